@@ -1,0 +1,56 @@
+#include "core/biorhythm.h"
+
+#include <cmath>
+
+namespace kv {
+
+const std::array<CycleInfo, CycleCount>& cycleTable()
+{
+    static const std::array<CycleInfo, CycleCount> table{{
+        {u"Физический", qRgb(0xFF, 0, 0), "Label3", "Image6", 23, 23.0, 23.68843717},
+        {u"Эмоциональный", qRgb(0, 0x80, 0), "Label6", "Image7", 28, 28.0, 28.4261246},
+        {u"Интелектуальный", qRgb(0, 0, 0xFF), "Label7", "Image8", 33, 33.0, 33.16381203},
+        {u"Интуитивный", qRgb(0xFF, 0, 0xFF), "Label16", "Image9", 38, 38.0, 38.0},
+    }};
+    return table;
+}
+
+Periods periods(PeriodSet set)
+{
+    Periods result{};
+    for (int i = 0; i < CycleCount; ++i) {
+        const CycleInfo& info = cycleTable()[static_cast<std::size_t>(i)];
+        result[static_cast<std::size_t>(i)] =
+            set == PeriodSet::Standard ? info.standardPeriod : info.precisePeriod;
+    }
+    return result;
+}
+
+std::int64_t daysLived(double elapsed)
+{
+    return roundHalfEven(elapsed);
+}
+
+int dayInCycle(double elapsed, double period)
+{
+    const double turns = elapsed / period;
+    const std::int64_t whole = truncateToward0(turns);
+    return static_cast<int>(roundHalfEven((turns - static_cast<double>(whole)) * period));
+}
+
+double cycleValue(double day, double period)
+{
+    return std::sin(FullTurn * day / period);
+}
+
+CycleDays cycleDays(DateValue birth, DateValue current, const Periods& periods)
+{
+    CycleDays result;
+    const double elapsed = elapsedDays(birth, current);
+    result.lived = daysLived(elapsed);
+    for (std::size_t i = 0; i < periods.size(); ++i)
+        result.day[i] = dayInCycle(elapsed, periods[i]);
+    return result;
+}
+
+} // namespace kv

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "core/datevalue.h"
+
+#include <QRgb>
+#include <QString>
+#include <array>
+#include <cstdint>
+
+namespace kv {
+
+enum Cycle { Physical = 0, Emotional = 1, Intellectual = 2, Intuitive = 3 };
+inline constexpr int CycleCount = 4;
+
+// Each cycle's fixed traits, in the fixed cycle order.
+struct CycleInfo {
+    const char16_t* caption;  // caption in the main window
+    QRgb colour;              // curve colour
+    const char* holderLabel;  // hidden label that publishes the day in cycle
+    const char* faceImage;    // potential indicator image
+    int indicatorPeriod;      // integer period of the potential indicators
+    double standardPeriod;
+    double precisePeriod;
+};
+
+const std::array<CycleInfo, CycleCount>& cycleTable();
+
+using Periods = std::array<double, CycleCount>;
+enum class PeriodSet { Standard, Precise };
+Periods periods(PeriodSet set);
+
+// The angle per day of a cycle is this constant divided by the period.
+inline constexpr double FullTurn = 6.28;
+
+inline double elapsedDays(DateValue birth, DateValue current) { return current - birth; }
+std::int64_t daysLived(double elapsed);
+// The day reached in a cycle: 0 ... round(period) for elapsed >= 0, down to
+// -period before the birth date.
+int dayInCycle(double elapsed, double period);
+double cycleValue(double day, double period);
+
+struct CycleDays {
+    std::int64_t lived = 0;
+    std::array<int, CycleCount> day{};
+};
+CycleDays cycleDays(DateValue birth, DateValue current, const Periods& periods);
+
+} // namespace kv

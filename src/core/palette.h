@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QColor>
+
+namespace kv {
+
+// Classic system colours, fixed so that the program looks the same on every desktop.
+inline const QColor clInfoBk{0xFF, 0xFF, 0xE1};
+inline const QColor clBtnFace{0xF0, 0xF0, 0xF0};
+inline const QColor clBtnShadow{0xA0, 0xA0, 0xA0};
+inline const QColor clMaroon{0x80, 0, 0};
+inline const QColor clNavy{0, 0, 0x80};
+
+} // namespace kv

@@ -1,0 +1,16 @@
+#include "main/appsetup.h"
+#include "main/mainwindow.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv)
+{
+    kv::prepareProcess();
+    QApplication app(argc, argv);
+    kv::setupApplication(app);
+
+    kv::Clock clock;
+    kv::TForm1 form(clock, kv::defaultSettingsPath());
+    form.show();
+    return QApplication::exec();
+}
