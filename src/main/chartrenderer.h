@@ -1,0 +1,67 @@
+#pragma once
+
+#include "core/biorhythm.h"
+
+#include <QFont>
+#include <QImage>
+#include <QLocale>
+#include <QSize>
+#include <QString>
+#include <array>
+
+namespace kv {
+
+// The labels of one day of the chart's strips.
+struct TDayLabel {
+    QString DayText;     // day of the month, no leading zero
+    QString MonthText;   // full month name (nominative), at most 10 characters
+    QString WeekdayText; // abbreviated weekday name, at most 10 characters
+    int WeekDay = 0;     // 1 = Sunday ... 7 = Saturday
+};
+
+// The day (current + offset) as the strips label it.
+TDayLabel GetDayLabel(DateValue current, int offset, const QLocale& locale);
+
+// Per-cycle comparison flags.
+enum CompareFlag : int {
+    CompareNone = 0,   // normal drawing
+    CompareFirst = 1,  // drawn for the first person, then the pass repeats as CompareSecond
+    CompareSecond = 2, // drawn for the second person
+    CompareOther = 5,  // another cycle is being compared: not drawn
+};
+
+struct ChartInput {
+    QSize chartSize;      // the curve area (Image11)
+    QSize stripSize;      // the weekday strip (PB2); its bitmap is two rows higher
+    QSize monthStripSize; // the month strip (PB1)
+    int daysEachSide = 7;
+    Periods periods{};
+    std::array<int, CycleCount> compareFlags{};
+    DateValue birth = 0;       // normal mode; the first person in comparison mode
+    DateValue secondBirth = 0; // the second person in comparison mode
+    DateValue current = 0;
+    bool intuitive = false; // the intuitive option of the main window
+    QLocale locale;
+    QFont font; // the window's font: day numbers and month names
+};
+
+struct ChartOutput {
+    bool drawn = false; // false when the size cannot hold a chart: pictures left blank
+    int dayWidth = 0;
+    std::int64_t daysLived = 0;
+    std::array<int, CycleCount> dayInCycle{}; // what the holder labels publish
+    std::array<int, CycleCount> shift{};      // pixel shift of each curve
+    std::array<int, CycleCount> compareFlags{}; // the flags after the call (1 became 2)
+    QImage chart;      // chartSize, the whole chart bitmap
+    QImage strip;      // the weekday strip bitmap: stripSize plus two rows
+    QImage stripShown; // what the weekday strip widget shows (stripSize)
+    QImage monthStrip; // what the month strip widget shows (monthStripSize)
+    // In comparison mode, for each cycle whose flag was 1 or 2, the chart as
+    // copied into that cycle's comparison image (both persons' curves).
+    std::array<QImage, CycleCount> compareCharts;
+};
+
+// One full redraw: computes the published numbers and draws every picture.
+ChartOutput renderChart(const ChartInput& input);
+
+} // namespace kv

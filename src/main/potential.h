@@ -1,0 +1,12 @@
+#pragma once
+
+namespace kv {
+
+// The five faces of the potential indicators, in the order of their icons.
+enum Face : int { NoFace = 0, Laughing = 1, Smiling = 2, Neutral = 3, Sad = 4, Angry = 5 };
+
+// The face for a day in cycle under an integer indicator period; a day that
+// matches no rule keeps the face shown before.
+Face potentialFace(int period, int dayInCycle, Face previous);
+
+} // namespace kv
