@@ -12,5 +12,3 @@ static void BM_CycleDays(benchmark::State& state)
     }
 }
 BENCHMARK(BM_CycleDays);
-
-BENCHMARK_MAIN();
