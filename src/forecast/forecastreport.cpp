@@ -1,0 +1,67 @@
+#include "forecast/forecastreport.h"
+
+#include "forecast/forecastrules.h"
+
+namespace kv {
+
+namespace {
+
+struct NumberLineFormat {
+    const char16_t* label; // precedes the sine
+    int padding;           // blanks after the sine
+    const char16_t* separator;
+    const char16_t* dayText; // follows the day number
+};
+
+// Blanks are part of the report's look: they keep the day columns roughly aligned.
+const std::array<NumberLineFormat, CycleCount> NumberLines{{
+    {u"физицеский цикл = ", 12, u"  ", u" День физицеского цикла      "},
+    {u"Эмоциональный цикл = ", 7, u" ", u" День Эмоционального цикла      "},
+    {u"Интеллектуальный цикл = ", 2, u" ", u" День Интеллектуального цикла    "},
+    {u"Интуитивный цикл = ", 13, u" ", u" День интуитивного цикла    "},
+}};
+
+} // namespace
+
+QString forecastNumberLine(Cycle cycle, double sine, int day, const QLocale& locale)
+{
+    const NumberLineFormat& format = NumberLines[static_cast<std::size_t>(cycle)];
+    return QString::fromUtf16(format.label) + locale.toString(sine, 'f', 2) +
+           QString(format.padding, QLatin1Char(' ')) + QString::fromUtf16(format.separator) +
+           QString::number(day) + QString::fromUtf16(format.dayText) + ForecastBreak;
+}
+
+QString forecastReport(const QString& mainCaption, DateValue current,
+                       const CycleDayNumbers& dayNumbers, const Periods& periods,
+                       const QLocale& locale)
+{
+    QString lines;
+    std::array<CycleReading, CycleCount> readings{};
+    for (std::size_t c = 0; c < readings.size(); ++c) {
+        readings[c] = readCycle(dayNumbers[c], periods[c]);
+        lines += forecastNumberLine(static_cast<Cycle>(c), readings[c].sine, dayNumbers[c], locale);
+    }
+    lines += ForecastBreak;
+    lines += forecastText(readings[Intellectual].value, readings[Emotional].value,
+                          readings[Physical].value, readings[Intuitive].value);
+
+    const QString date = dateOf(current).toString(QStringLiteral("dd.MM.yyyy"));
+    return QStringLiteral(" На экране отображены  ") + mainCaption + QStringLiteral(" за ") + date +
+           ForecastBreak + ForecastBreak + lines;
+}
+
+int forecastScrollRange(int textWidth, int textHeight, int outerWidth)
+{
+    const int lineWidth = outerWidth - 10;
+    const int wrapped = lineWidth > 0 ? textWidth / lineWidth : 0;
+    const qint64 product = static_cast<qint64>(textHeight) * (wrapped + 10);
+    return static_cast<int>(roundHalfEven(1.5 * static_cast<double>(product))) + 40;
+}
+
+QString forecastDisplayText(const QString& report)
+{
+    QString text = report;
+    return text.replace(ForecastBreak, QStringLiteral("\n"));
+}
+
+} // namespace kv
