@@ -1,0 +1,91 @@
+#include "forecast/forecastwindow.h"
+
+#include "core/palette.h"
+#include "forecast/forecastreport.h"
+#include "forecast/forecastrules.h"
+
+#include <QFontMetrics>
+#include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+namespace kv {
+
+namespace {
+
+// A single fixed border adds this much to the client width.
+constexpr int FrameWidth = 8;
+
+QFont pixelFont(const QString& family)
+{
+    QFont font(family);
+    font.setPixelSize(11);
+    return font;
+}
+
+} // namespace
+
+TForm5::TForm5(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint),
+      ScrollBox1(new QScrollArea(this)), StaticText1(new QLabel(QStringLiteral("Прогноз")))
+{
+    setObjectName(QStringLiteral("Form5"));
+    setWindowTitle(QString(38, QLatin1Char(' ')) + QStringLiteral("Прогноз"));
+    setFont(pixelFont(QStringLiteral("MS Sans Serif")));
+    setFixedSize(ClientWidth, ClientHeight);
+
+    ScrollBox1->setObjectName(QStringLiteral("ScrollBox1"));
+    ScrollBox1->setFrameShape(QFrame::NoFrame);
+    ScrollBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ScrollBox1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // The text fills the width and is at least as tall as the scroll range.
+    ScrollBox1->setWidgetResizable(true);
+
+    StaticText1->setObjectName(QStringLiteral("StaticText1"));
+    StaticText1->setFrameStyle(QFrame::Box | QFrame::Plain);
+    StaticText1->setLineWidth(1);
+    StaticText1->setMargin(2);
+    StaticText1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    StaticText1->setWordWrap(true);
+    StaticText1->setTextFormat(Qt::PlainText);
+    StaticText1->setFont(pixelFont(QStringLiteral("Comic Sans MS")));
+    QPalette palette = StaticText1->palette();
+    palette.setColor(QPalette::Window, clInfoBk);
+    palette.setColor(QPalette::WindowText, Qt::black);
+    StaticText1->setPalette(palette);
+    StaticText1->setAutoFillBackground(true);
+    ScrollBox1->setWidget(StaticText1);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(ScrollBox1);
+}
+
+TForm5::TForm5(const QString& report, QWidget* parent) : TForm5(parent)
+{
+    SetForecastText(report);
+}
+
+void TForm5::SetForecastText(const QString& report)
+{
+    // Measured as one line in the window's own font; the breaks take no room.
+    const QFontMetrics metrics(font());
+    QString oneLine = report;
+    oneLine.remove(ForecastBreak);
+    range = forecastScrollRange(metrics.horizontalAdvance(oneLine), metrics.height(),
+                                ClientWidth + FrameWidth);
+    // A minimum rather than a fixed height: where the estimate falls short the
+    // text still grows to its wrapped height, so no line is out of reach.
+    StaticText1->setMinimumHeight(range);
+    StaticText1->setText(forecastDisplayText(report));
+}
+
+void TForm5::showForecast(QWidget* parent, const QString& report)
+{
+    TForm5 window(report, parent);
+    window.exec();
+}
+
+} // namespace kv
