@@ -1,0 +1,36 @@
+#pragma once
+
+// Internals of the chart renderer, open to its tests: the curve loop is
+// replaceable so that a test can run the whole renderer with a plain
+// pixel-by-pixel loop and compare the pictures.
+
+#include "main/chartrenderer.h"
+
+#include <QImage>
+#include <array>
+
+namespace kv::chart {
+
+// What the curve loop of one pass needs.
+struct CurvePass {
+    int dayWidth = 0;
+    int centre = 0;    // c: DaysEachSide x DayWidth, the x of the current date
+    int amplitude = 0; // A
+    bool intuitive = false;
+    std::array<int, CycleCount> flags{};   // a cycle is drawn only with flag 0, 1 or 2
+    std::array<int, CycleCount> shift{};   // pixel shift of each curve
+    std::array<double, CycleCount> step{}; // k: angle per pixel
+    std::array<QRgb, CycleCount> colour{};
+};
+
+// Whether the curve loop takes cycle i at all, and whether it draws it.
+bool curveTaken(const CurvePass& pass, int cycle);
+bool curveDrawn(const CurvePass& pass, int cycle);
+
+// Draws the curves of one pass onto the chart (Format_RGB32).
+using CurveDrawer = void (*)(QImage& chart, const CurvePass& pass);
+void drawCurves(QImage& chart, const CurvePass& pass);
+
+ChartOutput renderChartWith(const ChartInput& input, CurveDrawer drawer);
+
+} // namespace kv::chart
