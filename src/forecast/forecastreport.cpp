@@ -26,9 +26,14 @@ const std::array<NumberLineFormat, CycleCount> NumberLines{{
 QString forecastNumberLine(Cycle cycle, double sine, int day, const QLocale& locale)
 {
     const NumberLineFormat& format = NumberLines[static_cast<std::size_t>(cycle)];
-    return QString::fromUtf16(format.label) + locale.toString(sine, 'f', 2) +
-           QString(format.padding, QLatin1Char(' ')) + QString::fromUtf16(format.separator) +
-           QString::number(day) + QString::fromUtf16(format.dayText) + ForecastBreak;
+    // A sine that rounds to zero prints as zero, without a lone minus sign.
+    const QString zero = locale.toString(0.0, 'f', 2);
+    QString number = locale.toString(sine, 'f', 2);
+    if (sine < 0.0 && locale.toString(-sine, 'f', 2) == zero)
+        number = zero;
+    return QString::fromUtf16(format.label) + number + QString(format.padding, QLatin1Char(' ')) +
+           QString::fromUtf16(format.separator) + QString::number(day) +
+           QString::fromUtf16(format.dayText) + ForecastBreak;
 }
 
 QString forecastReport(const QString& mainCaption, DateValue current,
