@@ -1,0 +1,146 @@
+#include "testmain.h"
+
+#include "core/biorhythm.h"
+#include "core/palette.h"
+#include "forecast/forecastreport.h"
+#include "forecast/forecastwindow.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QPointer>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+#include <QTimer>
+
+using namespace kv;
+
+namespace {
+
+// A day with many paragraphs: every main cycle near an extreme, intuitive maximum.
+QString longReport()
+{
+    return forecastReport(QStringLiteral("Квенталь  Зарен Ольвин (15.06.1976)"), 37078.5044871875,
+                          {6, 7, 25, 9}, periods(PeriodSet::Standard),
+                          QLocale(QLocale::Russian, QLocale::Russia));
+}
+
+QLabel* textOf(const QWidget& window)
+{
+    return window.findChild<QLabel*>(QStringLiteral("StaticText1"));
+}
+
+QScrollArea* scrollBoxOf(const QWidget& window)
+{
+    return window.findChild<QScrollArea*>(QStringLiteral("ScrollBox1"));
+}
+
+} // namespace
+
+class TestForecastWindow : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void layout()
+    {
+        TForm5 window;
+        QCOMPARE(window.size(), QSize(403, 284));
+        QCOMPARE(window.minimumSize(), window.maximumSize());
+        QCOMPARE(window.windowTitle(), QString(38, QLatin1Char(' ')) + QStringLiteral("Прогноз"));
+        const Qt::WindowFlags flags = window.windowFlags();
+        QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+        QVERIFY(flags.testFlag(Qt::CustomizeWindowHint));
+        QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
+        QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+        QVERIFY(!flags.testFlag(Qt::WindowContextHelpButtonHint));
+
+        QScrollArea* box = scrollBoxOf(window);
+        QLabel* text = textOf(window);
+        QVERIFY(box && text);
+        QCOMPARE(box->widget(), text);
+        QCOMPARE(box->frameShape(), QFrame::NoFrame);
+        QCOMPARE(text->text(), QStringLiteral("Прогноз"));
+        QCOMPARE(text->frameShape(), QFrame::Box);
+        QVERIFY(text->wordWrap());
+        QCOMPARE(text->font().family(), QStringLiteral("Comic Sans MS"));
+        QCOMPARE(text->font().pixelSize(), 11);
+        QVERIFY(text->autoFillBackground());
+        QCOMPARE(text->palette().color(QPalette::Window), clInfoBk);
+        QCOMPARE(text->palette().color(QPalette::WindowText), QColor(Qt::black));
+    }
+
+    void breaksShowAsPlainLineBreaks()
+    {
+        const QString report = longReport();
+        TForm5 window(report, nullptr);
+        const QString shown = textOf(window)->text();
+        QVERIFY(!shown.contains(QLatin1Char('\r')));
+        QCOMPARE(shown.count(QLatin1Char('\n')), report.count(QStringLiteral("\n\r")));
+        QCOMPARE(shown, QString(report).replace(QStringLiteral("\n\r"), QStringLiteral("\n")));
+    }
+
+    void shortReportFillsTheBox()
+    {
+        TForm5 window(QStringLiteral("Коротко\n\rи ясно"), nullptr);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QFont font(QStringLiteral("MS Sans Serif"));
+        font.setPixelSize(11);
+        // One line narrower than the window: n = 0, 15 line heights plus 40.
+        QCOMPARE(window.scrollRange(), 15 * QFontMetrics(font).height() + 40);
+        QScrollArea* box = scrollBoxOf(window);
+        QCOMPARE(box->verticalScrollBar()->maximum(), 0);
+        QCOMPARE(textOf(window)->height(), box->viewport()->height());
+    }
+
+    void longReportScrollsToItsEnd()
+    {
+        TForm5 window(longReport(), nullptr);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QScrollArea* box = scrollBoxOf(window);
+        QLabel* text = textOf(window);
+        QVERIFY(window.scrollRange() > box->viewport()->height());
+        QVERIFY(text->height() >= window.scrollRange());
+        QCOMPARE(text->width(), box->viewport()->width());
+        // Every wrapped line can be scrolled into view.
+        QVERIFY(text->height() >= text->heightForWidth(text->width()));
+        QCOMPARE(box->verticalScrollBar()->maximum(), text->height() - box->viewport()->height());
+    }
+
+    void showForecastIsModalOverParentAndFreed()
+    {
+        QWidget parent;
+        parent.setGeometry(200, 150, 800, 600);
+        parent.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&parent));
+
+        QPointer<QWidget> seen;
+        QPoint centre;
+        QTimer::singleShot(0, &parent, [&] {
+            seen = QApplication::activeModalWidget();
+            if (seen) {
+                centre = seen->geometry().center();
+                seen->close();
+            }
+        });
+        TForm5::showForecast(&parent, longReport());
+
+        QVERIFY(seen.isNull()); // freed as soon as it closed
+        QVERIFY((centre - parent.geometry().center()).manhattanLength() <= 4);
+        QVERIFY(parent.findChildren<TForm5*>().isEmpty());
+    }
+
+    void galleryPicture()
+    {
+        TForm5 window(longReport(), nullptr);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QImage picture = window.grab().toImage();
+        QCOMPARE(picture.size(), QSize(403, 284));
+        QVERIFY(picture.save(QDir(kvtest::galleryDir()).filePath(QStringLiteral("forecast.png"))));
+    }
+};
+
+KV_TEST(TestForecastWindow)
+#include "tst_forecastwindow.moc"
