@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+namespace kv {
+
+// The program's own credit values, shown by the About window and printed on
+// the month page. The addresses lie under a reserved example domain.
+inline const QString CreditCity = QStringLiteral("г. Энск");
+inline const QString CreditYear = QStringLiteral("2026");
+inline const QString CreditProgrammer = QStringLiteral("команда Квенталь");
+inline const QString CreditProvider = QStringLiteral("example.org");
+inline const QString CreditEmail = QStringLiteral("kvental@example.org");
+inline const QString CreditWebPage = QStringLiteral("kvental.example.org");
+inline const QString CreditVersion = QStringLiteral(KVENTAL_VERSION);
+
+// The one line that printing adds at the foot of the month page.
+inline QString creditLine()
+{
+    return QStringLiteral("КВЕНТАЛЬ %1 · программист: %2, %3 · провайдер: %4 · e-mail: %5")
+        .arg(CreditVersion, CreditProgrammer, CreditCity, CreditProvider, CreditEmail);
+}
+
+} // namespace kv

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "print/monthgrid.h"
+#include "print/printhost.h"
+
+#include <QColor>
+#include <QFont>
+#include <QRect>
+
+class QPainter;
+
+namespace kv {
+
+// Drawing of the month page's parts, one function per picture element. The
+// page keeps the classic canvas rules: pixel coordinates, text placed by its
+// top left corner and drawn opaque on the brush colour, rectangles and
+// ellipses that end just inside their right and bottom coordinates.
+
+inline const QColor PageRed{255, 0, 0};
+inline const QColor PageGreen{0, 128, 0};
+inline const QColor PageBlue{0, 0, 255};
+inline const QColor PageAzure{0, 128, 255};
+
+// "MS Sans Serif" at a point size, as 96 pixels per inch give it.
+QFont pageFont(int points);
+
+// Text with its top left corner at topLeft, its box filled with back first.
+void drawOpaqueText(QPainter& painter, QPoint topLeft, const QString& text, const QColor& colour,
+                    const QColor& back);
+
+// White page with a one-pixel black frame along its edges.
+void clearPage(QPainter& painter, QSize page);
+
+// The day number, 12 pt, red on Saturdays and Sundays.
+void drawDayNumber(QPainter& painter, const GridCell& cell);
+// The physical, emotional and intellectual faces of a day, each at its own size.
+void drawCellFaces(QPainter& painter, QPoint anchor, const PrintHost::Faces& faces);
+// One name of the weekday header, 14 pt, red for Saturday and Sunday.
+void drawWeekdayName(QPainter& painter, int x, QDate date, const QLocale& locale);
+
+// The chart and the weekday strip of one render, stretched into the band.
+QRect bandChartRect(QSize page);
+QRect bandStripRect(QSize page);
+void drawBand(QPainter& painter, QSize page, const PrintHost::Band& band);
+
+// Left edge of a text centred on the page: both halves rounded to even.
+int centredLeft(int pageWidth, int textWidth);
+// The title (blue) and the month line (red), 14 pt, centred.
+void drawTitles(QPainter& painter, QSize page, const QString& title, const QString& monthLine);
+// The three overlapping cycle ellipses with their cut names.
+void drawLegend(QPainter& painter, QSize page);
+// The credit line that printing adds: 6 pt black on white near the foot.
+void drawCreditLine(QPainter& painter, QSize page);
+QString creditLineText();
+
+// Printing and the paper-size view.
+
+// The part of a printer page that the month page fills: margins of an eighth
+// of the width left and right, an eighth of the height at the top and a sixth
+// at the bottom, halves rounded to even.
+QRect printTarget(QSize printerPage);
+// The paper-size view of a printer page of the given millimetres on a screen
+// of the given pixels per inch, halved with divisor 2.
+QSize paperViewSize(QSize millimetres, double screenDpi, int divisor);
+// The whole page stretched into target: shared by the paper-size view and the printer.
+void drawPageOnto(QPainter& painter, const QRect& target, const QImage& page);
+
+} // namespace kv

@@ -1,0 +1,7 @@
+#include "print/printhost.h"
+
+namespace kv {
+
+PrintHost::~PrintHost() = default;
+
+} // namespace kv

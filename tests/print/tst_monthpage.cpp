@@ -1,0 +1,371 @@
+#include "testmain.h"
+
+#include "core/palette.h"
+#include "fakehost.h"
+#include "pagetools.h"
+#include "print/monthcomposer.h"
+#include "print/monthgrid.h"
+#include "print/monthpage.h"
+
+#include <QPainter>
+#include <QTest>
+
+using namespace kv;
+using namespace pagetools;
+
+namespace {
+
+const QRgb Red = qRgb(255, 0, 0);
+const QRgb Black = qRgb(0, 0, 0);
+const QRgb Blue = qRgb(0, 0, 255);
+
+struct Composed {
+    QImage page;
+    MonthLayout layout;
+    bool ok = false;
+};
+
+Composed compose(FakeHost& host, int year, int month, const MonthPageComposer::Hooks& hooks = {})
+{
+    MonthPageComposer composer(host);
+    Composed result;
+    const QString line = QStringLiteral("Месяц ") + appLocale().standaloneMonthName(month);
+    result.ok = composer.compose(result.page, {year, month, line}, hooks);
+    result.layout = composer.layout();
+    return result;
+}
+
+QPixmap solid(QRgb colour)
+{
+    QPixmap pixmap(32, 32);
+    pixmap.fill(QColor(colour));
+    return pixmap;
+}
+
+} // namespace
+
+class TestMonthPage : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void monthLayouts_data()
+    {
+        QTest::addColumn<int>("year");
+        QTest::addColumn<int>("month");
+        QTest::addColumn<int>("startColumn");
+        QTest::addColumn<int>("days");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<QList<int>>("headerDays");
+        QTest::addColumn<QPoint>("lastCell"); // row, column of the last day
+        QTest::newRow("28-day February from a Monday")
+            << 2027 << 2 << 1 << 28 << 4 << QList<int>{1, 8, 15, 22} << QPoint(4, 7);
+        QTest::newRow("31-day month from a Sunday")
+            << 2026 << 3 << 7 << 31 << 6 << QList<int>{2, 9, 16, 23, 30} << QPoint(6, 2);
+        QTest::newRow("leap February")
+            << 2028 << 2 << 2 << 29 << 5 << QList<int>{7, 14, 21, 28} << QPoint(5, 2);
+        QTest::newRow("December") << 2026 << 12 << 2 << 31 << 5 << QList<int>{7, 14, 21, 28}
+                                  << QPoint(5, 4);
+        QTest::newRow("February from a Sunday")
+            << 2026 << 2 << 7 << 28 << 5 << QList<int>{2, 9, 16, 23} << QPoint(5, 6);
+    }
+    void monthLayouts()
+    {
+        QFETCH(int, year);
+        QFETCH(int, month);
+        QFETCH(int, startColumn);
+        QFETCH(int, days);
+        QFETCH(int, rows);
+        QFETCH(QList<int>, headerDays);
+        QFETCH(QPoint, lastCell);
+
+        const MonthLayout layout = layoutMonth(year, month, QSize(43, 13));
+        QCOMPARE(layout.startColumn, startColumn);
+        QCOMPARE(layout.daysInMonth, days);
+        QCOMPARE(layout.rows, rows);
+        QCOMPARE(int(layout.cells.size()), days);
+        QCOMPARE(layout.cells.front().row, 1);
+        QCOMPARE(layout.cells.front().column, startColumn);
+        QCOMPARE(QPoint(layout.cells.back().row, layout.cells.back().column), lastCell);
+
+        QList<int> drawnAt;
+        for (std::size_t i = 0; i < layout.headers.size(); ++i) {
+            drawnAt << layout.headers[i].day;
+            QCOMPARE(layout.headers[i].x, i == 0 ? 85 : 86);
+        }
+        QCOMPARE(drawnAt, headerDays);
+
+        QStringList names;
+        for (const GridCell& cell : layout.cells) {
+            QCOMPARE(QDate(year, month, cell.day).dayOfWeek(), cell.column);
+            QCOMPARE(cell.anchor, cellAnchor(cell.row, cell.column, QSize(43, 13)));
+            names << cell.anchorName();
+        }
+        names.removeDuplicates();
+        QCOMPARE(int(names.size()), days);
+        QVERIFY(names.first() >= QStringLiteral("N11") && names.last() <= QStringLiteral("N62"));
+    }
+
+    void cellAnchors_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QPoint>("anchor");
+        // Pitch 63 across and 68 down; the first row 5 pixels further left.
+        QTest::newRow("row 1, Monday") << 1 << 1 << QPoint(68, 250);
+        QTest::newRow("row 1, Sunday") << 1 << 7 << QPoint(446, 250);
+        QTest::newRow("row 2, Monday") << 2 << 1 << QPoint(73, 318);
+        QTest::newRow("row 4, Friday") << 4 << 5 << QPoint(325, 454);
+        QTest::newRow("row 6, Tuesday") << 6 << 2 << QPoint(136, 590);
+    }
+    void cellAnchors()
+    {
+        QFETCH(int, row);
+        QFETCH(int, column);
+        QFETCH(QPoint, anchor);
+        QCOMPARE(cellAnchor(row, column, QSize(43, 13)), anchor);
+    }
+
+    void anchorFollowsTheWindowFont()
+    {
+        QFont wide = QApplication::font();
+        wide.setPixelSize(22);
+        const QSize normal = anchorSize(QApplication::font());
+        const QSize large = anchorSize(wide);
+        QVERIFY(normal.width() >= QFontMetrics(QApplication::font()).horizontalAdvance("11.11.11"));
+        QVERIFY(large.width() > normal.width() + 30);
+        QVERIFY(large.height() > normal.height());
+    }
+
+    void centring_data()
+    {
+        QTest::addColumn<int>("textWidth");
+        QTest::addColumn<int>("left");
+        QTest::newRow("even width") << 100 << 226;
+        QTest::newRow("half rounds down to even") << 101 << 226; // 50.5 -> 50
+        QTest::newRow("half rounds up to even") << 103 << 224;   // 51.5 -> 52
+        QTest::newRow("wider than the page") << 700 << -74;
+    }
+    void centring()
+    {
+        QFETCH(int, textWidth);
+        QFETCH(int, left);
+        QCOMPARE(centredLeft(PageWidth, textWidth), left); // 553 / 2 gives 276
+    }
+
+    void drivesTheWindowThroughTheMonth()
+    {
+        FakeHost host;
+        const Composed page = compose(host, 2026, 6);
+        QVERIFY(page.ok);
+        QCOMPARE(page.page.size(), QSize(553, 757));
+        QCOMPARE(host.log.mid(0, 3), (QStringList{"started", "date 2026-06-01", "refresh"}));
+        QCOMPARE(int(host.dayRenders.size()), 30);
+        for (int day = 1; day <= 30; ++day)
+            QCOMPARE(host.dayRenders[std::size_t(day - 1)], QDate(2026, 6, day));
+        // The last day's render leaves the date past the end of the month.
+        QVERIFY(host.log.contains("date 2026-07-01"));
+    }
+
+    void bandIsTheSixteenthWithFifteenDaysEachSide_data()
+    {
+        QTest::addColumn<int>("month");
+        QTest::newRow("30-day June") << 6;
+        QTest::newRow("28-day February") << 2;
+        QTest::newRow("31-day December") << 12;
+    }
+    void bandIsTheSixteenthWithFifteenDaysEachSide()
+    {
+        QFETCH(int, month);
+        FakeHost host;
+        const Composed page = compose(host, 2026, month);
+        QCOMPARE(int(host.bandCalls.size()), 1);
+        const FakeHost::BandCall band = host.bandCalls.front();
+        QCOMPARE(band.date, QDate(2026, month, 16));
+        QCOMPARE(band.daysShown, 15);
+        QCOMPARE(band.outer, QSize(600, 312));
+        QCOMPARE(band.printState, 3);
+        QCOMPARE(host.printState, 5);
+        // 15 days each side of the 16th: from the 1st, into the next month for
+        // months shorter than 31 days.
+        QCOMPARE(host.lastBand.dayWidth, 20);
+        QCOMPARE(GetDayLabel(dateValue(band.date), -15, appLocale()).DayText, "1");
+        QCOMPARE(GetDayLabel(dateValue(band.date), 15, appLocale()).DayText,
+                 QString::number(QDate(2026, month, 16).addDays(15).day()));
+
+        // The chart is stretched into (15, 50)-(543, 178), the strip into (15, 179)-(543, 195).
+        QCOMPARE(bandChartRect(page.page.size()), QRect(15, 50, 528, 128));
+        QCOMPARE(bandStripRect(page.page.size()), QRect(15, 179, 528, 16));
+        QImage expected(page.page.size(), QImage::Format_RGB32);
+        expected.fill(Qt::white);
+        {
+            QPainter painter(&expected);
+            drawBand(painter, expected.size(), {host.lastBand.chart, host.lastBand.strip});
+        }
+        const QRect bandArea(15, 50, 528, 145);
+        QCOMPARE(page.page.copy(bandArea), expected.copy(bandArea));
+        QVERIFY(countColour(page.page, bandArea, clInfoBk.rgb()) > 528 * 100);
+        // Nothing of the band beyond its rectangle.
+        QCOMPARE(countColour(page.page, QRect(1, 196, 551, 13), qRgb(255, 255, 255)), 551 * 13);
+    }
+
+    void restoresTheWindow()
+    {
+        FakeHost host;
+        host.outer = QSize(500, 400);
+        host.daysShown = 10;
+        host.current = QDate(2026, 12, 24);
+        compose(host, 2026, 3);
+        QCOMPARE(host.outer, QSize(500, 400));
+        QCOMPARE(host.daysShown, 7);
+        QCOMPARE(host.started, 1);
+        QCOMPARE(host.finished, 1);
+        const qsizetype band = host.log.indexOf("band");
+        QVERIFY(band > 0);
+        QCOMPARE(host.log.mid(band - 3),
+                 (QStringList{"size 600x312", "days 15", "date 2026-03-16", "band", "size 500x400",
+                              "days 7", "finished"}));
+    }
+
+    void weekendsAreRed()
+    {
+        FakeHost host;
+        const Composed page = compose(host, 2026, 3);
+        for (const GridCell& cell : page.layout.cells) {
+            // The number's box, above the faces that begin at T + 8.
+            const QRect number(cell.anchor + QPoint(20, -7), QSize(30, 15));
+            const int red = countColour(page.page, number, Red);
+            const int black = countColour(page.page, number, Black);
+            if (cell.weekend()) {
+                QVERIFY2(red > 0 && black == 0, qPrintable(QString::number(cell.day)));
+            } else {
+                QVERIFY2(black > 0 && red == 0, qPrintable(QString::number(cell.day)));
+            }
+        }
+        for (int n = 0; n < 7; ++n) {
+            const QRect name(85 + 63 * n, 210, 62, 22);
+            const bool weekend = n >= 5;
+            QVERIFY(countColour(page.page, name, weekend ? Red : Black) > 0);
+            QCOMPARE(countColour(page.page, name, weekend ? Black : Red), 0);
+        }
+    }
+
+    void progressReachesThreeTimesTheDays_data()
+    {
+        QTest::addColumn<int>("month");
+        QTest::addColumn<int>("last");
+        QTest::newRow("31 days") << 3 << 93;
+        QTest::newRow("28 days") << 2 << 84;
+    }
+    void progressReachesThreeTimesTheDays()
+    {
+        QFETCH(int, month);
+        QFETCH(int, last);
+        FakeHost host;
+        QList<int> steps;
+        QList<bool> shown;
+        MonthPageComposer::Hooks hooks;
+        hooks.progress = [&](int percent) { steps << percent; };
+        hooks.pageShown = [&](bool visible) { shown << visible; };
+        compose(host, 2026, month, hooks);
+        QCOMPARE(steps.size(), last / 3);
+        for (int i = 0; i < steps.size(); ++i)
+            QCOMPARE(steps[i], 3 * (i + 1));
+        QCOMPARE(shown, (QList<bool>{false, true}));
+    }
+
+    void facesSitInTheirTriangle()
+    {
+        const QRgb phys = qRgb(10, 20, 30), emo = qRgb(40, 50, 60), intel = qRgb(70, 80, 90);
+        FakeHost host;
+        host.facesFor = [&](QDate) -> PrintHost::Faces {
+            return {solid(phys), solid(emo), solid(intel)};
+        };
+        const Composed page = compose(host, 2026, 6);
+        for (const GridCell& cell : page.layout.cells) {
+            const QPoint a = cell.anchor;
+            QCOMPARE(page.page.pixel(a + QPoint(2, 12)) & 0xFFFFFF, phys & 0xFFFFFF);
+            QCOMPARE(page.page.pixel(a + QPoint(20, 58)) & 0xFFFFFF, emo & 0xFFFFFF);
+            QCOMPARE(page.page.pixel(a + QPoint(50, 12)) & 0xFFFFFF, intel & 0xFFFFFF);
+            // Later faces cover earlier ones.
+            QCOMPARE(page.page.pixel(a + QPoint(25, 35)) & 0xFFFFFF, intel & 0xFFFFFF);
+            QCOMPARE(page.page.pixel(a + QPoint(15, 35)) & 0xFFFFFF, emo & 0xFFFFFF);
+        }
+        // No faces outside the month's cells: the sixth row stays white.
+        QCOMPARE(countColour(page.page, QRect(1, 590, 551, 45), qRgb(255, 255, 255)), 551 * 45);
+    }
+
+    void titlesAreCentred()
+    {
+        FakeHost host;
+        const Composed page = compose(host, 2026, 6);
+        const QRect title = colourBounds(page.page, QRect(0, 0, 553, 22), Blue);
+        const QRect month = colourBounds(page.page, QRect(0, 22, 553, 24), Red);
+        QVERIFY(title.isValid() && month.isValid());
+        QVERIFY(title.top() >= 2);
+        QVERIFY(month.top() >= 22);
+        QVERIFY(std::abs(title.left() + title.right() - 552) <= 4);
+        QVERIFY(std::abs(month.left() + month.right() - 552) <= 4);
+        const QFontMetrics metrics(pageFont(14));
+        QVERIFY(std::abs(title.left() -
+                         centredLeft(553, metrics.horizontalAdvance(host.windowCaption()))) <= 2);
+    }
+
+    void legendAndFrame()
+    {
+        FakeHost host;
+        const Composed page = compose(host, 2026, 6);
+        const int h = 757;
+        QCOMPARE(page.page.pixel(30, h - 65) & 0xFFFFFF, Red & 0xFFFFFF);
+        QCOMPARE(page.page.pixel(100, h - 25) & 0xFFFFFF, qRgb(0, 128, 0) & 0xFFFFFF);
+        QCOMPARE(page.page.pixel(160, h - 100) & 0xFFFFFF, qRgb(0, 128, 255) & 0xFFFFFF);
+        // Names in white on their ellipses.
+        QVERIFY(countColour(page.page, QRect(18, h - 97, 80, 20), qRgb(255, 255, 255)) > 20);
+        // The one-pixel frame along the edges, white inside.
+        for (const QPoint& p : {QPoint(0, 0), QPoint(552, 0), QPoint(0, 756), QPoint(552, 756),
+                                QPoint(276, 0), QPoint(0, 400), QPoint(552, 400)})
+            QCOMPARE(page.page.pixel(p) & 0xFFFFFF, Black & 0xFFFFFF);
+        QCOMPARE(page.page.pixel(1, 1) & 0xFFFFFF, 0xFFFFFFu);
+        QCOMPARE(page.page.pixel(551, 755) & 0xFFFFFF, 0xFFFFFFu);
+    }
+
+    void composingTwiceGivesTheSamePage()
+    {
+        FakeHost host;
+        MonthPageComposer composer(host);
+        QImage page;
+        const MonthPageComposer::Request request{2026, 3, QStringLiteral("Месяц Март")};
+        QVERIFY(composer.compose(page, request, {}));
+        const QImage first = page.copy();
+        {
+            QPainter painter(&page);
+            painter.fillRect(100, 300, 200, 200, Qt::green); // cleared by the next run
+        }
+        QVERIFY(composer.compose(page, request, {}));
+        QCOMPARE(page, first);
+    }
+
+    void compositionsNeverNest()
+    {
+        FakeHost host;
+        FakeHost other;
+        int nestedTries = 0;
+        bool anyNested = false;
+        MonthPageComposer::Hooks hooks;
+        hooks.processEvents = [&] {
+            QVERIFY(MonthPageComposer::composing());
+            ++nestedTries;
+            QImage scratch;
+            if (MonthPageComposer(other).compose(scratch, {2026, 5, "x"}, {}))
+                anyNested = true;
+        };
+        const Composed page = compose(host, 2026, 3, hooks);
+        QVERIFY(page.ok);
+        QVERIFY(nestedTries > 31);
+        QVERIFY(!anyNested);
+        QVERIFY(other.log.isEmpty());
+        QCOMPARE(int(host.dayRenders.size()), 31);
+        QVERIFY(!MonthPageComposer::composing());
+    }
+};
+
+KV_TEST(TestMonthPage)
+#include "tst_monthpage.moc"
