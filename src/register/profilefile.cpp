@@ -1,0 +1,296 @@
+#include "register/profilefile.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+namespace kv {
+
+namespace {
+
+const QByteArray Utf8Bom("\xEF\xBB\xBF");
+const char* const AnsiCodePage = "windows-1251";
+
+bool isBlank(QChar c)
+{
+    return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\v') ||
+           c == QLatin1Char('\f');
+}
+
+QString trimBlanks(QStringView s)
+{
+    qsizetype begin = 0;
+    qsizetype end = s.size();
+    while (begin < end && isBlank(s.at(begin)))
+        ++begin;
+    while (end > begin && isBlank(s.at(end - 1)))
+        --end;
+    return s.mid(begin, end - begin).toString();
+}
+
+bool isQuote(QChar c)
+{
+    return c == QLatin1Char('"') || c == QLatin1Char('\'');
+}
+
+bool isEnclosedInQuotes(const QString& s)
+{
+    return s.size() >= 2 && isQuote(s.front()) && s.back() == s.front();
+}
+
+QString fold(const QString& name)
+{
+    return trimBlanks(name).toCaseFolded();
+}
+
+// The key of a "key = value" line; empty for comments and other lines.
+QString keyOfLine(const QString& line)
+{
+    const qsizetype eq = line.indexOf(QLatin1Char('='));
+    if (eq <= 0)
+        return QString();
+    const QString key = trimBlanks(QStringView(line).left(eq));
+    if (key.isEmpty() || key.front() == QLatin1Char(';'))
+        return QString();
+    return key;
+}
+
+// True for a "[name]" header line, with the name.
+bool sectionOfLine(const QString& line, QString* name)
+{
+    qsizetype open = 0;
+    while (open < line.size() && isBlank(line.at(open)))
+        ++open;
+    if (open == line.size() || line.at(open) != QLatin1Char('['))
+        return false;
+    const qsizetype close = line.indexOf(QLatin1Char(']'), open + 1);
+    if (close < 0)
+        return false;
+    *name = trimBlanks(QStringView(line).mid(open + 1, close - open - 1));
+    return true;
+}
+
+QString decode(const QByteArray& bytes)
+{
+    if (bytes.startsWith(Utf8Bom)) {
+        QStringDecoder utf8(QStringConverter::Utf8);
+        return utf8.decode(QByteArrayView(bytes).sliced(Utf8Bom.size()));
+    }
+    QStringDecoder ansi(AnsiCodePage);
+    return ansi.decode(bytes);
+}
+
+} // namespace
+
+bool ProfileFile::load(const QString& path, QString* error)
+{
+    setBytes(QByteArray());
+    QFile file(path);
+    if (!file.exists())
+        return true;
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = QStringLiteral("Unable to read ") + path;
+        return false;
+    }
+    // Read at most one byte past the limit: the size of a device file says nothing.
+    const QByteArray bytes = file.read(MaxFileSize + 1);
+    if (bytes.size() > MaxFileSize) {
+        if (error)
+            *error = QStringLiteral("File too large: ") + path;
+        return false;
+    }
+    setBytes(bytes);
+    return true;
+}
+
+bool ProfileFile::save(const QString& path, QString* error) const
+{
+    const QByteArray bytes = toBytes();
+    QSaveFile file(path);
+    // Unbuffered, so that a short write shows here: a buffered QSaveFile lets
+    // commit() keep a file cut short by the file size limit.
+    if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) &&
+        file.write(bytes) == bytes.size() && file.commit())
+        return true;
+    file.cancelWriting();
+    if (error)
+        *error = QStringLiteral("Unable to write to ") + path;
+    return false;
+}
+
+void ProfileFile::setBytes(const QByteArray& bytes)
+{
+    parseText(decode(bytes));
+}
+
+void ProfileFile::parseText(const QString& text)
+{
+    m_sections.clear();
+    m_sectionIndex.clear();
+    m_sections.push_back(Section{});
+
+    qsizetype start = 0;
+    const qsizetype size = text.size();
+    while (start < size) {
+        qsizetype end = start;
+        while (end < size && text.at(end) != QLatin1Char('\n') && text.at(end) != QLatin1Char('\r'))
+            ++end;
+        const QString line = text.mid(start, end - start);
+        const bool crlf = end + 1 < size && text.at(end) == QLatin1Char('\r') &&
+                          text.at(end + 1) == QLatin1Char('\n');
+        start = end + (crlf ? 2 : 1);
+
+        QString name;
+        if (sectionOfLine(line, &name)) {
+            Section section;
+            section.name = name.toCaseFolded();
+            section.lines.push_back(line);
+            m_sectionIndex[section.name].push_back(static_cast<int>(m_sections.size()));
+            m_sections.push_back(std::move(section));
+            continue;
+        }
+        Section& current = m_sections.back();
+        current.lines.push_back(line);
+        if (m_sections.size() == 1)
+            continue; // keys before the first header belong to no section
+        const QString key = keyOfLine(line);
+        if (key.isEmpty())
+            continue;
+        const int at = static_cast<int>(current.lines.size()) - 1;
+        const QString folded = key.toCaseFolded();
+        if (!current.keys.contains(folded)) // of a repeated key the first counts
+            current.keys.insert(folded, at);
+        current.lastKeyLine = at;
+    }
+}
+
+ProfileFile::Found ProfileFile::find(const QString& section, const QString& key) const
+{
+    const auto sections = m_sectionIndex.constFind(fold(section));
+    if (sections == m_sectionIndex.constEnd())
+        return {};
+    const QString folded = fold(key);
+    for (const int s : *sections) {
+        const auto line = m_sections[static_cast<size_t>(s)].keys.constFind(folded);
+        if (line != m_sections[static_cast<size_t>(s)].keys.constEnd())
+            return {s, *line};
+    }
+    return {};
+}
+
+bool ProfileFile::contains(const QString& section, const QString& key) const
+{
+    return find(section, key).section >= 0;
+}
+
+QString ProfileFile::readString(const QString& section, const QString& key,
+                                const QString& fallback) const
+{
+    const Found found = find(section, key);
+    if (found.section < 0)
+        return fallback;
+    const QString& line =
+        m_sections[static_cast<size_t>(found.section)].lines[static_cast<size_t>(found.line)];
+    const QString value = trimBlanks(QStringView(line).mid(line.indexOf(QLatin1Char('=')) + 1));
+    return isEnclosedInQuotes(value) ? value.mid(1, value.size() - 2) : value;
+}
+
+int ProfileFile::readInteger(const QString& section, const QString& key, int fallback) const
+{
+    if (!contains(section, key))
+        return fallback;
+    const QString text = readString(section, key);
+    qsizetype digits = text.startsWith(QLatin1Char('-')) || text.startsWith(QLatin1Char('+'));
+    if (digits == text.size())
+        return fallback;
+    for (qsizetype i = digits; i < text.size(); ++i)
+        if (text.at(i) < QLatin1Char('0') || text.at(i) > QLatin1Char('9'))
+            return fallback;
+    bool ok = false;
+    const int value = text.toInt(&ok, 10);
+    return ok ? value : fallback;
+}
+
+bool ProfileFile::readBool(const QString& section, const QString& key, bool fallback) const
+{
+    return readInteger(section, key, fallback ? 1 : 0) != 0;
+}
+
+QStringList ProfileFile::keys(const QString& section) const
+{
+    QStringList result;
+    const auto sections = m_sectionIndex.constFind(fold(section));
+    if (sections == m_sectionIndex.constEnd())
+        return result;
+    for (const int s : *sections)
+        for (const QString& line : m_sections[static_cast<size_t>(s)].lines)
+            if (const QString key = keyOfLine(line); !key.isEmpty())
+                result << key;
+    return result;
+}
+
+void ProfileFile::writeString(const QString& section, const QString& key, const QString& value)
+{
+    QString text = value;
+    text.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    if (!text.isEmpty() &&
+        (isBlank(text.front()) || isBlank(text.back()) || isEnclosedInQuotes(text)))
+        text = QLatin1Char('"') + text + QLatin1Char('"');
+
+    const Found found = find(section, key);
+    if (found.section >= 0) {
+        QString& line =
+            m_sections[static_cast<size_t>(found.section)].lines[static_cast<size_t>(found.line)];
+        line = keyOfLine(line) + QLatin1Char('=') + text;
+        return;
+    }
+    const QString line = trimBlanks(key) + QLatin1Char('=') + text;
+    const auto sections = m_sectionIndex.constFind(fold(section));
+    if (sections != m_sectionIndex.constEnd()) {
+        // Right after the section's last key, so that no key line moves.
+        Section& target = m_sections[static_cast<size_t>(sections->front())];
+        const int at = target.lastKeyLine + 1;
+        target.lines.insert(target.lines.begin() + at, line);
+        target.keys.insert(fold(key), at);
+        target.lastKeyLine = at;
+        return;
+    }
+    Section added;
+    added.name = fold(section);
+    added.lines = {QLatin1Char('[') + trimBlanks(section) + QLatin1Char(']'), line};
+    added.keys.insert(fold(key), 1);
+    added.lastKeyLine = 1;
+    m_sectionIndex[added.name].push_back(static_cast<int>(m_sections.size()));
+    m_sections.push_back(std::move(added));
+}
+
+void ProfileFile::writeInteger(const QString& section, const QString& key, int value)
+{
+    writeString(section, key, QString::number(value));
+}
+
+void ProfileFile::writeBool(const QString& section, const QString& key, bool value)
+{
+    writeString(section, key, value ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+QByteArray ProfileFile::toBytes() const
+{
+    QString text;
+    for (const Section& section : m_sections)
+        for (const QString& line : section.lines)
+            text += line + QLatin1String("\r\n");
+
+    QStringEncoder ansi(AnsiCodePage);
+    const QByteArray bytes = ansi.encode(text);
+    // The round trip also catches what the encoder drops without an error
+    // (a lone surrogate).
+    if (!ansi.hasError() && QString(QStringDecoder(AnsiCodePage).decode(bytes)) == text)
+        return bytes;
+    QStringEncoder utf8(QStringConverter::Utf8);
+    return Utf8Bom + QByteArray(utf8.encode(text));
+}
+
+} // namespace kv

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+namespace kv {
+
+// An INI file read and written the way the Windows profile-string functions
+// treat one: section and key names match without regard to case, blanks around
+// names and values do not count, a value is updated in place, and every other
+// line (comments, blank lines, unknown sections, lines that make no sense) is
+// kept. Text is Windows-1251, or UTF-8 behind a byte-order mark.
+class ProfileFile {
+public:
+    // Anything larger is not a settings file of ours; reading it is refused.
+    static constexpr qint64 MaxFileSize = 4 * 1024 * 1024;
+
+    // A missing file reads as an empty one. False, with the reason in error,
+    // when the file exists but cannot be read or is too large; the content is
+    // then empty.
+    bool load(const QString& path, QString* error = nullptr);
+    // Replaces the file atomically; on failure the old file stays whole and
+    // error is "Unable to write to " + path.
+    bool save(const QString& path, QString* error = nullptr) const;
+
+    void setBytes(const QByteArray& bytes);
+    // CR LF after every line; Windows-1251 unless a character needs UTF-8.
+    QByteArray toBytes() const;
+
+    bool contains(const QString& section, const QString& key) const;
+    // The value without blanks around it and without one pair of enclosing
+    // quotes; fallback when the key is missing.
+    QString readString(const QString& section, const QString& key,
+                       const QString& fallback = QString()) const;
+    // Decimal text with an optional sign; anything else gives fallback.
+    int readInteger(const QString& section, const QString& key, int fallback) const;
+    // An integer, true when non-zero.
+    bool readBool(const QString& section, const QString& key, bool fallback) const;
+    // The key names of a section as written in the file, in file order.
+    QStringList keys(const QString& section) const;
+
+    // Line breaks in a value are written as blanks; a value that would lose
+    // blanks or quotes on reading is enclosed in double quotes.
+    void writeString(const QString& section, const QString& key, const QString& value);
+    void writeInteger(const QString& section, const QString& key, int value);
+    void writeBool(const QString& section, const QString& key, bool value);
+
+private:
+    struct Section {
+        QString name;               // folded
+        std::vector<QString> lines; // lines[0] is the header, except in the preamble
+        QHash<QString, int> keys;   // folded key name -> first line holding it
+        int lastKeyLine = 0;        // where a new key goes after
+    };
+    struct Found {
+        int section = -1;
+        int line = -1;
+    };
+
+    void parseText(const QString& text);
+    Found find(const QString& section, const QString& key) const;
+
+    // m_sections[0] is the preamble: the lines before the first section header.
+    std::vector<Section> m_sections;
+    QHash<QString, std::vector<int>> m_sectionIndex;
+};
+
+} // namespace kv
