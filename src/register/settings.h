@@ -1,0 +1,53 @@
+#pragma once
+
+#include "register/tfio.h"
+
+#include <QLocale>
+#include <QString>
+#include <vector>
+
+namespace kv {
+
+// The options and the person register as the settings file holds them.
+struct Settings {
+    bool algorithmEasy = true;  // "Стандартный алгоритм" checked
+    bool algorithmHard = false; // "Более точный алгоритм" checked
+    bool showBirthDate = true;
+    int line = 0; // selected person; -1 for none
+    std::vector<TFIO> persons;
+
+    // The standard period set is active exactly when easy is set and hard is not.
+    bool standardSet() const { return algorithmEasy && !algorithmHard; }
+};
+
+// The person that a missing or unreadable entry stands for.
+inline const QString DefaultFio = QStringLiteral("Зарен Ольвин");
+inline constexpr DateValue DefaultBirthDate = 27926.0; // 15 June 1976
+inline constexpr int DefaultBirthYear = 1976;
+
+// Persons read whatever the stored count, and the least of the highest person
+// number in the file and the number of person keys when that is more: a
+// damaged count cannot make the loader run for ever or fill the memory.
+inline constexpr int PersonsAlwaysRead = 255;
+
+// Reads the file at path (the defaults for a missing file or key). Exactly one
+// of the two algorithm flags is set afterwards; line is a valid index, or -1
+// when the register is empty.
+Settings loadSettings(const QString& path, const QLocale& locale);
+
+// Writes the options and the register into the file at path, keeping every
+// other line of it; creates the folder when needed. On failure the old file is
+// untouched and error holds "Unable to write to " + path.
+bool saveSettings(const QString& path, const Settings& settings, const QLocale& locale,
+                  QString* error);
+
+// Date text of the settings file: the locale's short date format.
+QString birthDateText(DateValue birthDate, const QLocale& locale);
+// Reads date text in the locale's short date format, as dd.MM.yyyy or as
+// yyyy-MM-dd; an invalid date when none fits.
+QDate parseBirthDateText(const QString& text, const QLocale& locale);
+// The day and month of date in the given year; a day that the month does not
+// have in that year becomes its last day (29 February → 28 February).
+QDate withYear(QDate date, int year);
+
+} // namespace kv

@@ -1,0 +1,412 @@
+#include "testmain.h"
+
+#include "register/profilefile.h"
+#include "register/settings.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QStringEncoder>
+#include <QTemporaryDir>
+#include <QTest>
+#include <csignal>
+#include <sys/resource.h>
+
+using namespace kv;
+
+namespace {
+
+const QLocale Russian(QLocale::Russian, QLocale::Russia);
+
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeAll(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QByteArray cp1251(const QString& text)
+{
+    QStringEncoder encoder("windows-1251");
+    return encoder.encode(text);
+}
+
+Settings sample(int persons)
+{
+    Settings s;
+    s.algorithmEasy = false;
+    s.algorithmHard = true;
+    s.showBirthDate = false;
+    for (int i = 0; i < persons; ++i)
+        s.persons.push_back({dateValue(QDate(1970 + i, 1 + i % 12, 1 + i % 28), 0.4794062963),
+                             QStringLiteral("Персона %1").arg(i + 1)});
+    s.line = persons - 1;
+    return s;
+}
+
+QStringList namesOf(const Settings& s)
+{
+    QStringList names;
+    for (const TFIO& person : s.persons)
+        names << person.Fio;
+    return names;
+}
+
+QList<QDate> datesOf(const Settings& s)
+{
+    QList<QDate> dates;
+    for (const TFIO& person : s.persons)
+        dates << dateOf(person.BirthDate);
+    return dates;
+}
+
+// A name of up to 30 characters from Cyrillic, Latin and symbols that mean
+// something in an INI file, blanks and quotes at either end included.
+QString randomName(QRandomGenerator& rng)
+{
+    static const QString alphabet =
+        QStringLiteral("абвгдеёжзийклмнопрстуфхцчшщъыьэюяАБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ"
+                       "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789"
+                       " .,-'\"=;[]%#!?()&№«»—");
+    QString name;
+    const int length = rng.bounded(31);
+    for (int i = 0; i < length; ++i)
+        name += alphabet.at(rng.bounded(static_cast<int>(alphabet.size())));
+    return name;
+}
+
+} // namespace
+
+class TestSettings : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void load_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("standard");
+        QTest::addColumn<bool>("showBirthDate");
+        QTest::addColumn<int>("line");
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QList<QDate>>("dates");
+
+        const QString zaren = QStringLiteral("Зарен Ольвин");
+        const QDate zarenBorn(1976, 6, 15);
+        QTest::newRow("no file") << QString("missing.ini") << true << true << 0
+                                 << QStringList{zaren} << QList<QDate>{zarenBorn};
+        QTest::newRow("three persons, Windows-1251")
+            << QString("three_persons.ini") << false << false << 2
+            << QStringList{"Анна Петрова", "Ёжиков Щ.Ъ.", "John Smith"}
+            << QList<QDate>{{1990, 2, 1}, {1985, 4, 5}, {2000, 12, 31}};
+        QTest::newRow("count 0 reads person 1")
+            << QString("count_zero.ini") << true << true << 0 << QStringList{"Первый из прошлых"}
+            << QList<QDate>{{1961, 11, 7}};
+        QTest::newRow("count 0 without persons")
+            << QString("count_zero_no_persons.ini") << true << true << 0 << QStringList{zaren}
+            << QList<QDate>{zarenBorn};
+        QTest::newRow("long name cut to 20")
+            << QString("long_name.ini") << true << true << 0 << QStringList{"Абвгдежзийклмнопрсту"}
+            << QList<QDate>{zarenBorn};
+        QTest::newRow("Birth_year replaces the year")
+            << QString("birth_year_replaces.ini") << true << true << 0
+            << QStringList{"Год из ключа"} << QList<QDate>{{1980, 6, 15}};
+        QTest::newRow("line out of range, missing years are 1976")
+            << QString("line_out_of_range.ini") << true << true << 0 << QStringList{"Один", "Два"}
+            << QList<QDate>{{1976, 1, 1}, {1976, 2, 2}};
+        QTest::newRow("keys beyond the count ignored")
+            << QString("shrunk.ini") << true << true << 1 << QStringList{"П1", "П2", "П3"}
+            << QList<QDate>{{1971, 1, 1}, {1972, 1, 1}, {1973, 1, 1}};
+        QTest::newRow("flag 2 is true, text gives the defaults")
+            << QString("flags_odd.ini") << true << true << 0 << QStringList{zaren}
+            << QList<QDate>{zarenBorn};
+        QTest::newRow("both algorithms checked gives precise")
+            << QString("flags_both.ini") << false << true << 0 << QStringList{zaren}
+            << QList<QDate>{zarenBorn};
+        QTest::newRow("29 February in a common year")
+            << QString("feb29.ini") << true << true << 1 << QStringList{"Високосный", "Следующий"}
+            << QList<QDate>{{1977, 2, 28}, {1950, 10, 10}};
+        QTest::newRow("negative count, empty register")
+            << QString("negative_count.ini") << true << true << -1 << QStringList{}
+            << QList<QDate>{};
+        QTest::newRow("names case-insensitive, blanks and quotes")
+            << QString("case_and_blanks.ini") << true << true << 1
+            << QStringList{"Пробелы вокруг", "  В кавычках  "}
+            << QList<QDate>{{1933, 3, 3}, {1976, 9, 9}};
+        QTest::newRow("dates of other locales")
+            << QString("other_date_formats.ini") << true << true << 0
+            << QStringList{"ISO", "Без нулей", "Мусор в дате"}
+            << QList<QDate>{{1976, 6, 15}, {1981, 6, 5}, {1990, 6, 15}};
+        QTest::newRow("UTF-8 behind a byte-order mark")
+            << QString("utf8_bom.ini") << true << true << 0 << QStringList{"Łukasz Żółć", "Ёлка 😀"}
+            << QList<QDate>{{1976, 6, 15}, {1977, 7, 16}};
+
+        QStringList many{"Первый", "Второй"};
+        QList<QDate> manyDates{{1970, 1, 1}, {1980, 2, 2}};
+        while (many.size() < PersonsAlwaysRead) {
+            many << zaren;
+            manyDates << zarenBorn;
+        }
+        QTest::newRow("count 2147483647")
+            << QString("huge_count.ini") << true << true << 0 << many << manyDates;
+    }
+    void load()
+    {
+        QFETCH(QString, file);
+        QFETCH(bool, standard);
+        QFETCH(bool, showBirthDate);
+        QFETCH(int, line);
+        QFETCH(QStringList, names);
+        QFETCH(QList<QDate>, dates);
+
+        const Settings s = loadSettings(kvtest::fixture(file), Russian);
+        QCOMPARE(s.standardSet(), standard);
+        QCOMPARE(s.algorithmEasy, standard);
+        QCOMPARE(s.algorithmHard, !standard);
+        QCOMPARE(s.showBirthDate, showBirthDate);
+        QCOMPARE(s.line, line);
+        QCOMPARE(namesOf(s), names);
+        QCOMPARE(datesOf(s), dates);
+        for (const TFIO& person : s.persons)
+            QCOMPARE(timeOfDay(person.BirthDate), 0.0);
+    }
+
+    void withYearKeepsDayAndMonth_data()
+    {
+        QTest::addColumn<QDate>("date");
+        QTest::addColumn<int>("year");
+        QTest::addColumn<QDate>("expected");
+        QTest::newRow("plain") << QDate(1976, 6, 15) << 1980 << QDate(1980, 6, 15);
+        QTest::newRow("29 Feb to common year") << QDate(1976, 2, 29) << 1977 << QDate(1977, 2, 28);
+        QTest::newRow("29 Feb to leap year") << QDate(1976, 2, 29) << 2000 << QDate(2000, 2, 29);
+        QTest::newRow("29 Feb to 1900") << QDate(2000, 2, 29) << 1900 << QDate(1900, 2, 28);
+        QTest::newRow("31 Dec") << QDate(1999, 12, 31) << 2100 << QDate(2100, 12, 31);
+    }
+    void withYearKeepsDayAndMonth()
+    {
+        QFETCH(QDate, date);
+        QFETCH(int, year);
+        QFETCH(QDate, expected);
+        QCOMPARE(withYear(date, year), expected);
+    }
+
+    void birthYearOutsideDatesKeepsTextYear()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("MY11.INI");
+        QVERIFY(writeAll(path,
+                         "[Kol_Vo]\r\ncount=3\r\n[Fio]\r\nBirth1=01.02.1990\r\nBirth_year1=0\r\n"
+                         "Birth2=01.02.1990\r\nBirth_year2=10000\r\n"
+                         "Birth3=01.02.1990\r\nBirth_year3=-2147483648\r\n"));
+        const Settings s = loadSettings(path, Russian);
+        QCOMPARE(datesOf(s), (QList<QDate>{{1990, 2, 1}, {1990, 2, 1}, {1990, 2, 1}}));
+    }
+
+    // The exact bytes: sections in the order the keys are first written,
+    // Windows-1251, CR LF.
+    void savedFileLayout()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("MY11.INI");
+        Settings s;
+        s.persons = {{27926.5044569444, QStringLiteral("Зарен Ольвин")},
+                     {dateValue(QDate(2001, 7, 6)), QStringLiteral("Kim")}};
+        s.line = 1;
+        QString error;
+        QVERIFY(saveSettings(path, s, Russian, &error));
+        QVERIFY(error.isEmpty());
+        const QString expected = QStringLiteral("[Kol_Vo]\r\n"
+                                                "count=2\r\n"
+                                                "checked=1\r\n"
+                                                "line=1\r\n"
+                                                "[alg]\r\n"
+                                                "algoritm_easy=1\r\n"
+                                                "algoritm_hard=0\r\n"
+                                                "[Fio]\r\n"
+                                                "Birth1=15.06.1976\r\n"
+                                                "FIO1=Зарен Ольвин\r\n"
+                                                "Birth_year1=1976\r\n"
+                                                "Birth2=06.07.2001\r\n"
+                                                "FIO2=Kim\r\n"
+                                                "Birth_year2=2001\r\n");
+        QCOMPARE(readAll(path), cp1251(expected));
+    }
+
+    void saveKeepsOtherLinesAndStaleKeys()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("MY11.INI");
+        QVERIFY(QFile::copy(kvtest::fixture("shrunk.ini"), path));
+        QVERIFY(writeAll(path, readAll(path) + "; note\r\n[Other]\r\nx=1\r\n"));
+        QVERIFY(saveSettings(path, sample(2), Russian, nullptr));
+
+        const QByteArray bytes = readAll(path);
+        QVERIFY(bytes.contains(cp1251(QStringLiteral("FIO5=П5\r\n"))));
+        QVERIFY(bytes.contains(cp1251(QStringLiteral("FIO3=П3\r\n"))));
+        QVERIFY(bytes.contains(cp1251(QStringLiteral("FIO2=Персона 2\r\n"))));
+        QVERIFY(bytes.endsWith("; note\r\n[Other]\r\nx=1\r\n"
+                               "[alg]\r\nalgoritm_easy=0\r\nalgoritm_hard=1\r\n"));
+        QCOMPARE(bytes.count("[Fio]"), 1);
+
+        const Settings s = loadSettings(path, Russian);
+        QCOMPARE(namesOf(s), (QStringList{"Персона 1", "Персона 2"}));
+        QVERIFY(!s.standardSet());
+        QCOMPARE(s.line, 1);
+    }
+
+    // The register emptied in the editor is saved with count 0; the next
+    // start brings back the first person of the earlier save.
+    void emptiedRegisterBringsBackFirstPerson()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("MY11.INI");
+        QVERIFY(saveSettings(path, sample(2), Russian, nullptr));
+        Settings empty;
+        empty.line = -1;
+        QVERIFY(saveSettings(path, empty, Russian, nullptr));
+        QVERIFY(readAll(path).contains("count=0\r\n"));
+        QVERIFY(readAll(path).contains("line=-1\r\n"));
+
+        const Settings s = loadSettings(path, Russian);
+        QCOMPARE(namesOf(s), QStringList{"Персона 1"});
+        QCOMPARE(datesOf(s), QList<QDate>{QDate(1970, 1, 1)});
+        QCOMPARE(s.line, 0);
+    }
+
+    void controlCharactersCannotAddLines()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("MY11.INI");
+        Settings s;
+        s.persons = {{27926.0, QStringLiteral("A\nB\r\n[alg]\tx\x01y")}};
+        QVERIFY(saveSettings(path, s, Russian, nullptr));
+        QCOMPARE(readAll(path).count("\r\n"), 11);
+        QCOMPARE(readAll(path).count('\n'), 11);
+        QVERIFY(readAll(path).contains("FIO1=A B  [alg] x y\r\n"));
+        const Settings back = loadSettings(path, Russian);
+        QCOMPARE(namesOf(back), QStringList{"A B  [alg] x y"});
+        QVERIFY(back.standardSet());
+    }
+
+    void characterOutsideWindows1251WritesUtf8_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("Polish") << QStringLiteral("Łukasz Żółć");
+        QTest::newRow("emoji") << QStringLiteral("Ёлка 😀 и ёж");
+        QTest::newRow("CJK") << QStringLiteral("王小明");
+        QTest::newRow("emoji at the cut") << QStringLiteral("Абвгдежзийклмнопрст😀xyz");
+    }
+    void characterOutsideWindows1251WritesUtf8()
+    {
+        QFETCH(QString, name);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("MY11.INI");
+        Settings s = sample(2);
+        s.persons[1].Fio = name;
+        QVERIFY(saveSettings(path, s, Russian, nullptr));
+        const QByteArray bytes = readAll(path);
+        QVERIFY(bytes.startsWith("\xEF\xBB\xBF"));
+        QVERIFY(bytes.contains(QStringLiteral("FIO1=Персона 1\r\n").toUtf8()));
+
+        const Settings back = loadSettings(path, Russian);
+        QCOMPARE(namesOf(back), (QStringList{"Персона 1", cutFio(name)}));
+        QVERIFY(cutFio(name).size() <= name.size());
+        QVERIFY(!cutFio(name).back().isHighSurrogate());
+
+        // Once no value needs it the file goes back to Windows-1251.
+        s.persons[1].Fio = QStringLiteral("Персона 2");
+        QVERIFY(saveSettings(path, s, Russian, nullptr));
+        QVERIFY(!readAll(path).startsWith("\xEF\xBB\xBF"));
+        QVERIFY(readAll(path).contains(cp1251(QStringLiteral("FIO1=Персона 1\r\n"))));
+    }
+
+    void saveCreatesTheFolder()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("config/kvental/MY11.INI");
+        QVERIFY(saveSettings(path, sample(1), Russian, nullptr));
+        QCOMPARE(namesOf(loadSettings(path, Russian)), QStringList{"Персона 1"});
+    }
+
+    void saveIntoFileAsFolderFails()
+    {
+        QTemporaryDir dir;
+        QVERIFY(writeAll(dir.filePath("plain"), "not a folder"));
+        const QString path = dir.filePath("plain/MY11.INI");
+        QString error;
+        QVERIFY(!saveSettings(path, sample(1), Russian, &error));
+        QCOMPARE(error, QStringLiteral("Unable to write to ") + path);
+        QCOMPARE(readAll(dir.filePath("plain")), QByteArray("not a folder"));
+    }
+
+    // A write that fails half-way (here: the file size limit, which binds root
+    // too) leaves the old file whole.
+    void failedWriteLeavesOldFileWhole()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("MY11.INI");
+        QVERIFY(saveSettings(path, sample(2), Russian, nullptr));
+        const QByteArray before = readAll(path);
+
+        rlimit old{};
+        QCOMPARE(getrlimit(RLIMIT_FSIZE, &old), 0);
+        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit small = old;
+        small.rlim_cur = static_cast<rlim_t>(before.size());
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+        QString error;
+        const bool saved = saveSettings(path, sample(40), Russian, &error);
+        setrlimit(RLIMIT_FSIZE, &old);
+        std::signal(SIGXFSZ, oldHandler);
+
+        QVERIFY(!saved);
+        QCOMPARE(error, QStringLiteral("Unable to write to ") + path);
+        QCOMPARE(readAll(path), before);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"MY11.INI"});
+    }
+
+    // Random registers come back whole: names cut to 20 characters, the date
+    // of every birth date, the order, the selection and the options.
+    void saveLoadRoundTrip()
+    {
+        QRandomGenerator rng(20261213);
+        const QDate first(1900, 1, 1);
+        const qint64 span = first.daysTo(QDate(2100, 12, 31));
+        QTemporaryDir dir;
+        for (int round = 0; round < 40; ++round) {
+            const QString path = dir.filePath(QStringLiteral("MY11-%1.INI").arg(round));
+            Settings s;
+            s.algorithmEasy = rng.bounded(2);
+            s.algorithmHard = !s.algorithmEasy;
+            s.showBirthDate = rng.bounded(2);
+            const int count = round == 0 ? 255 : round == 1 ? 1 : rng.bounded(256);
+            for (int i = 0; i < count; ++i)
+                s.persons.push_back(
+                    {dateValue(first.addDays(rng.bounded(span + 1)), rng.generateDouble()),
+                     randomName(rng)});
+            s.line = count == 0 ? -1 : rng.bounded(count);
+            QVERIFY(saveSettings(path, s, Russian, nullptr));
+
+            const Settings back = loadSettings(path, Russian);
+            QCOMPARE(back.standardSet(), s.standardSet());
+            QCOMPARE(back.showBirthDate, s.showBirthDate);
+            if (count == 0) {
+                QCOMPARE(namesOf(back), QStringList{DefaultFio});
+                QCOMPARE(back.line, 0);
+                continue;
+            }
+            QCOMPARE(back.line, s.line);
+            QCOMPARE(back.persons.size(), s.persons.size());
+            for (size_t i = 0; i < s.persons.size(); ++i) {
+                QCOMPARE(back.persons[i].Fio, cutFio(s.persons[i].Fio));
+                QCOMPARE(dateOf(back.persons[i].BirthDate), dateOf(s.persons[i].BirthDate));
+            }
+        }
+    }
+};
+
+KV_TEST(TestSettings)
+#include "tst_settings.moc"
