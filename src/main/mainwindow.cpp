@@ -1,7 +1,429 @@
 #include "main/mainwindow.h"
 
+#include "controls/datepicker.h"
+#include "controls/faces.h"
+#include "controls/raisedpopupmenu.h"
+#include "core/dateformat.h"
+#include "main/appsetup.h"
+#include "main/imagebox.h"
+#include "register/personmodel.h"
+#include "register/settings.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QCursor>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTimer>
+#include <QToolButton>
+
 namespace kv {
 
-TForm1::TForm1(Clock&, const QString&, QWidget* parent) : QWidget(parent) {}
+TForm1::TForm1(Clock& clock, const QString& settingsPath, QWidget* parent)
+    : QWidget(parent), m_clock(clock), m_settingsPath(settingsPath),
+      m_persons(std::make_unique<PersonModel>())
+{
+    buildControls();
+    FormCreate();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::FormCreate()
+{
+    ComparePhys = CompareEmo = CompareIntel = CompareIntuit = 0;
+    DaysEachSide = 7;
+    LoadSettings();
+    CB_FioChange();
+}
+
+// ---- settings ----------------------------------------------------------------
+
+void TForm1::LoadSettings()
+{
+    const Settings s = loadSettings(m_settingsPath, locale());
+    if (s.algorithmEasy && !s.algorithmHard)
+        N6Click();
+    else
+        N7Click();
+    N4->setChecked(s.showBirthDate);
+    DateTimePicker1->setVisible(s.showBirthDate);
+    Label4->setVisible(s.showBirthDate);
+    for (const TFIO& person : s.persons)
+        m_persons->append(person.Fio, person.BirthDate);
+    CB_Fio->setCurrentIndex(s.line >= 0 && s.line < m_persons->count() ? s.line
+                            : m_persons->count() > 0                   ? 0
+                                                                       : -1);
+}
+
+bool TForm1::SaveSettings(QString* error)
+{
+    Settings s;
+    s.algorithmEasy = N6->isChecked();
+    s.algorithmHard = N7->isChecked();
+    s.showBirthDate = N4->isChecked();
+    s.line = selectedIndex();
+    for (int i = 0; i < m_persons->count(); ++i)
+        s.persons.push_back(*m_persons->record(i));
+    return saveSettings(m_settingsPath, s, locale(), error);
+}
+
+void TForm1::setSaveErrorReporter(std::function<bool(const QString&)> reporter)
+{
+    m_saveErrorReporter = std::move(reporter);
+}
+
+void TForm1::closeEvent(QCloseEvent* event)
+{
+    QString error;
+    if (SaveSettings(&error)) {
+        event->accept();
+        return;
+    }
+    bool quit = false;
+    if (m_saveErrorReporter) {
+        quit = m_saveErrorReporter(error);
+    } else {
+        QMessageBox box(QMessageBox::Critical, AppTitle, error, QMessageBox::NoButton, this);
+        QPushButton* stay = box.addButton(QStringLiteral("Не закрывать"), QMessageBox::RejectRole);
+        QPushButton* leave =
+            box.addButton(QStringLiteral("Закрыть без сохранения"), QMessageBox::DestructiveRole);
+        box.setDefaultButton(stay);
+        box.exec();
+        quit = box.clickedButton() == leave;
+    }
+    if (quit)
+        event->accept();
+    else
+        event->ignore();
+}
+
+// ---- the paint binding: moments when the window shows today ------------------
+
+void TForm1::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!m_shown) {
+        m_shown = true;
+        Button1Click();
+    }
+}
+
+void TForm1::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (!m_shown)
+        return;
+    if (m_programResize)
+        Image11Paint();
+    else
+        Button1Click();
+}
+
+void TForm1::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange || !m_shown)
+        return;
+    const auto* change = static_cast<QWindowStateChangeEvent*>(event);
+    if ((change->oldState() & Qt::WindowMinimized) && !(windowState() & Qt::WindowMinimized))
+        Button1Click();
+}
+
+void TForm1::runModal(QWidget& window)
+{
+    if (m_childHook)
+        m_childHook(&window);
+    if (auto* dialog = qobject_cast<QDialog*>(&window))
+        dialog->exec();
+    // The closing window uncovered this one.
+    Button1Click();
+}
+
+// ---- handlers ------------------------------------------------------------------
+
+int TForm1::selectedIndex() const
+{
+    const int i = CB_Fio->currentIndex();
+    return i >= 0 && i < m_persons->count() ? i : -1;
+}
+
+void TForm1::Button1Click()
+{
+    DateTimePicker2->blockSignals(true);
+    DateTimePicker2->setDate(m_clock.today());
+    DateTimePicker2->blockSignals(false);
+    Image11Paint();
+    ShowPotential(33, m_faces[Intellectual], m_holders[Intellectual]);
+    ShowPotential(23, m_faces[Physical], m_holders[Physical]);
+    ShowPotential(28, m_faces[Emotional], m_holders[Emotional]);
+    ShowPotential(38, m_faces[Intuitive], m_holders[Intuitive]);
+}
+
+void TForm1::CB_FioChange()
+{
+    const int i = selectedIndex();
+    if (i >= 0) {
+        DateTimePicker1->blockSignals(true);
+        DateTimePicker1->setDateOf(m_persons->record(i)->BirthDate);
+        DateTimePicker1->blockSignals(false);
+    }
+    DateTimePicker1Change();
+}
+
+void TForm1::DateTimePicker1Change()
+{
+    const int i = selectedIndex();
+    if (i < 0) {
+        // An empty register shows nobody and writes into no record.
+        setWindowTitle(AppTitle);
+        Image11Paint();
+        refreshAllPotentials();
+        return;
+    }
+    setWindowTitle(AppTitle + QStringLiteral("  ") + m_persons->name(i) + QStringLiteral(" (") +
+                   formatDayMonthYear(DateTimePicker1->date(), locale()) + QStringLiteral(")"));
+    m_persons->setBirthDate(i, DateTimePicker1->value());
+    Image11Paint();
+    ShowPotential(28, m_faces[Emotional], m_holders[Emotional]);
+    ShowPotential(33, m_faces[Intellectual], m_holders[Intellectual]);
+    ShowPotential(23, m_faces[Physical], m_holders[Physical]);
+    ShowPotential(38, m_faces[Intuitive], m_holders[Intuitive]);
+}
+
+void TForm1::refreshAllPotentials()
+{
+    for (int c = 0; c < CycleCount; ++c) {
+        const auto n = static_cast<std::size_t>(c);
+        ShowPotential(cycleTable()[n].indicatorPeriod, m_faces[n], m_holders[n]);
+    }
+}
+
+void TForm1::SB1Click()
+{
+    const int step = sender() && sender()->objectName() == QLatin1String("SB1") ? 1 : -1;
+    DateTimePicker2->blockSignals(true);
+    DateTimePicker2->setDate(DateTimePicker2->date().addDays(step));
+    DateTimePicker2->blockSignals(false);
+    Image11Paint();
+    ShowPotential(28, m_faces[Emotional], m_holders[Emotional]);
+    ShowPotential(33, m_faces[Intellectual], m_holders[Intellectual]);
+    ShowPotential(23, m_faces[Physical], m_holders[Physical]);
+    ShowPotential(38, m_faces[Intuitive], m_holders[Intuitive]);
+}
+
+void TForm1::SpinEdit1Change()
+{
+    // The spin box holds its value within 2 ... 30 while the user types, so the
+    // renderer never sees a count that would break its arithmetic.
+    DaysEachSide = SpinEdit2->value();
+    DayWidth = SpinEdit1->value();
+    Image11Paint();
+}
+
+void TForm1::Cb_intuitClick()
+{
+    Image11Paint();
+}
+
+void TForm1::N4Click()
+{
+    // The menu has already toggled the check mark.
+    const bool show = N4->isChecked();
+    DateTimePicker1->setVisible(show);
+    Label4->setVisible(show);
+}
+
+void TForm1::N6Click()
+{
+    const Periods p = periods(PeriodSet::Standard);
+    PeriodPhys = p[Physical];
+    PeriodEmo = p[Emotional];
+    PeriodIntel = p[Intellectual];
+    PeriodIntuit = p[Intuitive];
+    Image11Paint();
+    N6->setChecked(true);
+}
+
+void TForm1::N7Click()
+{
+    const Periods p = periods(PeriodSet::Precise);
+    PeriodPhys = p[Physical];
+    PeriodEmo = p[Emotional];
+    PeriodIntel = p[Intellectual];
+    PeriodIntuit = p[Intuitive];
+    Image11Paint();
+    N7->setChecked(true);
+}
+
+void TForm1::zelEllipseButton5Click()
+{
+    PopupMenu1->popupAt(QCursor::pos());
+}
+
+void TForm1::Timer1Timer()
+{
+    if (IconFrame >= 1 && IconFrame <= 5)
+        setAppIcon(IconFrame);
+    if (++IconFrame > 5)
+        IconFrame = 1;
+}
+
+void TForm1::setAppIcon(int face)
+{
+    QApplication::setWindowIcon(QIcon(facePixmap(face)));
+    setWindowIcon(QApplication::windowIcon());
+}
+
+void TForm1::ShowPotential(int period, ImageBox* image, QLabel* holderLabel)
+{
+    bool ok = false;
+    const int day = holderLabel->text().toInt(&ok);
+    const auto previous = static_cast<Face>(image->property("face").toInt());
+    const Face face = ok ? potentialFace(period, day, previous) : previous;
+    if (face == NoFace || face == previous)
+        return;
+    image->setProperty("face", int(face));
+    image->setPixmap(facePixmap(face));
+    image->resize(32, 32);
+}
+
+// ---- the chart -----------------------------------------------------------------
+
+ChartInput TForm1::chartInput() const
+{
+    ChartInput in;
+    in.chartSize = Image11->size();
+    in.stripSize = PB2->size();
+    in.monthStripSize = PB1->size();
+    in.daysEachSide = DaysEachSide;
+    in.periods = activePeriods();
+    in.compareFlags = {ComparePhys, CompareEmo, CompareIntel, CompareIntuit};
+    in.birth = DateTimePicker1->value();
+    in.current = DateTimePicker2->value();
+    in.intuitive = Cb_intuit->isChecked();
+    in.locale = locale();
+    in.font = font();
+    return in;
+}
+
+void TForm1::publish(const ChartOutput& out)
+{
+    DayWidth = out.dayWidth;
+    Label2->setText(QString::number(out.daysLived));
+    for (int c = 0; c < CycleCount; ++c)
+        m_holders[static_cast<std::size_t>(c)]->setText(
+            QString::number(out.dayInCycle[static_cast<std::size_t>(c)]));
+    PhysShift = out.shift[Physical];
+    EmoShift = out.shift[Emotional];
+    IntelShift = out.shift[Intellectual];
+    IntuitShift = out.shift[Intuitive];
+}
+
+void TForm1::Image11Paint()
+{
+    ChartInput in = chartInput();
+    const bool nobody = selectedIndex() < 0;
+    if (nobody)
+        in.compareFlags = {CompareOther, CompareOther, CompareOther, CompareOther};
+    ChartOutput out = renderChart(in);
+    if (nobody) {
+        // Only the band of days: no curves, no numbers of a person.
+        Label2->setText(QString());
+        for (QLabel* holder : m_holders)
+            holder->setText(QString());
+    } else {
+        publish(out);
+    }
+    Image11->setImage(out.chart);
+    PB2->setImage(out.stripShown);
+    PB1->setImage(out.monthStrip);
+    m_lastChart = std::move(out);
+}
+
+QImage TForm1::compareChart(Cycle cycle, DateValue firstBirth, DateValue secondBirth)
+{
+    ChartInput in = chartInput();
+    in.compareFlags = {CompareOther, CompareOther, CompareOther, CompareOther};
+    in.compareFlags[static_cast<std::size_t>(cycle)] = CompareFirst;
+    in.birth = firstBirth;
+    in.secondBirth = secondBirth;
+    ChartOutput out = renderChart(in);
+    publish(out);
+    // The month strip is drawn straight onto this window in every mode.
+    PB1->setImage(out.monthStrip);
+    return out.compareCharts[static_cast<std::size_t>(cycle)];
+}
+
+// ---- reading and driving from other windows ------------------------------------
+
+DateValue TForm1::currentDate() const
+{
+    return DateTimePicker2->value();
+}
+
+DateValue TForm1::birthDate() const
+{
+    return DateTimePicker1->value();
+}
+
+std::array<int, CycleCount> TForm1::publishedDays() const
+{
+    std::array<int, CycleCount> days{};
+    for (std::size_t c = 0; c < days.size(); ++c)
+        days[c] = m_holders[c]->text().toInt();
+    return days;
+}
+
+qint64 TForm1::publishedDaysLived() const
+{
+    return Label2->text().toLongLong();
+}
+
+void TForm1::setCurrentDate(QDate date)
+{
+    DateTimePicker2->setDate(date);
+}
+
+void TForm1::setDaysShown(int days)
+{
+    SpinEdit2->setValue(days);
+}
+
+void TForm1::setClientSizeByProgram(QSize clientSize)
+{
+    m_programResize = true;
+    resize(clientSize);
+    m_programResize = false;
+}
+
+QPixmap TForm1::facePicture(Cycle cycle) const
+{
+    return m_faces[static_cast<std::size_t>(cycle)]->pixmap();
+}
+
+void TForm1::syncAfterRegisterChange()
+{
+    if (selectedIndex() < 0 && m_persons->count() > 0)
+        CB_Fio->setCurrentIndex(0);
+    CB_FioChange();
+}
+
+// ---- commands that open other windows -------------------------------------------
+
+void TForm1::N8Click() {}
+
+void TForm1::N9Click() {}
+
+void TForm1::Menu_aboutExecute() {}
+
+void TForm1::Menu_printExecute() {}
+
+void TForm1::Add_NameExecute() {}
 
 } // namespace kv

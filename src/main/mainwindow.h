@@ -1,15 +1,159 @@
 #pragma once
 
+#include "core/biorhythm.h"
 #include "core/clock.h"
+#include "main/chartrenderer.h"
+#include "main/potential.h"
 
 #include <QWidget>
+#include <functional>
+
+class QAction;
+class QActionGroup;
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QSpinBox;
+class QTimer;
+class QToolButton;
+class QPushButton;
 
 namespace kv {
 
+class DatePicker;
+class ImageBox;
+class PersonModel;
+class RaisedPopupMenu;
+class TzelEllipseButton;
+
+// The main window: the chart of the selected person around the current date,
+// the control panel below it and the commands that open every other window.
 class TForm1 : public QWidget {
     Q_OBJECT
 public:
     TForm1(Clock& clock, const QString& settingsPath, QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    PersonModel& persons() { return *m_persons; }
+    Clock& clock() { return m_clock; }
+    const QString& settingsPath() const { return m_settingsPath; }
+
+    // What the chart last published, as the other windows read it back.
+    DateValue currentDate() const;
+    DateValue birthDate() const;
+    std::array<int, CycleCount> publishedDays() const;
+    qint64 publishedDaysLived() const;
+    Periods activePeriods() const { return {PeriodPhys, PeriodEmo, PeriodIntel, PeriodIntuit}; }
+    int daysEachSide() const { return DaysEachSide; }
+    int dayWidth() const { return DayWidth; }
+
+    // Driving the window from the windows it opens.
+    void setCurrentDate(QDate date);
+    void setDaysShown(int days);
+    void setClientSizeByProgram(QSize clientSize);
+    // One comparison chart of a cycle with both persons' curves; the published
+    // numbers end up as those of the second person.
+    QImage compareChart(Cycle cycle, DateValue firstBirth, DateValue secondBirth);
+    // The last full render, for the month page's band.
+    const ChartOutput& lastChart() const { return m_lastChart; }
+    QPixmap facePicture(Cycle cycle) const;
+
+    // The command that opens the person editor, shared with the comparison window.
+    QAction* addNameAction() const { return Add_Name; }
+
+    // Reports a failed save; returns true when the user wants to quit anyway.
+    void setSaveErrorReporter(std::function<bool(const QString&)> reporter);
+
+    // The windows this one opens, so tests and the print window can reach them.
+    void setChildWindowHook(std::function<void(QWidget*)> hook) { m_childHook = std::move(hook); }
+
+public Q_SLOTS:
+    void Button1Click();
+    void CB_FioChange();
+    void DateTimePicker1Change();
+    void SB1Click();
+    void SpinEdit1Change();
+    void Cb_intuitClick();
+    void N4Click();
+    void N6Click();
+    void N7Click();
+    void N8Click();
+    void N9Click();
+    void Menu_aboutExecute();
+    void Menu_printExecute();
+    void Add_NameExecute();
+    void zelEllipseButton5Click();
+    void Timer1Timer();
+    void Image11Paint();
+    void ShowPotential(int period, ImageBox* image, QLabel* holderLabel);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildControls();
+    void buildPanel(QFrame* panel);
+    void buildActions();
+    void FormCreate();
+    void LoadSettings();
+    bool SaveSettings(QString* error);
+    void refreshAllPotentials();
+    void publish(const ChartOutput& out);
+    ChartInput chartInput() const;
+    int selectedIndex() const;
+    void runModal(QWidget& window);
+    void syncAfterRegisterChange();
+    void setAppIcon(int face);
+
+    Clock& m_clock;
+    QString m_settingsPath;
+    std::unique_ptr<PersonModel> m_persons;
+    std::function<bool(const QString&)> m_saveErrorReporter;
+    std::function<void(QWidget*)> m_childHook;
+
+    // Controls, named as the window's designer names them.
+    ImageBox* PB1 = nullptr;
+    ImageBox* Image11 = nullptr;
+    ImageBox* PB2 = nullptr;
+    QFrame* Panel1 = nullptr;
+    QComboBox* CB_Fio = nullptr;
+    DatePicker* DateTimePicker1 = nullptr;
+    DatePicker* DateTimePicker2 = nullptr;
+    QLabel* Label4 = nullptr;
+    QSpinBox* SpinEdit1 = nullptr;
+    QSpinBox* SpinEdit2 = nullptr;
+    QCheckBox* Cb_intuit = nullptr;
+    QToolButton* SB1 = nullptr;
+    QToolButton* SB2 = nullptr;
+    QPushButton* Button1 = nullptr;
+    QLabel* Label2 = nullptr;
+    std::array<QLabel*, CycleCount> m_holders{}; // Label3, Label6, Label7, Label16
+    std::array<ImageBox*, CycleCount> m_faces{}; // Image6 ... Image9
+    RaisedPopupMenu* PopupMenu1 = nullptr;
+    QAction* Menu_about = nullptr;
+    QAction* Menu_print = nullptr;
+    QAction* Add_Name = nullptr;
+    QAction* N4 = nullptr;
+    QAction* N6 = nullptr;
+    QAction* N7 = nullptr;
+    QTimer* Timer1 = nullptr;
+
+    // State shared with the windows this one drives.
+    qint16 PrintState = 0;
+    int PhysShift = 0, EmoShift = 0, IntelShift = 0, IntuitShift = 0;
+    int DaysEachSide = 7;
+    int DayWidth = 0;
+    int IconFrame = 0;
+    double PeriodPhys = 0, PeriodEmo = 0, PeriodIntel = 0, PeriodIntuit = 0;
+    qint16 ComparePhys = 0, CompareEmo = 0, CompareIntel = 0, CompareIntuit = 0;
+    DateValue m_compareBirth1 = 0, m_compareBirth2 = 0;
+    ChartOutput m_lastChart;
+    bool m_shown = false;
+    bool m_programResize = false;
 };
 
 } // namespace kv

@@ -1,0 +1,341 @@
+// Builds the main window's controls at their designed places.
+#include "main/mainwindow.h"
+
+#include "controls/datepicker.h"
+#include "controls/ellipsebutton.h"
+#include "controls/faces.h"
+#include "controls/raisedpopupmenu.h"
+#include "core/palette.h"
+#include "main/imagebox.h"
+#include "register/personmodel.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace kv {
+
+namespace {
+
+template <typename W> W* place(W* widget, const char* name, int x, int y, int w, int h)
+{
+    widget->setObjectName(QLatin1String(name));
+    widget->setGeometry(x, y, w, h);
+    return widget;
+}
+
+QLabel* label(QWidget* parent, const char* name, const QString& text, int x, int y, int w, int h)
+{
+    auto* l = place(new QLabel(text, parent), name, x, y, w, h);
+    l->setAttribute(Qt::WA_TranslucentBackground);
+    l->adjustSize();
+    return l;
+}
+
+void setTextColour(QWidget* w, const QColor& colour)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, colour);
+    p.setColor(QPalette::ButtonText, colour);
+    p.setColor(QPalette::Text, colour);
+    w->setPalette(p);
+}
+
+void setBaseColour(QWidget* w, const QColor& colour)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::Base, colour);
+    p.setColor(QPalette::Button, colour);
+    w->setPalette(p);
+}
+
+QFrame* bevel(QWidget* parent, const char* name, int x, int y, int w, int h, QFrame::Shape shape)
+{
+    auto* b = place(new QFrame(parent), name, x, y, w, h);
+    b->setFrameShape(shape);
+    b->setFrameShadow(QFrame::Sunken);
+    return b;
+}
+
+// A bevel that shows only one vertical line, at its left or right edge.
+QFrame* lineBevel(QWidget* parent, const char* name, int x, int y, int w, int h, bool right)
+{
+    auto* b = place(new QFrame(parent), name, right ? x + w - 2 : x, y, 2, h);
+    b->setFrameShape(QFrame::VLine);
+    b->setFrameShadow(QFrame::Sunken);
+    return b;
+}
+
+TzelEllipseButton* ellipse(QWidget* parent, const char* name, const QString& caption, int x, int y,
+                           int w, int h)
+{
+    auto* b = place(new TzelEllipseButton(parent), name, x, y, w, h);
+    b->setCaption(caption);
+    return b;
+}
+
+} // namespace
+
+void TForm1::buildActions()
+{
+    Menu_about = new QAction(QStringLiteral("О программе"), this);
+    Menu_about->setObjectName(QStringLiteral("Menu_about"));
+    Menu_about->setToolTip(QStringLiteral("О программе"));
+    connect(Menu_about, &QAction::triggered, this, &TForm1::Menu_aboutExecute);
+
+    Menu_print = new QAction(QStringLiteral("Печать"), this);
+    Menu_print->setObjectName(QStringLiteral("Menu_print"));
+    Menu_print->setToolTip(QStringLiteral("Предпросмотр перед печатью"));
+    connect(Menu_print, &QAction::triggered, this, &TForm1::Menu_printExecute);
+
+    Add_Name = new QAction(QStringLiteral("+ Добавить личность"), this);
+    Add_Name->setObjectName(QStringLiteral("Add_Name"));
+    Add_Name->setToolTip(QStringLiteral("Добавить, удалить\n  редактировать\n      личность"));
+    connect(Add_Name, &QAction::triggered, this, &TForm1::Add_NameExecute);
+
+    PopupMenu1 = new RaisedPopupMenu(this);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    auto item = [this](const char* name, const QString& text) {
+        auto* a = PopupMenu1->addAction(text);
+        a->setObjectName(QLatin1String(name));
+        return a;
+    };
+    // Items bound to an action take its caption and run its command.
+    auto bound = [&](const char* name, QAction* action) {
+        auto* a = item(name, action->text());
+        a->setToolTip(action->toolTip());
+        connect(a, &QAction::triggered, action, &QAction::trigger);
+        return a;
+    };
+    bound("N1", Menu_about);
+    item("N2", QStringLiteral("Сведения о системе"))->setVisible(false);
+    bound("N3", Add_Name);
+    N4 = item("N4", QStringLiteral("Показывать дату рождения"));
+    N4->setCheckable(true);
+    N4->setChecked(true);
+    connect(N4, &QAction::triggered, this, &TForm1::N4Click);
+    bound("N5", Menu_print);
+    auto* group = new QActionGroup(this);
+    group->setExclusive(true);
+    N6 = item("N6", QStringLiteral("Стандартный алгоритм"));
+    N7 = item("N7", QStringLiteral("Более точный алгоритм"));
+    for (QAction* a : {N6, N7}) {
+        a->setCheckable(true);
+        group->addAction(a);
+    }
+    N6->setChecked(true);
+    connect(N6, &QAction::triggered, this, &TForm1::N6Click);
+    connect(N7, &QAction::triggered, this, &TForm1::N7Click);
+    connect(item("N8", QStringLiteral("Сравнение биоритмов и их анализ")), &QAction::triggered,
+            this, &TForm1::N8Click);
+    connect(item("N9", QStringLiteral("Прогноз на текущую дату")), &QAction::triggered, this,
+            &TForm1::N9Click);
+}
+
+void TForm1::buildControls()
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QString(28, QLatin1Char(' ')) + QStringLiteral("Квенталь"));
+    setWindowIcon(appIcon());
+    resize(382, 280);
+    // 300 x 250 outside the frame keeps the chart's loops finite.
+    setMinimumSize(292, 218);
+    setAutoFillBackground(true);
+    setContextMenuPolicy(Qt::NoContextMenu);
+
+    buildActions();
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    auto withMenu = [this](QWidget* w) {
+        w->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(w, &QWidget::customContextMenuRequested, this,
+                [this, w](const QPoint& pos) { PopupMenu1->popupAt(w->mapToGlobal(pos)); });
+    };
+
+    PB1 = new ImageBox(this);
+    PB1->setObjectName(QStringLiteral("PB1"));
+    PB1->setFixedHeight(21);
+    PB1->setBackground(clInfoBk);
+    Image11 = new ImageBox(this);
+    Image11->setObjectName(QStringLiteral("Image11"));
+    Image11->setBackground(clInfoBk);
+    Image11->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    Image11->setMinimumSize(1, 1);
+    PB2 = new ImageBox(this);
+    PB2->setObjectName(QStringLiteral("PB2"));
+    PB2->setFixedHeight(19);
+    PB2->setBackground(clInfoBk);
+    Panel1 = new QFrame(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    Panel1->setFixedHeight(117);
+    for (QWidget* w : {static_cast<QWidget*>(PB1), static_cast<QWidget*>(Image11),
+                       static_cast<QWidget*>(PB2), static_cast<QWidget*>(Panel1)}) {
+        layout->addWidget(w);
+        withMenu(w);
+    }
+    buildPanel(Panel1);
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(700);
+    connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
+    Timer1->start();
+}
+
+void TForm1::buildPanel(QFrame* panel)
+{
+    label(panel, "Label15", QStringLiteral("Ваше имя"), 16, 2, 50, 13);
+    CB_Fio = place(new QComboBox(panel), "CB_Fio", 2, 16, 102, 21);
+    CB_Fio->setModel(m_persons.get());
+    setBaseColour(CB_Fio, clInfoBk);
+    connect(CB_Fio, &QComboBox::activated, this, &TForm1::CB_FioChange);
+
+    auto* plus = place(new QToolButton(panel), "SpeedButton2", 104, 18, 17, 17);
+    plus->setAutoRaise(true);
+    plus->setDefaultAction(Add_Name);
+    plus->setText(QStringLiteral("+"));
+    connect(Add_Name, &QAction::changed, plus, [plus] { plus->setText(QStringLiteral("+")); });
+
+    Label4 = label(panel, "Label4", QStringLiteral("Дата вашего рождения"), 0, 35, 119, 13);
+    DateTimePicker1 =
+        place(new DatePicker(27926.5044569444, panel), "DateTimePicker1", 11, 47, 79, 20);
+    DateTimePicker1->setToolTip(QStringLiteral("Введите дату вашего рождения"));
+    setBaseColour(DateTimePicker1, clInfoBk);
+    connect(DateTimePicker1, &QDateEdit::dateChanged, this, &TForm1::DateTimePicker1Change);
+
+    label(panel, "Label5", QStringLiteral("текущая дата"), 152, 0, 69, 13);
+    DateTimePicker2 =
+        place(new DatePicker(37078.5044871875, panel), "DateTimePicker2", 144, 16, 89, 21);
+    setBaseColour(DateTimePicker2, clInfoBk);
+    connect(DateTimePicker2, &QDateEdit::dateChanged, this, &TForm1::DateTimePicker1Change);
+
+    label(panel, "Label9", QStringLiteral(" показывать дней"), 234, 3, 91, 13)
+        ->setToolTip(QStringLiteral("число дней показа"));
+    SpinEdit2 = place(new QSpinBox(panel), "SpinEdit2", 264, 16, 41, 22);
+    SpinEdit2->setToolTip(QStringLiteral("Число дней показываемое на экране"));
+    SpinEdit2->setRange(2, 30);
+    SpinEdit2->setValue(7);
+    setBaseColour(SpinEdit2, clInfoBk);
+    label(panel, "Label8", QStringLiteral("Масштаб"), 248, 36, 46, 13)->hide();
+    SpinEdit1 = place(new QSpinBox(panel), "SpinEdit1", 240, 49, 49, 22);
+    SpinEdit1->setRange(1, 100);
+    SpinEdit1->setValue(40);
+    SpinEdit1->hide();
+    connect(SpinEdit2, &QSpinBox::valueChanged, this, &TForm1::SpinEdit1Change);
+    connect(SpinEdit1, &QSpinBox::valueChanged, this, &TForm1::SpinEdit1Change);
+
+    QFont bold = font();
+    bold.setBold(true);
+    SB2 = place(new QToolButton(panel), "SB2", 121, 39, 23, 22);
+    SB2->setText(QStringLiteral("<"));
+    SB2->setToolTip(QStringLiteral("На 1 день назад"));
+    Button1 = place(new QPushButton(QStringLiteral("Сегодня"), panel), "Button1", 144, 39, 75, 22);
+    SB1 = place(new QToolButton(panel), "SB1", 219, 39, 23, 22);
+    SB1->setText(QStringLiteral(">"));
+    SB1->setToolTip(QStringLiteral("На 1 день в перед"));
+    for (QToolButton* b : {SB1, SB2}) {
+        b->setFont(bold);
+        b->setAutoRaise(true);
+        connect(b, &QToolButton::clicked, this, &TForm1::SB1Click);
+    }
+    connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+
+    auto* menuButton = ellipse(panel, "zelEllipseButton5", QStringLiteral("M"), 259, 46, 25, 24);
+    QFont comic(QStringLiteral("Comic Sans MS"));
+    comic.setPixelSize(font().pixelSize());
+    comic.setBold(true);
+    menuButton->setFont(comic);
+    menuButton->setTextColor(Qt::blue);
+    menuButton->setToolTip(QStringLiteral("вызов МЕНЮ"));
+    connect(menuButton, &TzelEllipseButton::clicked, this, &TForm1::zelEllipseButton5Click);
+
+    auto* about = ellipse(panel, "zelEllipseButton2", QStringLiteral("?"), 289, 45, 25, 24);
+    about->setFont(bold);
+    about->setAction(Menu_about);
+    auto* print = ellipse(panel, "zelEllipseButton1", QStringLiteral("Печать"), 324, 45, 57, 26);
+    print->setTextColor(clNavy);
+    print->setAction(Menu_print);
+    auto* forecast = ellipse(panel, "zelEllipseButton3", QStringLiteral("Прогноз"), 324, 1, 57, 26);
+    forecast->setTextColor(clMaroon);
+    forecast->setToolTip(QStringLiteral("Прогноз на текущую дату"));
+    connect(forecast, &TzelEllipseButton::clicked, this, &TForm1::N9Click);
+    auto* compare =
+        ellipse(panel, "zelEllipseButton4", QStringLiteral("Сравнить"), 323, 23, 57, 26);
+    compare->setTextColor(Qt::blue);
+    compare->setToolTip(QStringLiteral("   Сравнение и анализ \nбиоритмов у разных людей"));
+    connect(compare, &TzelEllipseButton::clicked, this, &TForm1::N8Click);
+
+    label(panel, "Label14", QStringLiteral("Потенциал"), 144, 61, 55, 13);
+    bevel(panel, "Bevel1", 1, 117 - 1 - 44, 380, 44, QFrame::Box);
+
+    const std::array<const char*, CycleCount> captionNames{"Label10", "Label11", "Label12",
+                                                           "Label17"};
+    const std::array<QPoint, CycleCount> captionPlaces{QPoint(3, 72), QPoint(76, 71),
+                                                       QPoint(167, 71), QPoint(264, 70)};
+    for (int i = 0; i < CycleCount; ++i) {
+        const CycleInfo& info = cycleTable()[static_cast<std::size_t>(i)];
+        const QString caption = QString::fromUtf16(info.caption);
+        auto* l = label(panel, captionNames[static_cast<std::size_t>(i)], caption,
+                        captionPlaces[static_cast<std::size_t>(i)].x(),
+                        captionPlaces[static_cast<std::size_t>(i)].y(), 0, 13);
+        l->adjustSize();
+        setTextColour(l, QColor(info.colour));
+    }
+    lineBevel(panel, "Bevel2", 7, 73, 65, 42, true)
+        ->setToolTip(QStringLiteral("Физический потенциал"));
+    lineBevel(panel, "Bevel3", 75, 74, 89, 42, true)
+        ->setToolTip(QStringLiteral("Эмоциональный потенциал"));
+    lineBevel(panel, "Bevel4", 161, 74, 103, 42, true)
+        ->setToolTip(QStringLiteral("Интелектуальный потенциал"));
+    lineBevel(panel, "Bevel6", 332, 74, 9, 42, false);
+    lineBevel(panel, "Bevel5", 379, 74, 17, 42, false);
+
+    const std::array<QPoint, CycleCount> facePlaces{QPoint(22, 83), QPoint(111, 82),
+                                                    QPoint(196, 82), QPoint(278, 82)};
+    const std::array<QString, CycleCount> faceHints{
+        QString(36, QLatin1Char(' ')) +
+            QStringLiteral("Физический\n(влияет на силу, выносливость, здоровье, координацию)"),
+        QString(39, QLatin1Char(' ')) +
+            QStringLiteral("Эмоциональный\n(влияет на эмоции, творческие способности, любовь, "
+                           "оптимизм)"),
+        QString(32, QLatin1Char(' ')) +
+            QStringLiteral("Интеллектуальный\n(влияет на логические способности, обучаемость, "
+                           "памать)"),
+        QString(38, QLatin1Char(' ')) +
+            QStringLiteral("Интуитивный ритм\n  отвечает за чувство прекрасного, творческое "
+                           "вдохновение, \nвосприятие неосознанных импульсов, т.е. собственно "
+                           "интуицию."),
+    };
+    const std::array<QPoint, CycleCount> holderPlaces{QPoint(6, 95), QPoint(94, 95),
+                                                      QPoint(192, 95), QPoint(264, 99)};
+    for (int i = 0; i < CycleCount; ++i) {
+        const auto n = static_cast<std::size_t>(i);
+        const CycleInfo& info = cycleTable()[n];
+        m_faces[n] = place(new ImageBox(panel), info.faceImage, facePlaces[n].x(),
+                           facePlaces[n].y(), 30, 30);
+        m_faces[n]->setToolTip(faceHints[n]);
+        m_faces[n]->setProperty("face", int(NoFace));
+        m_holders[n] = label(panel, info.holderLabel, QString(), holderPlaces[n].x(),
+                             holderPlaces[n].y(), 20, 13);
+        m_holders[n]->hide();
+    }
+
+    Cb_intuit = place(new QCheckBox(panel), "Cb_intuit", 312, 88, 17, 17);
+    connect(Cb_intuit, &QCheckBox::clicked, this, &TForm1::Cb_intuitClick);
+    label(panel, "Label1", QStringLiteral("Прошло"), 336, 73, 40, 13);
+    Label2 = label(panel, "Label2", QStringLiteral("0"), 336, 88, 44, 13);
+    label(panel, "Label13", QStringLiteral("Дней"), 335, 102, 40, 13);
+}
+
+} // namespace kv

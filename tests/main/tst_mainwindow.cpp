@@ -1,0 +1,241 @@
+#include "testmain.h"
+
+#include "controls/datepicker.h"
+#include "main/appsetup.h"
+#include "main/imagebox.h"
+#include "main/mainwindow.h"
+#include "register/personmodel.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+using namespace kv;
+
+namespace {
+
+const QDate Today(2026, 12, 13);
+
+struct Fixture {
+    QTemporaryDir dir;
+    Clock clock;
+    std::unique_ptr<TForm1> form;
+
+    explicit Fixture(const QByteArray& ini = QByteArray())
+    {
+        clock.setFixedToday(Today);
+        if (!ini.isNull()) {
+            QFile f(path());
+            f.open(QIODevice::WriteOnly);
+            f.write(ini);
+        }
+        form = std::make_unique<TForm1>(clock, path());
+    }
+    QString path() const { return dir.filePath(QStringLiteral("MY11.INI")); }
+    template <typename T> T* find(const char* name) const
+    {
+        return form->findChild<T*>(QLatin1String(name));
+    }
+    QDate current() const { return find<DatePicker>("DateTimePicker2")->date(); }
+    void showAndWait()
+    {
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    }
+};
+
+} // namespace
+
+class TestMainWindow : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void freshStart()
+    {
+        Fixture f;
+        QCOMPARE(f.form->windowTitle(), QStringLiteral("Квенталь  Зарен Ольвин (15.06.1976)"));
+        QCOMPARE(f.find<QSpinBox>("SpinEdit2")->value(), 7);
+        QVERIFY(f.find<QAction>("N6")->isChecked());
+        QVERIFY(!f.find<QAction>("N7")->isChecked());
+        QVERIFY(!f.find<QCheckBox>("Cb_intuit")->isChecked());
+        QVERIFY(!f.find<QAction>("N2")->isVisible());
+        // Until the first show the current date is the design value.
+        QCOMPARE(f.current(), QDate(2001, 7, 6));
+        f.showAndWait();
+        QCOMPARE(f.current(), Today);
+        QCOMPARE(f.form->size(), QSize(382, 280));
+        QCOMPARE(f.find<ImageBox>("Image11")->size(), QSize(382, 123));
+        QCOMPARE(f.form->dayWidth(), 27);
+        const qint64 lived = QDate(1976, 6, 15).daysTo(Today);
+        QCOMPARE(f.find<QLabel>("Label2")->text(), QString::number(lived));
+        // Every face is set once a date is shown.
+        for (const char* name : {"Image6", "Image7", "Image8", "Image9"})
+            QVERIFY2(f.find<ImageBox>(name)->hasPicture(), name);
+    }
+
+    void dayButtonsThenResizeReturnToToday()
+    {
+        Fixture f;
+        f.showAndWait();
+        QTest::mouseClick(f.find<QToolButton>("SB1"), Qt::LeftButton);
+        QTest::mouseClick(f.find<QToolButton>("SB1"), Qt::LeftButton);
+        QCOMPARE(f.current(), Today.addDays(2));
+        QTest::mouseClick(f.find<QToolButton>("SB2"), Qt::LeftButton);
+        QCOMPARE(f.current(), Today.addDays(1));
+        const QString lived = f.find<QLabel>("Label2")->text();
+        QCOMPARE(lived, QString::number(QDate(1976, 6, 15).daysTo(Today) + 1));
+        f.form->resize(500, 320);
+        QCOMPARE(f.current(), Today);
+    }
+
+    void showBirthDateToggles()
+    {
+        Fixture f;
+        f.showAndWait();
+        auto* n4 = f.find<QAction>("N4");
+        const QString lived = f.find<QLabel>("Label2")->text();
+        n4->trigger();
+        QVERIFY(!n4->isChecked());
+        QVERIFY(!f.find<DatePicker>("DateTimePicker1")->isVisible());
+        QVERIFY(!f.find<QLabel>("Label4")->isVisible());
+        QTest::mouseClick(f.find<QToolButton>("SB1"), Qt::LeftButton);
+        QCOMPARE(f.find<QLabel>("Label2")->text().toLongLong(), lived.toLongLong() + 1);
+        n4->trigger();
+        QVERIFY(f.find<DatePicker>("DateTimePicker1")->isVisible());
+    }
+
+    void daysShownStayWithinLimits()
+    {
+        Fixture f;
+        f.showAndWait();
+        auto* spin = f.find<QSpinBox>("SpinEdit2");
+        spin->setValue(1);
+        QCOMPARE(spin->value(), 2);
+        QCOMPARE(f.form->daysEachSide(), 2);
+        QCOMPARE(f.form->dayWidth(), 96);
+        spin->setValue(31);
+        QCOMPARE(f.form->daysEachSide(), 30);
+        QCOMPARE(f.form->dayWidth(), 6);
+        // Typing a value outside the range never reaches the chart.
+        spin->setFocus();
+        spin->selectAll();
+        QTest::keyClicks(spin, QStringLiteral("45"));
+        QVERIFY(f.form->daysEachSide() >= 2 && f.form->daysEachSide() <= 30);
+        spin->selectAll();
+        QTest::keyClicks(spin, QStringLiteral("0"));
+        QVERIFY(f.form->daysEachSide() >= 2 && f.form->daysEachSide() <= 30);
+    }
+
+    void algorithmSwitchRedrawsButKeepsFaces()
+    {
+        Fixture f;
+        f.showAndWait();
+        std::array<QVariant, 4> faces;
+        const char* names[] = {"Image6", "Image7", "Image8", "Image9"};
+        for (int i = 0; i < 4; ++i)
+            faces[i] = f.find<ImageBox>(names[i])->property("face");
+        const auto before = f.form->publishedDays();
+        f.find<QAction>("N7")->trigger();
+        QVERIFY(f.find<QAction>("N7")->isChecked());
+        QVERIFY(!f.find<QAction>("N6")->isChecked());
+        QVERIFY(f.form->publishedDays() != before);
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(f.find<ImageBox>(names[i])->property("face"), faces[i]);
+    }
+
+    void storedOptionsAndPersonsAreShown()
+    {
+        Fixture f("[alg]\r\nalgoritm_easy=1\r\nalgoritm_hard=1\r\n"
+                  "[Kol_Vo]\r\ncount=2\r\nchecked=0\r\nline=1\r\n"
+                  "[Fio]\r\nBirth1=01.02.1990\r\nFIO1=Anna\r\nBirth_year1=1990\r\n"
+                  "Birth2=03.04.1985\r\nFIO2=Boris\r\nBirth_year2=1985\r\n");
+        QVERIFY(f.find<QAction>("N7")->isChecked());
+        QVERIFY(!f.find<QAction>("N4")->isChecked());
+        QCOMPARE(f.find<QComboBox>("CB_Fio")->currentIndex(), 1);
+        QCOMPARE(f.form->windowTitle(), QStringLiteral("Квенталь  Boris (03.04.1985)"));
+        QCOMPARE(f.form->activePeriods()[0], 23.68843717);
+    }
+
+    // Choosing another person shows that person and writes back only into its record.
+    void choosingPersonWritesBackIntoItsRecord()
+    {
+        Fixture f("[Kol_Vo]\r\ncount=2\r\n[Fio]\r\nBirth1=01.02.1990\r\nFIO1=Anna\r\n"
+                  "Birth_year1=1990\r\nBirth2=03.04.1985\r\nFIO2=Boris\r\nBirth_year2=1985\r\n");
+        f.showAndWait();
+        auto* combo = f.find<QComboBox>("CB_Fio");
+        combo->setCurrentIndex(1);
+        Q_EMIT combo->activated(1);
+        QCOMPARE(f.find<DatePicker>("DateTimePicker1")->date(), QDate(1985, 4, 3));
+        f.find<DatePicker>("DateTimePicker1")->setDate(QDate(1985, 4, 5));
+        QCOMPARE(dateOf(f.form->persons().record(1)->BirthDate), QDate(1985, 4, 5));
+        QCOMPARE(dateOf(f.form->persons().record(0)->BirthDate), QDate(1990, 2, 1));
+        QVERIFY(f.form->windowTitle().endsWith(QStringLiteral("Boris (05.04.1985)")));
+    }
+
+    void emptyRegisterShowsNobody()
+    {
+        Fixture f("[Kol_Vo]\r\ncount=-3\r\n");
+        f.showAndWait();
+        QCOMPARE(f.form->persons().count(), 0);
+        QCOMPARE(f.form->windowTitle(), AppTitle);
+        QTest::mouseClick(f.find<QToolButton>("SB1"), Qt::LeftButton);
+        QCOMPARE(f.current(), Today.addDays(1));
+        QVERIFY(f.find<QLabel>("Label2")->text().isEmpty());
+    }
+
+    void closingSavesSettings()
+    {
+        Fixture f;
+        f.showAndWait();
+        f.find<QAction>("N7")->trigger();
+        QVERIFY(f.form->close());
+        QFile file(f.path());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray text = file.readAll();
+        QVERIFY(text.contains("algoritm_hard=1"));
+        QVERIFY(text.contains("Birth1=15.06.1976"));
+        QVERIFY(text.contains("line=0"));
+    }
+
+    void failedSaveKeepsWindowOpenUnlessUserQuits()
+    {
+        QTemporaryDir dir;
+        const QString blocker = dir.filePath(QStringLiteral("file"));
+        QFile(blocker).open(QIODevice::WriteOnly);
+        Clock clock;
+        clock.setFixedToday(Today);
+        TForm1 form(clock, blocker + QStringLiteral("/MY11.INI"));
+        form.show();
+        QString reported;
+        bool quit = false;
+        form.setSaveErrorReporter([&](const QString& error) {
+            reported = error;
+            return quit;
+        });
+        QVERIFY(!form.close());
+        QVERIFY(form.isVisible());
+        QVERIFY(reported.startsWith(QStringLiteral("Unable to write to ")));
+        quit = true;
+        QVERIFY(form.close());
+    }
+
+    void iconAnimationFirstTickOnlyCounts()
+    {
+        Fixture f;
+        const qint64 before = QApplication::windowIcon().cacheKey();
+        f.form->Timer1Timer();
+        QCOMPARE(QApplication::windowIcon().cacheKey(), before);
+        f.form->Timer1Timer();
+        QVERIFY(QApplication::windowIcon().cacheKey() != before);
+    }
+};
+
+KV_TEST(TestMainWindow)
+#include "tst_mainwindow.moc"
