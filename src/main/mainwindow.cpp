@@ -4,6 +4,8 @@
 #include "controls/faces.h"
 #include "controls/raisedpopupmenu.h"
 #include "core/dateformat.h"
+#include "forecast/forecastreport.h"
+#include "forecast/forecastwindow.h"
 #include "main/appsetup.h"
 #include "main/imagebox.h"
 #include "register/personmodel.h"
@@ -418,7 +420,13 @@ void TForm1::syncAfterRegisterChange()
 
 void TForm1::N8Click() {}
 
-void TForm1::N9Click() {}
+void TForm1::N9Click()
+{
+    TForm5 window(
+        forecastReport(windowTitle(), currentDate(), publishedDays(), activePeriods(), locale()),
+        this);
+    runModal(window);
+}
 
 void TForm1::Menu_aboutExecute() {}
 

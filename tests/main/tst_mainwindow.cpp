@@ -1,6 +1,8 @@
 #include "testmain.h"
 
 #include "controls/datepicker.h"
+#include "controls/ellipsebutton.h"
+#include "forecast/forecastwindow.h"
 #include "main/appsetup.h"
 #include "main/imagebox.h"
 #include "main/mainwindow.h"
@@ -16,6 +18,7 @@
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 using namespace kv;
@@ -224,6 +227,23 @@ private Q_SLOTS:
         QVERIFY(reported.startsWith(QStringLiteral("Unable to write to ")));
         quit = true;
         QVERIFY(form.close());
+    }
+
+    // Each command opens its window modally; the hook closes it at once.
+    void forecastOpensFromButtonAndMenu()
+    {
+        Fixture f;
+        f.showAndWait();
+        QStringList opened;
+        f.form->setChildWindowHook([&](QWidget* w) {
+            opened << QString::fromLatin1(w->metaObject()->className());
+            QVERIFY(w->findChild<QWidget*>() != nullptr);
+            QTimer::singleShot(0, w, &QWidget::close);
+        });
+        auto* button = f.find<TzelEllipseButton>("zelEllipseButton3");
+        QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+        f.find<QAction>("N9")->trigger();
+        QCOMPARE(opened, QStringList({QStringLiteral("kv::TForm5"), QStringLiteral("kv::TForm5")}));
     }
 
     void iconAnimationFirstTickOnlyCounts()
