@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+namespace kv {
+
+// Shows a picture at its own size. It either follows an image that its owner
+// keeps drawing into (the month page) or holds a copy of its own.
+class PageView : public QWidget {
+    Q_OBJECT
+public:
+    explicit PageView(QWidget* parent = nullptr);
+
+    // Follows *image, which must outlive the view; call update() after drawing into it.
+    void follow(const QImage* image);
+    // Shows its own copy of image.
+    void setImage(const QImage& image);
+    const QImage& image() const;
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    const QImage* m_followed = nullptr;
+    QImage m_own;
+};
+
+} // namespace kv

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QLocale>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+class QImage;
+class QPrinter;
+
+namespace kv {
+
+// The last entry of the printer list: the page written into a PDF file.
+inline const QString PdfEntryName = QStringLiteral("PDF-файл");
+
+// The installed printers, in the system's order.
+QStringList installedPrinters();
+
+// A month's name as lists show it: nominative, first letter in capitals.
+QString monthListName(int month, const QLocale& locale);
+// Where the PDF of a month is suggested: "Июнь-2026.pdf" in the user's
+// documents folder (the home folder when that does not exist).
+QString suggestedPdfPath(int year, int month, const QLocale& locale);
+
+// A PDF file of one A4 sheet without margins of its own, so that the page's
+// margins are the whole sheet's.
+void preparePdfPrinter(QPrinter& printer, const QString& path);
+// The printable area of a printer's page in whole millimetres.
+QSize printableMillimetres(const QPrinter& printer);
+// The printable area of the PDF file's sheet.
+QSize pdfSheetMillimetres();
+
+// One print job of one sheet: the month page stretched into the margins.
+// Returns false when the printer cannot start the job.
+bool printMonthPage(QPrinter& printer, const QImage& page);
+
+} // namespace kv

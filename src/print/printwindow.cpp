@@ -1,0 +1,416 @@
+#include "print/printwindow.h"
+
+#include "controls/ellipsebutton.h"
+#include "controls/panelkelv.h"
+#include "core/datevalue.h"
+#include "core/palette.h"
+#include "main/appsetup.h"
+#include "print/monthpage.h"
+#include "print/pageview.h"
+#include "print/printing.h"
+
+#include <QComboBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace kv {
+
+namespace {
+
+// The window's outer size 378 x 439 less a classic frame.
+constexpr QSize ClientSize(370, 407);
+constexpr int RevealStep = 4;
+constexpr int RevealStart = 10;
+constexpr int ComposeRadius = 38; // the seventh tick
+constexpr int RectangleRadius = 100;
+
+QString defaultAskSaveFile(QWidget* parent, const QString& suggested)
+{
+    QFileDialog dialog(parent, QStringLiteral("Сохранить страницу в PDF-файл"), suggested,
+                       QStringLiteral("PDF (*.pdf)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    dialog.selectFile(suggested);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().constFirst();
+}
+
+void defaultShowMessage(QWidget* parent, const QString& text)
+{
+    QMessageBox::warning(parent, AppTitle, text);
+}
+
+QLabel* makeLabel(const QString& text, QWidget* parent, QPoint at, const char* name)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QLatin1String(name));
+    label->adjustSize();
+    label->move(at);
+    return label;
+}
+
+} // namespace
+
+TForm3::TForm3(PrintHost& host, Clock& clock, QWidget* parent)
+    : QDialog(parent), m_host(host), m_clock(clock), m_composer(host),
+      m_page(PageWidth, PageHeight, QImage::Format_RGB32), m_askSaveFile(defaultAskSaveFile),
+      m_showMessage(defaultShowMessage)
+{
+    setObjectName(QStringLiteral("Form3"));
+    setWindowTitle(QStringLiteral("Предпросмотр и Печать"));
+    setSizeGripEnabled(true);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, clInfoBk);
+    setPalette(palette);
+    setAutoFillBackground(true);
+    m_page.fill(Qt::white);
+
+    buildControls();
+    fillPrinterList();
+    resize(ClientSize);
+    ProgressPercent = 0;
+    RevealRadiusX = RevealRadiusY = RevealStart;
+    setReveal();
+    ScaleDivisor = 1;
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(10);
+    connect(Timer1, &QTimer::timeout, this, &TForm3::Timer1Timer);
+    Timer1->start();
+}
+
+TForm3::~TForm3() = default;
+
+void TForm3::buildControls()
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    ScrollBox1 = new QScrollArea(this);
+    ScrollBox1->setObjectName(QStringLiteral("ScrollBox1"));
+    ScrollBox1->setFrameShape(QFrame::NoFrame);
+    ScrollBox1->setWidgetResizable(false);
+    m_scrollContent = new QWidget;
+    m_scrollContent->setAutoFillBackground(true);
+    QPalette contentPalette = m_scrollContent->palette();
+    contentPalette.setColor(QPalette::Window, clInfoBk);
+    m_scrollContent->setPalette(contentPalette);
+
+    PaintBox1 = new PageView(m_scrollContent);
+    PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
+    PaintBox1->setAccessibleName(QStringLiteral("Страница месяца"));
+    PaintBox1->follow(&m_page);
+    PaintBox1->setGeometry(0, 0, PageWidth, PageHeight);
+    PaintBox1->hide();
+    Image1 = new PageView(m_scrollContent);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setAccessibleName(QStringLiteral("Страница в размере листа"));
+    Image1->setGeometry(8, 8, 153, 185);
+    Image1->hide();
+    Label1 = makeLabel(QStringLiteral("Wait"), m_scrollContent, {136, 184}, "Label1");
+    QFont waitFont = pageFont(18);
+    waitFont.setBold(true);
+    Label1->setFont(waitFont);
+    Label1->adjustSize();
+    Label1->hide();
+    ScrollBox1->setWidget(m_scrollContent);
+    layout->addWidget(ScrollBox1, 1);
+
+    tpanel_kelv1 = new tpanel_kelv(this);
+    tpanel_kelv1->setObjectName(QStringLiteral("tpanel_kelv1"));
+    tpanel_kelv1->setFixedHeight(36);
+    // Panels keep the button face colour of their own, not the window's.
+    QPalette panelPalette = tpanel_kelv1->palette();
+    panelPalette.setColor(QPalette::Window, clBtnFace);
+    tpanel_kelv1->setPalette(panelPalette);
+    layout->addWidget(tpanel_kelv1);
+
+    zelEllipseButton1 = new TzelEllipseButton(tpanel_kelv1);
+    zelEllipseButton1->setObjectName(QStringLiteral("zelEllipseButton1"));
+    zelEllipseButton1->setCaption(QStringLiteral("Предпросмотр"));
+    zelEllipseButton1->setColor(clBtnFace);
+    zelEllipseButton1->setGeometry(8, 2, 105, 32);
+    connect(zelEllipseButton1, &TzelEllipseButton::clicked, this, &TForm3::SpeedButton2Click);
+
+    tpanel_kelv2 = new tpanel_kelv(tpanel_kelv1);
+    tpanel_kelv2->setObjectName(QStringLiteral("tpanel_kelv2"));
+    tpanel_kelv2->setGeometry(216, 3, 146, 30);
+    L_M = makeLabel(QStringLiteral("Месяц"), tpanel_kelv2, {72, -4}, "L_M");
+    L_Y = makeLabel(QStringLiteral("Год"), tpanel_kelv2, {2, -2}, "L_Y");
+    L_Year = makeLabel(QString::number(m_clock.today().year()), tpanel_kelv2, {2, 14}, "L_Year");
+    CB_Manz = new QComboBox(tpanel_kelv2);
+    CB_Manz->setObjectName(QStringLiteral("CB_Manz"));
+    CB_Manz->setAccessibleName(QStringLiteral("Месяц"));
+    CB_Manz->setGeometry(41, 8, 96, 21);
+    CB_Manz->setMaxVisibleItems(12);
+    const QLocale locale = m_host.locale();
+    for (int month = 1; month <= 12; ++month)
+        CB_Manz->addItem(monthListName(month, locale));
+    CB_Manz->setCurrentIndex(m_clock.today().month() - 1);
+
+    ComboBox1 = new QComboBox(tpanel_kelv1);
+    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
+    ComboBox1->setAccessibleName(QStringLiteral("Масштаб"));
+    ComboBox1->setEditable(true);
+    ComboBox1->setInsertPolicy(QComboBox::NoInsert);
+    ComboBox1->addItems({QStringLiteral("100%"), QStringLiteral("75%"), QStringLiteral("50%")});
+    ComboBox1->setCurrentIndex(1);
+    ComboBox1->setGeometry(160, 8, 53, 21);
+    connect(ComboBox1, &QComboBox::currentTextChanged, this, &TForm3::ComboBox1Change);
+
+    zelEllipseButton2 = new TzelEllipseButton(tpanel_kelv1);
+    zelEllipseButton2->setObjectName(QStringLiteral("zelEllipseButton2"));
+    zelEllipseButton2->setCaption(QStringLiteral("Печать"));
+    zelEllipseButton2->setColor(clBtnFace);
+    zelEllipseButton2->setGeometry(104, 0, 50, 34);
+    connect(zelEllipseButton2, &TzelEllipseButton::clicked, this, &TForm3::SpeedButton3Click);
+
+    Button1 = new QPushButton(QStringLiteral("Принтер"), tpanel_kelv1);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    Button1->setGeometry(363, 8, 49, 25);
+    Button1->hide();
+    connect(Button1, &QPushButton::clicked, this, &TForm3::Button1Click);
+
+    ComboBox2 = new QComboBox(tpanel_kelv1);
+    ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
+    ComboBox2->setAccessibleName(QStringLiteral("Принтер"));
+    ComboBox2->setEditable(true);
+    ComboBox2->setInsertPolicy(QComboBox::NoInsert);
+    ComboBox2->setGeometry(364, 8, 169, 21);
+
+    updateContentSize();
+}
+
+void TForm3::fillPrinterList()
+{
+    m_printers = installedPrinters();
+    ComboBox2->clear();
+    ComboBox2->addItems(m_printers);
+    ComboBox2->addItem(PdfEntryName);
+    ComboBox2->setCurrentIndex(-1);
+    ComboBox2->setEditText(QStringLiteral("принтеры"));
+    m_printerIndex = -1;
+    connect(ComboBox2, &QComboBox::currentTextChanged, this, &TForm3::Button1Click);
+}
+
+int TForm3::pdfEntryIndex() const
+{
+    return static_cast<int>(m_printers.size());
+}
+
+QString TForm3::suggestedPdfPath() const
+{
+    return kv::suggestedPdfPath(m_clock.today().year(), CB_Manz->currentIndex() + 1,
+                                m_host.locale());
+}
+
+void TForm3::setReveal()
+{
+    const int cx = static_cast<int>(roundHalfEven(width() / 2.0));
+    const int cy = static_cast<int>(roundHalfEven(height() / 2.0));
+    setMask(QRegion(cx - RevealRadiusX, cy - RevealRadiusY, 2 * RevealRadiusX, 2 * RevealRadiusY,
+                    QRegion::Ellipse));
+}
+
+void TForm3::Timer1Timer()
+{
+    RevealRadiusX += RevealStep;
+    RevealRadiusY += RevealStep;
+    setReveal();
+    if (RevealRadiusX > width() && RevealRadiusY > height())
+        Timer1->stop();
+    // From the event loop rather than from inside this tick: a timer does not
+    // fire again while its own handler runs, and the oval keeps growing while
+    // the page is composed.
+    if (RevealRadiusX == ComposeRadius)
+        QTimer::singleShot(0, this, &TForm3::SpeedButton2Click);
+}
+
+void TForm3::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    if (RevealRadiusX >= RectangleRadius)
+        setMask(QRegion(rect()));
+}
+
+void TForm3::SpeedButton2Click()
+{
+    if (MonthPageComposer::composing()) {
+        // A press during a composition composes again once it has ended.
+        m_previewPending = true;
+        return;
+    }
+    Label1->setText(QStringLiteral("Wait"));
+    Label1->adjustSize();
+    Label1->show();
+    Label1->raise();
+
+    MonthPageComposer::Hooks hooks;
+    hooks.progress = [this](int percent) {
+        ProgressPercent = static_cast<quint16>(percent);
+        Label1->setText(QString::number(ProgressPercent) + QStringLiteral(" %"));
+        Label1->adjustSize();
+    };
+    hooks.pageShown = [this](bool shown) {
+        PaintBox1->setVisible(shown && !Image1->isVisible());
+        updateContentSize();
+    };
+    hooks.pageChanged = [this] { PaintBox1->update(); };
+    const MonthPageComposer::Request request{m_clock.today().year(), CB_Manz->currentIndex() + 1,
+                                             L_M->text() + QLatin1Char(' ') +
+                                                 CB_Manz->currentText()};
+    m_composer.compose(m_page, request, hooks);
+
+    // The paper-size view shows the new page, not the one before it.
+    if (Image1->isVisible())
+        SpeedButton4Click();
+    Label1->hide();
+    ProgressPercent = 0;
+    runPending();
+}
+
+void TForm3::runPending()
+{
+    if (m_previewPending) {
+        m_previewPending = false;
+        QTimer::singleShot(0, this, &TForm3::SpeedButton2Click);
+        return;
+    }
+    if (m_printPending) {
+        m_printPending = false;
+        QTimer::singleShot(0, this, &TForm3::SpeedButton3Click);
+    }
+}
+
+void TForm3::ComboBox1Change()
+{
+    const int index = ComboBox1->findText(ComboBox1->currentText(), Qt::MatchExactly);
+    Image1->show();
+    PaintBox1->hide();
+    if (index == 0) {
+        ScaleDivisor = 1;
+    } else if (index == 1) {
+        Image1->hide();
+        PaintBox1->show();
+    } else if (index == 2) {
+        ScaleDivisor = 2;
+    }
+    SpeedButton4Click();
+}
+
+QSize TForm3::currentPageMillimetres() const
+{
+    // The PDF file's sheet stands in for a printer that is not there, so the
+    // view never fails.
+    QString name;
+    if (m_printerIndex >= 0 && m_printerIndex < m_printers.size())
+        name = m_printers.at(m_printerIndex);
+    else if (m_printerIndex == -1)
+        name = QPrinterInfo::defaultPrinterName();
+    if (name.isEmpty())
+        return pdfSheetMillimetres();
+    QPrinter printer(QPrinterInfo::printerInfo(name), QPrinter::HighResolution);
+    if (!printer.isValid())
+        return pdfSheetMillimetres();
+    return printableMillimetres(printer);
+}
+
+void TForm3::SpeedButton4Click()
+{
+    const QSize size = paperViewSize(currentPageMillimetres(), logicalDpiX(), ScaleDivisor);
+    QImage view(size, QImage::Format_RGB32);
+    view.fill(Qt::white);
+    {
+        QPainter painter(&view);
+        drawPageOnto(painter, view.rect(), m_page);
+    }
+    Image1->setImage(view);
+    Image1->resize(size);
+    updateContentSize();
+}
+
+void TForm3::updateContentSize()
+{
+    QRect extent;
+    for (QWidget* child : {static_cast<QWidget*>(PaintBox1), static_cast<QWidget*>(Image1),
+                           static_cast<QWidget*>(Label1)})
+        if (!child->isHidden())
+            extent = extent.united(child->geometry());
+    m_scrollContent->resize(std::max(extent.right() + 1, 1), std::max(extent.bottom() + 1, 1));
+}
+
+void TForm3::Button1Click()
+{
+    m_printerIndex = ComboBox2->findText(ComboBox2->currentText(), Qt::MatchExactly);
+}
+
+void TForm3::SpeedButton3Click()
+{
+    if (MonthPageComposer::composing()) {
+        // Prints the finished page once the composition has ended.
+        m_printPending = true;
+        return;
+    }
+    {
+        QPainter painter(&m_page);
+        drawCreditLine(painter, m_page.size());
+    }
+    PaintBox1->update();
+    if (m_printerIndex == pdfEntryIndex())
+        printToPdf();
+    else
+        printToPrinter();
+}
+
+bool TForm3::printToPdf()
+{
+    const QString path = m_askSaveFile(this, suggestedPdfPath());
+    if (path.isEmpty())
+        return false;
+    QPrinter printer(QPrinter::HighResolution);
+    preparePdfPrinter(printer, path);
+    if (!printMonthPage(printer, m_page)) {
+        report(QStringLiteral("Не удалось записать PDF-файл «%1».").arg(path));
+        return false;
+    }
+    return true;
+}
+
+bool TForm3::printToPrinter()
+{
+    QString name;
+    if (m_printerIndex >= 0 && m_printerIndex < m_printers.size())
+        name = m_printers.at(m_printerIndex);
+    else
+        name = QPrinterInfo::defaultPrinterName();
+    if (name.isEmpty()) {
+        report(QStringLiteral("Не найден ни один принтер.\nЧтобы сохранить страницу в файл, "
+                              "выберите в списке принтеров «%1».")
+                   .arg(PdfEntryName));
+        return false;
+    }
+    QPrinter printer(QPrinterInfo::printerInfo(name), QPrinter::HighResolution);
+    if (!printer.isValid() || !printMonthPage(printer, m_page)) {
+        report(QStringLiteral("Не удалось напечатать страницу на принтере «%1».").arg(name));
+        return false;
+    }
+    return true;
+}
+
+void TForm3::report(const QString& text)
+{
+    m_showMessage(this, text);
+}
+
+} // namespace kv

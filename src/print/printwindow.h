@@ -1,0 +1,113 @@
+#pragma once
+
+#include "core/clock.h"
+#include "print/monthcomposer.h"
+
+#include <QDialog>
+#include <QImage>
+#include <functional>
+
+class QComboBox;
+class QLabel;
+class QPrinter;
+class QPushButton;
+class QScrollArea;
+class QTimer;
+
+namespace kv {
+
+class PageView;
+class TzelEllipseButton;
+class tpanel_kelv;
+
+// The preview and print window: the month page of the selected person, the
+// month choice, three scales, the printer list (ending with a PDF file) and
+// printing. It opens as a growing oval and composes the page by itself.
+class TForm3 : public QDialog {
+    Q_OBJECT
+public:
+    // Asks where the PDF goes, suggesting a path; empty means cancelled.
+    using SaveFileAsker = std::function<QString(QWidget* parent, const QString& suggested)>;
+    // Shows a failure to the user.
+    using MessageSink = std::function<void(QWidget* parent, const QString& text)>;
+
+    TForm3(PrintHost& host, Clock& clock, QWidget* parent = nullptr);
+    ~TForm3() override;
+
+    void setSaveFileAsker(SaveFileAsker asker) { m_askSaveFile = std::move(asker); }
+    void setMessageSink(MessageSink sink) { m_showMessage = std::move(sink); }
+
+    // The month page (553 x 757).
+    const QImage& page() const { return m_page; }
+    const MonthLayout& layout() const { return m_composer.layout(); }
+    int progressPercent() const { return ProgressPercent; }
+    int scaleDivisor() const { return ScaleDivisor; }
+    int revealRadiusX() const { return RevealRadiusX; }
+    int revealRadiusY() const { return RevealRadiusY; }
+    // The index chosen in the printer list; -1 is the system's default printer.
+    int printerIndex() const { return m_printerIndex; }
+    int pdfEntryIndex() const;
+    QString suggestedPdfPath() const;
+
+public Q_SLOTS:
+    // Composes the page for the chosen month of the current year.
+    void SpeedButton2Click();
+    // Prints the page on the chosen printer, or into a PDF file.
+    void SpeedButton3Click();
+    // Makes the paper-size view.
+    void SpeedButton4Click();
+    void ComboBox1Change();
+    // Takes the printer chosen in the list.
+    void Button1Click();
+    void Timer1Timer();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void buildControls();
+    void fillPrinterList();
+    void setReveal();
+    void runPending();
+    void updateContentSize();
+    QSize currentPageMillimetres() const;
+    bool printToPdf();
+    bool printToPrinter();
+    void report(const QString& text);
+
+    PrintHost& m_host;
+    Clock& m_clock;
+    MonthPageComposer m_composer;
+    QImage m_page;
+    QStringList m_printers;
+    int m_printerIndex = -1;
+    bool m_previewPending = false;
+    bool m_printPending = false;
+    SaveFileAsker m_askSaveFile;
+    MessageSink m_showMessage;
+
+    tpanel_kelv* tpanel_kelv1 = nullptr;
+    tpanel_kelv* tpanel_kelv2 = nullptr;
+    TzelEllipseButton* zelEllipseButton1 = nullptr;
+    TzelEllipseButton* zelEllipseButton2 = nullptr;
+    QLabel* L_M = nullptr;
+    QLabel* L_Y = nullptr;
+    QLabel* L_Year = nullptr;
+    QComboBox* CB_Manz = nullptr;
+    QComboBox* ComboBox1 = nullptr;
+    QPushButton* Button1 = nullptr;
+    QComboBox* ComboBox2 = nullptr;
+    QScrollArea* ScrollBox1 = nullptr;
+    QWidget* m_scrollContent = nullptr;
+    PageView* PaintBox1 = nullptr;
+    PageView* Image1 = nullptr;
+    QLabel* Label1 = nullptr;
+    QTimer* Timer1 = nullptr;
+
+    quint16 ProgressPercent = 0;
+    quint16 ScaleDivisor = 1;
+    qint32 RevealRadiusX = 10;
+    qint32 RevealRadiusY = 10;
+};
+
+} // namespace kv

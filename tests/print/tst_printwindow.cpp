@@ -1,0 +1,474 @@
+#include "testmain.h"
+
+#include "fakehost.h"
+#include "pagetools.h"
+#include "print/monthpage.h"
+#include "print/pageview.h"
+#include "print/printing.h"
+#include "print/printwindow.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPrinterInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+#include <QTimer>
+
+using namespace kv;
+using namespace pagetools;
+
+namespace {
+
+// The offscreen platform cannot shape windows (nor pass on size hints) and says
+// so at every step of the opening animation; masks are tested as regions.
+class MaskWarningFilter {
+public:
+    MaskWarningFilter() { s_previous = qInstallMessageHandler(&MaskWarningFilter::handle); }
+    ~MaskWarningFilter() { qInstallMessageHandler(s_previous); }
+    MaskWarningFilter(const MaskWarningFilter&) = delete;
+    MaskWarningFilter& operator=(const MaskWarningFilter&) = delete;
+
+private:
+    static void handle(QtMsgType type, const QMessageLogContext& context, const QString& text)
+    {
+        if (!text.startsWith(QStringLiteral("This plugin does not support")))
+            s_previous(type, context, text);
+    }
+    static inline QtMessageHandler s_previous = nullptr;
+};
+
+// A window with a fixed "today", shown, its opening animation stopped so that
+// each test drives it.
+struct Fixture {
+    Fixture()
+    {
+        clock.setFixedToday(QDate(2026, 6, 15));
+        form = std::make_unique<TForm3>(host, clock);
+        timer()->stop();
+        form->setMessageSink([this](QWidget*, const QString& text) { messages << text; });
+        form->show();
+    }
+    QTimer* timer() const { return form->findChild<QTimer*>("Timer1"); }
+    template <typename T> T* child(const char* name) const
+    {
+        return form->findChild<T*>(QLatin1String(name));
+    }
+    void compose()
+    {
+        const int before = host.finished;
+        form->SpeedButton2Click();
+        QTRY_COMPARE(host.finished, before + 1);
+    }
+    void choosePdf() { child<QComboBox>("ComboBox2")->setCurrentIndex(form->pdfEntryIndex()); }
+
+    MaskWarningFilter filter;
+    FakeHost host;
+    Clock clock;
+    std::unique_ptr<TForm3> form;
+    QStringList messages;
+};
+
+// The PDF's pages as pictures, or an empty list when poppler's tools are absent.
+QList<QImage> rasterise(const QString& pdf, const QString& folder)
+{
+    const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
+    if (tool.isEmpty())
+        return {};
+    const QString prefix = QDir(folder).filePath(QFileInfo(pdf).baseName() + "-raster");
+    QProcess process;
+    process.start(tool, {"-gray", "-r", "50", pdf, prefix});
+    if (!process.waitForFinished(30000) || process.exitCode() != 0)
+        return {};
+    QList<QImage> pages;
+    const QStringList files =
+        QDir(folder).entryList({QFileInfo(prefix).fileName() + "*.pgm"}, QDir::Files, QDir::Name);
+    for (const QString& file : files)
+        pages << QImage(QDir(folder).filePath(file)).convertToFormat(QImage::Format_RGB32);
+    return pages;
+}
+
+QRect darkBounds(const QImage& image)
+{
+    QRect bounds;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) < 128)
+                bounds = bounds.united(QRect(x, y, 1, 1));
+    return bounds;
+}
+
+} // namespace
+
+class TestPrintWindow : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void createdState()
+    {
+        Fixture f;
+        QCOMPARE(f.form->windowTitle(), QStringLiteral("Предпросмотр и Печать"));
+        QCOMPARE(f.form->size(), QSize(370, 407));
+        auto* months = f.child<QComboBox>("CB_Manz");
+        QCOMPARE(months->count(), 12);
+        QCOMPARE(months->itemText(0), QStringLiteral("Январь"));
+        QCOMPARE(months->itemText(11), QStringLiteral("Декабрь"));
+        QCOMPARE(months->currentIndex(), 5);
+        QCOMPARE(f.child<QLabel>("L_Year")->text(), QStringLiteral("2026"));
+        QCOMPARE(f.child<QLabel>("L_M")->text(), QStringLiteral("Месяц"));
+        QCOMPARE(f.child<QComboBox>("ComboBox1")->currentText(), QStringLiteral("75%"));
+        auto* printers = f.child<QComboBox>("ComboBox2");
+        QCOMPARE(printers->currentText(), QStringLiteral("принтеры"));
+        QCOMPARE(printers->count(), int(QPrinterInfo::availablePrinterNames().size()) + 1);
+        QCOMPARE(printers->itemText(printers->count() - 1), QStringLiteral("PDF-файл"));
+        QCOMPARE(f.form->printerIndex(), -1);
+        QVERIFY(f.child<QLabel>("Label1")->isHidden());
+        QCOMPARE(f.child<QLabel>("Label1")->text(), QStringLiteral("Wait"));
+        QVERIFY(f.child<QWidget>("PaintBox1")->isHidden());
+        QVERIFY(f.child<QWidget>("Image1")->isHidden());
+        for (const char* name : {"tpanel_kelv1", "tpanel_kelv2", "zelEllipseButton1",
+                                 "zelEllipseButton2", "L_Y", "ScrollBox1", "Button1"})
+            QVERIFY2(f.child<QWidget>(name), name);
+        // A 20 x 20 oval at the centre.
+        QVERIFY(near(f.form->mask().boundingRect(), QRect(185 - 10, 204 - 10, 20, 20), 1));
+        QCOMPARE(f.host.started, 0);
+    }
+
+    void openingAnimationComposesAtTheSeventhTick()
+    {
+        Fixture f;
+        for (int tick = 1; tick <= 6; ++tick) {
+            f.form->Timer1Timer();
+            QCOMPARE(f.form->revealRadiusX(), 10 + 4 * tick);
+            QCOMPARE(f.form->revealRadiusY(), 10 + 4 * tick);
+        }
+        QCoreApplication::processEvents();
+        QCOMPARE(f.host.started, 0);
+        f.form->Timer1Timer();
+        QCOMPARE(f.form->revealRadiusX(), 38);
+        QVERIFY(near(f.form->mask().boundingRect(), QRect(185 - 38, 204 - 38, 76, 76), 1));
+        QTRY_COMPARE(f.host.finished, 1);
+        QCOMPARE(f.host.started, 1);
+        QVERIFY(f.child<QWidget>("PaintBox1")->isVisible());
+        QVERIFY(f.child<QLabel>("Label1")->isHidden());
+        QCOMPARE(f.form->progressPercent(), 0);
+        QVERIFY(countColour(f.form->page(), QRect(0, 250, 553, 300), qRgb(255, 255, 255)) <
+                553 * 300);
+    }
+
+    void animationRunsOnDuringTheCompositionAndStops()
+    {
+        Fixture f;
+        int radiusAtStart = 0;
+        int radiusAtEnd = 0;
+        f.host.onCall = [&](const QString& call) {
+            if (call == "started")
+                radiusAtStart = f.form->revealRadiusX();
+            if (call == "day")
+                QThread::msleep(2); // gives the 10 ms timer time to tick
+            if (call == "finished")
+                radiusAtEnd = f.form->revealRadiusX();
+        };
+        f.timer()->start();
+        QTRY_VERIFY_WITH_TIMEOUT(!f.timer()->isActive(), 10000);
+        QCOMPARE(f.host.started, 1);
+        QCOMPARE(radiusAtStart, 38);
+        QVERIFY(radiusAtEnd > radiusAtStart);
+        // Stops at the first half-axes beyond the window's width and height.
+        QCOMPARE(f.form->revealRadiusX(), 410);
+        QVERIFY(f.form->revealRadiusX() > f.form->width());
+        QVERIFY(f.form->revealRadiusY() > f.form->height());
+        QCOMPARE(f.host.started, 1);
+    }
+
+    void resizingPastHalfAxisHundredShowsTheWholeWindow()
+    {
+        Fixture f;
+        for (int tick = 1; tick <= 22; ++tick)
+            f.form->Timer1Timer();
+        QCOMPARE(f.form->revealRadiusX(), 98);
+        f.form->resize(420, 450);
+        QVERIFY(near(f.form->mask().boundingRect(), QRect(185 - 98, 204 - 98, 196, 196), 1));
+        f.form->Timer1Timer();
+        f.form->resize(500, 480);
+        QCOMPARE(f.form->mask(), QRegion(0, 0, 500, 480));
+    }
+
+    void views()
+    {
+        Fixture f;
+        f.compose();
+        f.choosePdf();
+        auto* scale = f.child<QComboBox>("ComboBox1");
+        auto* paintBox = f.child<PageView>("PaintBox1");
+        auto* paper = f.child<PageView>("Image1");
+        const QSize full = paperViewSize(QSize(210, 297), f.form->logicalDpiX(), 1);
+
+        scale->setCurrentIndex(0);
+        QCOMPARE(f.form->scaleDivisor(), 1);
+        QVERIFY(paper->isVisible());
+        QVERIFY(paintBox->isHidden());
+        QCOMPARE(paper->size(), full);
+        QCOMPARE(paper->image().size(), full);
+        // The whole page stretched: the frame at the edges, the red legend near the foot.
+        QCOMPARE(qGray(paper->image().pixel(0, full.height() / 2)), 0);
+        const QPoint legend(30 * full.width() / 553, (757 - 65) * full.height() / 757);
+        QCOMPARE(paper->image().pixel(legend) & 0xFFFFFF, 0xFF0000u);
+
+        scale->setCurrentIndex(2);
+        QCOMPARE(f.form->scaleDivisor(), 2);
+        QCOMPARE(paper->size(), paperViewSize(QSize(210, 297), f.form->logicalDpiX(), 2));
+        QVERIFY(std::abs(paper->width() * 2 - full.width()) <= 1);
+        QVERIFY(std::abs(paper->height() * 2 - full.height()) <= 1);
+
+        // A typed text that names no entry keeps the paper view with the last divisor.
+        scale->setEditText("60%");
+        QVERIFY(paper->isVisible());
+        QCOMPARE(f.form->scaleDivisor(), 2);
+
+        scale->setCurrentIndex(1);
+        QVERIFY(paintBox->isVisible());
+        QVERIFY(paper->isHidden());
+        QCOMPARE(paintBox->size(), QSize(553, 757));
+    }
+
+    void paperViewSizes_data()
+    {
+        QTest::addColumn<QSize>("millimetres");
+        QTest::addColumn<double>("dpi");
+        QTest::addColumn<int>("divisor");
+        QTest::addColumn<QSize>("view");
+        QTest::newRow("100% at 96 dpi") << QSize(200, 280) << 96.0 << 1 << QSize(800, 1120);
+        QTest::newRow("50% at 96 dpi") << QSize(200, 280) << 96.0 << 2 << QSize(400, 560);
+        QTest::newRow("100% at 120 dpi") << QSize(200, 280) << 120.0 << 1 << QSize(1000, 1400);
+        QTest::newRow("odd half rounds to even") << QSize(201, 297) << 96.0 << 2 << QSize(402, 594);
+        QTest::newRow("A4 at 96 dpi") << QSize(210, 297) << 96.0 << 1 << QSize(840, 1188);
+    }
+    void paperViewSizes()
+    {
+        QFETCH(QSize, millimetres);
+        QFETCH(double, dpi);
+        QFETCH(int, divisor);
+        QFETCH(QSize, view);
+        QCOMPARE(paperViewSize(millimetres, dpi, divisor), view);
+    }
+
+    void printMargins_data()
+    {
+        QTest::addColumn<QSize>("page");
+        QTest::addColumn<QRect>("target");
+        QTest::newRow("800 x 1200") << QSize(800, 1200) << QRect(100, 150, 600, 850);
+        // 4960 / 8 = 620, 7016 / 8 = 877, 7016 / 6 = 1169.33
+        QTest::newRow("A4 at 600 dpi") << QSize(4960, 7016) << QRect(620, 877, 3720, 4970);
+        // 100 / 8 = 12.5 -> 12, 60 / 8 = 7.5 -> 8, 60 / 6 = 10
+        QTest::newRow("halves to even") << QSize(100, 60) << QRect(12, 8, 76, 42);
+    }
+    void printMargins()
+    {
+        QFETCH(QSize, page);
+        QFETCH(QRect, target);
+        QCOMPARE(printTarget(page), target);
+    }
+
+    void recomposingRenewsThePaperView()
+    {
+        Fixture f;
+        f.compose();
+        f.child<QComboBox>("ComboBox1")->setCurrentIndex(0);
+        const QImage before = f.child<PageView>("Image1")->image();
+        f.child<QComboBox>("CB_Manz")->setCurrentIndex(1);
+        f.compose();
+        QVERIFY(f.child<PageView>("PaintBox1")->isHidden());
+        const QImage after = f.child<PageView>("Image1")->image();
+        QVERIFY(after != before);
+        QImage expected(after.size(), QImage::Format_RGB32);
+        {
+            QPainter painter(&expected);
+            drawPageOnto(painter, expected.rect(), f.form->page());
+        }
+        QCOMPARE(after, expected);
+    }
+
+    void monthChoiceTakesEffectOnPreview()
+    {
+        Fixture f;
+        f.child<QComboBox>("CB_Manz")->setCurrentIndex(2);
+        QCoreApplication::processEvents();
+        QCOMPARE(f.host.started, 0);
+        f.compose();
+        QCOMPARE(f.host.bandCalls.back().date, QDate(2026, 3, 16));
+        QCOMPARE(f.host.dayRenders.front(), QDate(2026, 3, 1));
+    }
+
+    void progressLabel()
+    {
+        Fixture f;
+        f.child<QComboBox>("CB_Manz")->setCurrentIndex(2);
+        auto* label = f.child<QLabel>("Label1");
+        QStringList seen;
+        f.host.onCall = [&](const QString& call) {
+            if (call == "refresh" || call == "size 600x312")
+                seen << (label->isVisible() ? label->text() : QStringLiteral("hidden"));
+        };
+        f.compose();
+        QCOMPARE(seen, (QStringList{"Wait", "93 %"}));
+        QVERIFY(label->isHidden());
+        QCOMPARE(f.form->progressPercent(), 0);
+    }
+
+    void pressesDuringACompositionWaitForIt()
+    {
+        Fixture f;
+        QTemporaryDir dir;
+        f.choosePdf();
+        int askedAfter = -1;
+        f.form->setSaveFileAsker([&](QWidget*, const QString&) {
+            askedAfter = f.host.finished;
+            return dir.filePath("late.pdf");
+        });
+        bool pressed = false;
+        int startedInside = 0;
+        f.host.onCall = [&](const QString& call) {
+            if (call == "day" && !pressed) {
+                pressed = true;
+                f.form->SpeedButton2Click();
+                f.form->SpeedButton3Click();
+                startedInside = f.host.started;
+            }
+        };
+        f.form->SpeedButton2Click();
+        QCOMPARE(startedInside, 1);
+        QTRY_COMPARE(f.host.finished, 2);
+        QTRY_COMPARE(askedAfter, 2);
+        QVERIFY(QFileInfo::exists(dir.filePath("late.pdf")));
+        QCOMPARE(f.host.started, 2);
+    }
+
+    void printsIntoAPdfWithinTheMargins()
+    {
+        Fixture f;
+        f.compose();
+        f.choosePdf();
+        QCOMPARE(f.form->printerIndex(), f.form->pdfEntryIndex());
+        QTemporaryDir dir;
+        QString suggested;
+        f.form->setSaveFileAsker([&](QWidget*, const QString& path) {
+            suggested = path;
+            return dir.filePath("page.pdf");
+        });
+        f.form->SpeedButton3Click();
+        QVERIFY(f.messages.isEmpty());
+        QVERIFY(suggested.endsWith(QStringLiteral("/Июнь-2026.pdf")));
+        QVERIFY(QFileInfo(dir.filePath("page.pdf")).size() > 1000);
+        // The credit line is on the page now.
+        QVERIFY(countDark(f.form->page(), QRect(50, 737, 300, 10)) > 50);
+
+        if (QStandardPaths::findExecutable("pdftoppm").isEmpty())
+            QSKIP("pdftoppm is not installed");
+        const QList<QImage> pages = rasterise(dir.filePath("page.pdf"), dir.path());
+        QCOMPARE(pages.size(), 1);
+        const QImage& sheet = pages.front();
+        // A4 at 50 dpi.
+        QVERIFY(std::abs(sheet.width() - 413) <= 1 && std::abs(sheet.height() - 585) <= 1);
+        const QRect expected = printTarget(sheet.size());
+        const QRect found = darkBounds(sheet);
+        QVERIFY2(std::abs(found.left() - expected.left()) <= 2 &&
+                     std::abs(found.top() - expected.top()) <= 2 &&
+                     std::abs(found.right() - expected.right()) <= 2 &&
+                     std::abs(found.bottom() - expected.bottom()) <= 2,
+                 qPrintable(QStringLiteral("found %1,%2 %3x%4")
+                                .arg(found.x())
+                                .arg(found.y())
+                                .arg(found.width())
+                                .arg(found.height())));
+
+        // Printing again draws the credit line at the same place: the same sheet.
+        f.form->setSaveFileAsker(
+            [&](QWidget*, const QString&) { return dir.filePath("again.pdf"); });
+        f.form->SpeedButton3Click();
+        const QList<QImage> again = rasterise(dir.filePath("again.pdf"), dir.path());
+        QCOMPARE(again.size(), 1);
+        QCOMPARE(again.front(), sheet);
+    }
+
+    void cancelledOrFailedPdf()
+    {
+        Fixture f;
+        f.compose();
+        f.choosePdf();
+        QTemporaryDir dir;
+        f.form->setSaveFileAsker([](QWidget*, const QString&) { return QString(); });
+        f.form->SpeedButton3Click();
+        QVERIFY(f.messages.isEmpty());
+        QVERIFY(QDir(dir.path()).isEmpty());
+
+        f.form->setSaveFileAsker(
+            [&](QWidget*, const QString&) { return dir.filePath("missing/folder/page.pdf"); });
+        QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");
+        f.form->SpeedButton3Click();
+        QCOMPARE(f.messages.size(), 1);
+        QVERIFY(f.form->isVisible());
+    }
+
+    void printerChoiceByIndex()
+    {
+        Fixture f;
+        auto* printers = f.child<QComboBox>("ComboBox2");
+        printers->setEditText(QStringLiteral("нет такого принтера"));
+        QCOMPARE(f.form->printerIndex(), -1);
+        printers->setEditText(QStringLiteral("PDF-файл"));
+        QCOMPARE(f.form->printerIndex(), f.form->pdfEntryIndex());
+        printers->setEditText(QStringLiteral("PDF"));
+        QCOMPARE(f.form->printerIndex(), -1);
+    }
+
+    void noPrinterShowsAMessageAndKeepsThePage()
+    {
+        if (!QPrinterInfo::availablePrinterNames().isEmpty())
+            QSKIP("this machine has printers");
+        Fixture f;
+        f.compose();
+        // The real message box, titled with the program's name.
+        f.form->setMessageSink({});
+        f.form = nullptr;
+        TForm3 form(f.host, f.clock);
+        form.findChild<QTimer*>("Timer1")->stop();
+        form.show();
+        form.SpeedButton2Click();
+        QTRY_COMPARE(f.host.finished, 2);
+        const QImage page = form.page();
+        QString title;
+        QString text;
+        QTimer::singleShot(0, &form, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            title = box->windowTitle();
+            text = box->text();
+            box->accept();
+        });
+        form.SpeedButton3Click();
+        QCOMPARE(title, QStringLiteral("Квенталь"));
+        QVERIFY(text.contains(QStringLiteral("PDF-файл")));
+        QVERIFY(form.isVisible());
+        // Only the credit line was added.
+        QCOMPARE(form.page().copy(0, 0, 553, 730), page.copy(0, 0, 553, 730));
+    }
+
+    void gallery()
+    {
+        Fixture f;
+        f.timer()->start();
+        QTRY_VERIFY_WITH_TIMEOUT(!f.timer()->isActive(), 10000);
+        QCOMPARE(f.host.finished, 1);
+        const QImage shot = f.form->grab().toImage();
+        QVERIFY(shot.save(kvtest::galleryDir() + QStringLiteral("/print.png")));
+    }
+};
+
+KV_TEST(TestPrintWindow)
+#include "tst_printwindow.moc"
