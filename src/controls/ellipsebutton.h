@@ -1,0 +1,93 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QColor>
+#include <QPointer>
+#include <QRegion>
+#include <QSize>
+
+class QAction;
+
+namespace kv {
+
+// An oval push button with a raised three-dimensional rim. It draws its own
+// face colour and caption (never QAbstractButton's text, which only mirrors
+// the caption for accessibility), shows only the oval and takes mouse input
+// only there.
+//
+// The click (clicked()) comes from a left press on the oval followed by a
+// release anywhere inside the rectangle, or from Enter or Space released while
+// the button has the focus. A linked action gives the tool tip, the enabled and
+// visible states and the command; the caption stays the button's own.
+class TzelEllipseButton : public QAbstractButton {
+    Q_OBJECT
+    Q_PROPERTY(QColor color READ color WRITE setColor)
+    Q_PROPERTY(QString caption READ caption WRITE setCaption)
+public:
+    // The look drawn over the last full look; mouse events choose it.
+    enum class Look { Full, Pressed, Released };
+
+    explicit TzelEllipseButton(QWidget* parent = nullptr);
+
+    QColor color() const { return m_color; }
+    // Repaints the full look, also when the colour does not change.
+    void setColor(const QColor& color);
+
+    QString caption() const { return m_caption; }
+    // Repaints the full look, also when the caption does not change.
+    void setCaption(const QString& caption);
+
+    // The caption's colour (the palette's ButtonText in every colour group).
+    QColor textColor() const;
+    void setTextColor(const QColor& color);
+
+    QAction* action() const { return m_action; }
+    // Links an action (nullptr unlinks): its tool tip, enabled and visible
+    // states follow the action, and a click triggers it.
+    void setAction(QAction* action);
+
+    Look look() const { return m_look; }
+
+    // The hit circle: its radius comes from the width alone, so a button wider
+    // than high has a circle reaching past its top and bottom edges.
+    static bool hitCircle(const QSize& size, const QPoint& point);
+    bool hitCircle(const QPoint& point) const { return hitCircle(size(), point); }
+
+    // The oval that the window shows and that takes mouse input.
+    static QRegion ovalRegion(const QSize& size);
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+Q_SIGNALS:
+    void mouseEntered();
+    void mouseLeft();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool hitButton(const QPoint& pos) const override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+
+private:
+    void showLook(Look look);
+    void updateMask();
+    void raiseClick();
+    void syncWithAction();
+
+    QColor m_color;
+    QString m_caption;
+    Look m_look = Look::Full;
+    bool m_clickArmed = false;
+    QSize m_maskSize;
+    QPointer<QAction> m_action;
+};
+
+} // namespace kv

@@ -1,0 +1,602 @@
+#include "testmain.h"
+
+#include "controls/ellipsebutton.h"
+#include "core/palette.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QPainter>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace kv;
+
+namespace {
+
+using Look = TzelEllipseButton::Look;
+
+void sendMouse(QWidget* w, QEvent::Type type, const QPoint& pos,
+               Qt::MouseButton button = Qt::LeftButton)
+{
+    const QPointF global = w->mapToGlobal(QPointF(pos));
+    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : button;
+    QMouseEvent event(type, QPointF(pos), global, button, held, Qt::NoModifier);
+    QApplication::sendEvent(w, &event);
+}
+
+void click(QWidget* w, const QPoint& press, const QPoint& release,
+           Qt::MouseButton button = Qt::LeftButton)
+{
+    sendMouse(w, QEvent::MouseButtonPress, press, button);
+    sendMouse(w, QEvent::MouseButtonRelease, release, button);
+}
+
+bool sameColor(QRgb pixel, const QColor& color)
+{
+    return (pixel & 0xFFFFFF) == (color.rgb() & 0xFFFFFF);
+}
+
+// Bounding box of the caption's ink (pure blue text on a grey face).
+QRect inkBox(const QImage& image)
+{
+    QRect box;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.blue() - c.red() > 60)
+                box |= QRect(x, y, 1, 1);
+        }
+    return box;
+}
+
+// What a user sees: the button clipped to its oval on the window's face.
+QImage onScreen(TzelEllipseButton& button)
+{
+    QImage image(button.size(), QImage::Format_RGB32);
+    image.fill(clBtnFace);
+    QPainter p(&image);
+    p.setClipRegion(button.mask());
+    p.drawImage(0, 0, button.grab().toImage());
+    return image;
+}
+
+// A button of the given size on a shown window, so that no resize event is
+// pending when a test presses it.
+struct Stage {
+    QWidget window;
+    TzelEllipseButton* button;
+
+    explicit Stage(const QSize& size) : button(new TzelEllipseButton(&window))
+    {
+        window.resize(size + QSize(20, 20));
+        button->setGeometry(QRect(QPoint(10, 10), size));
+        window.show();
+        QApplication::sendPostedEvents();
+    }
+};
+
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
+} // namespace
+
+class TestEllipseButton : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void defaults()
+    {
+        TzelEllipseButton b;
+        QCOMPARE(b.size(), QSize(50, 50));
+        QCOMPARE(b.color(), clBtnFace);
+        QVERIFY(b.caption().isEmpty());
+        QCOMPARE(b.focusPolicy(), Qt::NoFocus);
+        QCOMPARE(b.look(), Look::Full);
+        QCOMPARE(b.mask(), TzelEllipseButton::ovalRegion(QSize(50, 50)));
+    }
+
+    void hitCircle_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QPoint>("point");
+        QTest::addColumn<bool>("inside");
+        const QSize wide(57, 26);
+        QTest::newRow("57x26 centre") << wide << QPoint(28, 13) << true;
+        QTest::newRow("57x26 right at radius 27") << wide << QPoint(55, 13) << true;
+        QTest::newRow("57x26 right at 28") << wide << QPoint(56, 13) << false;
+        QTest::newRow("57x26 left at 27") << wide << QPoint(1, 13) << true;
+        QTest::newRow("57x26 left at 28") << wide << QPoint(0, 13) << false;
+        QTest::newRow("57x26 above the top edge") << wide << QPoint(28, -14) << true;
+        QTest::newRow("57x26 corner") << wide << QPoint(0, 0) << false;
+        QTest::newRow("57x26 diagonal 26.9") << wide << QPoint(47, 32) << true;
+        QTest::newRow("57x26 diagonal 27.6") << wide << QPoint(48, 32) << false;
+        const QSize small(25, 24);
+        QTest::newRow("25x24 centre") << small << QPoint(12, 12) << true;
+        QTest::newRow("25x24 right at 11") << small << QPoint(23, 12) << true;
+        QTest::newRow("25x24 right edge at 12") << small << QPoint(24, 12) << false;
+        QTest::newRow("25x24 top at 11") << small << QPoint(12, 1) << true;
+        QTest::newRow("25x24 top edge at 12") << small << QPoint(12, 0) << false;
+        QTest::newRow("25x24 diagonal 11.3") << small << QPoint(20, 20) << true;
+        QTest::newRow("25x24 diagonal 12.04") << small << QPoint(20, 21) << false;
+        QTest::newRow("tiny has no circle") << QSize(1, 1) << QPoint(0, 0) << false;
+    }
+    void hitCircle()
+    {
+        QFETCH(QSize, size);
+        QFETCH(QPoint, point);
+        QFETCH(bool, inside);
+        QCOMPARE(TzelEllipseButton::hitCircle(size, point), inside);
+        TzelEllipseButton b;
+        b.resize(size);
+        QCOMPARE(b.hitCircle(point), inside);
+    }
+
+    void mouseClicks_data()
+    {
+        QTest::addColumn<QPoint>("press");
+        QTest::addColumn<QPoint>("release");
+        QTest::addColumn<int>("button");
+        QTest::addColumn<int>("clicks");
+        QTest::addColumn<int>("look");
+        const int left = Qt::LeftButton;
+        QTest::newRow("centre to centre")
+            << QPoint(28, 13) << QPoint(28, 13) << left << 1 << int(Look::Released);
+        QTest::newRow("release outside the rectangle")
+            << QPoint(28, 13) << QPoint(57, 13) << left << 0 << int(Look::Pressed);
+        QTest::newRow("release below the rectangle")
+            << QPoint(28, 13) << QPoint(28, 26) << left << 0 << int(Look::Released);
+        QTest::newRow("release in a corner outside the oval")
+            << QPoint(28, 13) << QPoint(56, 25) << left << 1 << int(Look::Pressed);
+        QTest::newRow("press on the rim outside the hit circle")
+            << QPoint(0, 13) << QPoint(0, 13) << left << 1 << int(Look::Full);
+        QTest::newRow("press outside the oval")
+            << QPoint(0, 0) << QPoint(28, 13) << left << 0 << int(Look::Released);
+        QTest::newRow("right button draws but does not click")
+            << QPoint(28, 13) << QPoint(28, 13) << int(Qt::RightButton) << 0 << int(Look::Released);
+    }
+    void mouseClicks()
+    {
+        QFETCH(QPoint, press);
+        QFETCH(QPoint, release);
+        QFETCH(int, button);
+        QFETCH(int, clicks);
+        QFETCH(int, look);
+        TzelEllipseButton b;
+        b.resize(57, 26);
+        QSignalSpy spy(&b, &QAbstractButton::clicked);
+        sendMouse(&b, QEvent::MouseButtonPress, press, Qt::MouseButton(button));
+        sendMouse(&b, QEvent::MouseButtonRelease, release, Qt::MouseButton(button));
+        QCOMPARE(spy.count(), clicks);
+        QCOMPARE(int(b.look()), look);
+    }
+
+    void pressLookOnlyInsideHitCircle()
+    {
+        TzelEllipseButton b;
+        b.resize(57, 26);
+        sendMouse(&b, QEvent::MouseButtonPress, QPoint(0, 13));
+        QCOMPARE(b.look(), Look::Full);
+        sendMouse(&b, QEvent::MouseButtonRelease, QPoint(0, 13));
+        sendMouse(&b, QEvent::MouseButtonPress, QPoint(5, 13));
+        QCOMPARE(b.look(), Look::Pressed);
+    }
+
+    void doubleClickRaisesOneClick()
+    {
+        TzelEllipseButton b;
+        b.resize(57, 26);
+        QSignalSpy spy(&b, &QAbstractButton::clicked);
+        const QPoint c(28, 13);
+        sendMouse(&b, QEvent::MouseButtonPress, c);
+        sendMouse(&b, QEvent::MouseButtonRelease, c);
+        sendMouse(&b, QEvent::MouseButtonDblClick, c);
+        QCOMPARE(b.look(), Look::Pressed);
+        sendMouse(&b, QEvent::MouseButtonRelease, c);
+        QCOMPARE(spy.count(), 1);
+    }
+
+    void clickRunsBeforeReleasedLook()
+    {
+        TzelEllipseButton b;
+        b.resize(57, 26);
+        Look seen = Look::Full;
+        connect(&b, &QAbstractButton::clicked, this, [&] { seen = b.look(); });
+        click(&b, QPoint(28, 13), QPoint(28, 13));
+        QCOMPARE(seen, Look::Pressed);
+        QCOMPARE(b.look(), Look::Released);
+    }
+
+    void clickMayDeleteTheButton()
+    {
+        auto* b = new TzelEllipseButton;
+        b->resize(57, 26);
+        connect(b, &QAbstractButton::clicked, b, [b] { delete b; });
+        QPointer<TzelEllipseButton> guard(b);
+        click(b, QPoint(28, 13), QPoint(28, 13));
+        QVERIFY(guard.isNull());
+    }
+
+    void keys_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("clicks");
+        QTest::newRow("Return") << int(Qt::Key_Return) << 1;
+        QTest::newRow("Enter") << int(Qt::Key_Enter) << 1;
+        QTest::newRow("Space") << int(Qt::Key_Space) << 1;
+        QTest::newRow("A") << int(Qt::Key_A) << 0;
+        QTest::newRow("Escape") << int(Qt::Key_Escape) << 0;
+    }
+    void keys()
+    {
+        QFETCH(int, key);
+        QFETCH(int, clicks);
+        QWidget window;
+        auto* b = new TzelEllipseButton(&window);
+        b->setFocusPolicy(Qt::StrongFocus);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        b->setFocus();
+        QVERIFY(b->hasFocus());
+        QSignalSpy spy(b, &QAbstractButton::clicked);
+        QTest::keyPress(b, Qt::Key(key));
+        QCOMPARE(spy.count(), 0); // the click waits for the release
+        QTest::keyRelease(b, Qt::Key(key));
+        QCOMPARE(spy.count(), clicks);
+        QCOMPARE(b->look(), Look::Full); // keys draw nothing
+    }
+
+    void autoRepeatedReleaseDoesNotClick()
+    {
+        TzelEllipseButton b;
+        QSignalSpy spy(&b, &QAbstractButton::clicked);
+        QKeyEvent repeat(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "),
+                         true);
+        QApplication::sendEvent(&b, &repeat);
+        QCOMPARE(spy.count(), 0);
+    }
+
+    void disabledTakesNoInputAndLooksTheSame()
+    {
+        TzelEllipseButton b;
+        b.resize(57, 26);
+        b.setCaption(QStringLiteral("Печать"));
+        const QImage enabled = b.grab().toImage();
+        b.setEnabled(false);
+        QSignalSpy spy(&b, &QAbstractButton::clicked);
+        click(&b, QPoint(28, 13), QPoint(28, 13));
+        QTest::keyClick(&b, Qt::Key_Space);
+        QCOMPARE(spy.count(), 0);
+        QCOMPARE(b.look(), Look::Full);
+        QCOMPARE(b.grab().toImage(), enabled);
+    }
+
+    void enterAndLeave()
+    {
+        TzelEllipseButton b;
+        QSignalSpy entered(&b, &TzelEllipseButton::mouseEntered);
+        QSignalSpy left(&b, &TzelEllipseButton::mouseLeft);
+        QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+        QApplication::sendEvent(&b, &enter);
+        QCOMPARE(entered.count(), 1);
+        QCOMPARE(b.look(), Look::Full); // entering draws nothing
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(&b, &leave);
+        QCOMPARE(left.count(), 1);
+        QCOMPARE(b.look(), Look::Released); // even without a press
+        QCOMPARE(entered.count(), 1);
+    }
+
+    void settersRepaintTheFullLook()
+    {
+        QWidget window;
+        auto* b = new TzelEllipseButton(&window);
+        b->setGeometry(0, 0, 57, 26);
+        b->setCaption(QStringLiteral("Печать"));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QImage full = b->grab().toImage();
+        sendMouse(b, QEvent::MouseButtonPress, QPoint(28, 13));
+        QCOMPARE(b->look(), Look::Pressed);
+        QVERIFY(b->grab().toImage() != full);
+        b->setColor(b->color());
+        QCOMPARE(b->look(), Look::Full);
+        QCOMPARE(b->grab().toImage(), full);
+        sendMouse(b, QEvent::MouseButtonPress, QPoint(28, 13));
+        b->setCaption(b->caption());
+        QCOMPARE(b->look(), Look::Full);
+        sendMouse(b, QEvent::MouseButtonPress, QPoint(28, 13));
+        b->resize(60, 30);
+        QCOMPARE(b->look(), Look::Full);
+        // A repaint of an unchanged size keeps the look that the mouse chose.
+        sendMouse(b, QEvent::MouseButtonPress, QPoint(28, 13));
+        b->resize(60, 30);
+        b->update();
+        QTest::qWait(20);
+        QCOMPARE(b->look(), Look::Pressed);
+    }
+
+    void actionLink()
+    {
+        QAction action(QStringLiteral("Печать"));
+        action.setToolTip(QStringLiteral("Предпросмотр перед печатью"));
+        TzelEllipseButton b;
+        b.resize(57, 26);
+        b.setCaption(QStringLiteral("Печ."));
+        b.setAction(&action);
+        QCOMPARE(b.toolTip(), QStringLiteral("Предпросмотр перед печатью"));
+        QCOMPARE(b.caption(), QStringLiteral("Печ."));
+
+        QSignalSpy triggered(&action, &QAction::triggered);
+        QSignalSpy clicked(&b, &QAbstractButton::clicked);
+        click(&b, QPoint(28, 13), QPoint(28, 13));
+        QCOMPARE(triggered.count(), 1);
+        QCOMPARE(clicked.count(), 1);
+
+        action.setEnabled(false);
+        QVERIFY(!b.isEnabled());
+        click(&b, QPoint(28, 13), QPoint(28, 13));
+        QCOMPARE(triggered.count(), 1);
+        action.setEnabled(true);
+        QVERIFY(b.isEnabled());
+
+        action.setText(QStringLiteral("Другое"));
+        action.setToolTip(QStringLiteral("Подсказка"));
+        QCOMPARE(b.toolTip(), QStringLiteral("Подсказка"));
+        QCOMPARE(b.caption(), QStringLiteral("Печ."));
+        QCOMPARE(b.text(), QStringLiteral("Печ."));
+
+        b.setAction(nullptr);
+        click(&b, QPoint(28, 13), QPoint(28, 13));
+        QCOMPARE(triggered.count(), 1);
+    }
+
+    void actionVisibilityAndLifetime()
+    {
+        QWidget window;
+        auto* b = new TzelEllipseButton(&window);
+        auto* action = new QAction(QStringLiteral("О программе"));
+        b->setAction(action);
+        window.show();
+        QVERIFY(b->isVisible());
+        action->setVisible(false);
+        QVERIFY(!b->isVisible());
+        action->setVisible(true);
+        QVERIFY(b->isVisible());
+        delete action;
+        QCOMPARE(b->action(), nullptr);
+        click(b, QPoint(25, 25), QPoint(25, 25)); // no dangling action
+    }
+
+    void accessibleByCaption()
+    {
+        TzelEllipseButton b;
+        b.setCaption(QStringLiteral("Прогноз"));
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&b);
+        QVERIFY(iface);
+        QCOMPARE(iface->role(), QAccessible::Button);
+        QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Прогноз"));
+        QAccessibleActionInterface* actions = iface->actionInterface();
+        QVERIFY(actions);
+        QAction linked;
+        b.setAction(&linked);
+        QSignalSpy triggered(&linked, &QAction::triggered);
+        actions->doAction(QAccessibleActionInterface::pressAction());
+        QTRY_COMPARE(triggered.count(), 1);
+    }
+
+    void maskFollowsSizeWithoutPaintLoop()
+    {
+        QWidget window;
+        window.resize(200, 100);
+        auto* b = new TzelEllipseButton(&window);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        b->setGeometry(10, 10, 57, 26);
+        QCOMPARE(b->mask(), TzelEllipseButton::ovalRegion(QSize(57, 26)));
+        QVERIFY(b->mask().contains(QPoint(28, 0)));
+        QVERIFY(b->mask().contains(QPoint(28, 25)));
+        QVERIFY(b->mask().contains(QPoint(0, 13)));
+        QVERIFY(!b->mask().contains(QPoint(0, 0)));
+        QVERIFY(!b->mask().contains(QPoint(56, 25)));
+
+        PaintCounter counter;
+        b->installEventFilter(&counter);
+        QTest::qWait(50);
+        counter.paints = 0;
+        b->setColor(Qt::yellow);
+        QTest::qWait(100);
+        // One full look, not a paint that asks for the next one.
+        QCOMPARE(counter.paints, 1);
+
+        b->move(30, 30);
+        QCOMPARE(b->mask(), TzelEllipseButton::ovalRegion(QSize(57, 26)));
+        b->resize(25, 24);
+        QCOMPARE(b->mask(), TzelEllipseButton::ovalRegion(QSize(25, 24)));
+        QTest::qWait(50);
+        counter.paints = 0;
+        b->update();
+        QTest::qWait(100);
+        QCOMPARE(counter.paints, 1);
+    }
+
+    void looksPixelByPixel_data()
+    {
+        QTest::addColumn<int>("look");
+        QTest::addColumn<QColor>("top1");     // just inside the outline at the top
+        QTest::addColumn<QColor>("bottomH3"); // the outline at the bottom
+        QTest::addColumn<QColor>("bottomH2"); // the outer arc at the bottom
+        QTest::addColumn<QColor>("rightW3");  // the outline at the right
+        QTest::newRow("full") << int(Look::Full) << QColor(Qt::white) << clBtnShadow
+                              << QColor(Qt::black) << clBtnShadow;
+        QTest::newRow("pressed") << int(Look::Pressed) << QColor(Qt::black) << QColor(Qt::black)
+                                 << QColor(Qt::white) << QColor(Qt::black);
+        QTest::newRow("released") << int(Look::Released) << QColor(Qt::white) << QColor(Qt::black)
+                                  << QColor(Qt::black) << QColor(Qt::black);
+    }
+    void looksPixelByPixel()
+    {
+        QFETCH(int, look);
+        QFETCH(QColor, top1);
+        QFETCH(QColor, bottomH3);
+        QFETCH(QColor, bottomH2);
+        QFETCH(QColor, rightW3);
+        Stage stage(QSize(57, 26));
+        TzelEllipseButton& b = *stage.button;
+        const QColor face(0xC0, 0xD0, 0xE0);
+        b.setColor(face);
+        if (look == int(Look::Pressed))
+            sendMouse(&b, QEvent::MouseButtonPress, QPoint(28, 13));
+        if (look == int(Look::Released)) {
+            QEvent leave(QEvent::Leave);
+            QApplication::sendEvent(&b, &leave);
+        }
+        QCOMPARE(int(b.look()), look);
+        const QImage img = b.grab().toImage();
+        QCOMPARE(img.size(), QSize(57, 26));
+        // The ellipse bounded by (0, 0)-(55, 24) is outlined in black.
+        QVERIFY(sameColor(img.pixel(27, 0), Qt::black));
+        QVERIFY(sameColor(img.pixel(0, 11), Qt::black));
+        QVERIFY(sameColor(img.pixel(27, 1), top1));
+        QVERIFY(sameColor(img.pixel(1, 11), top1));
+        QVERIFY(sameColor(img.pixel(27, 23), bottomH3));
+        QVERIFY(sameColor(img.pixel(27, 24), bottomH2));
+        QVERIFY(sameColor(img.pixel(54, 11), rightW3));
+        QVERIFY(sameColor(img.pixel(55, 11), bottomH2));
+        // The face inside, the background fill outside.
+        QVERIFY(sameColor(img.pixel(28, 12), face));
+        QVERIFY(sameColor(img.pixel(10, 12), face));
+        QVERIFY(sameColor(img.pixel(27, 25), face));
+        QVERIFY(sameColor(img.pixel(56, 25), face));
+        QVERIFY(sameColor(img.pixel(0, 0), face));
+    }
+
+    void arcsCoverTheirHalves()
+    {
+        TzelEllipseButton b;
+        b.resize(57, 26);
+        const QImage img = b.grab().toImage();
+        // The white arc runs from the upper right (44, 5) over the top and the
+        // left down to the lower left (11, 20): nothing of it on the right.
+        int whiteLeft = 0, whiteRight = 0;
+        for (int y = 0; y < 26; ++y)
+            for (int x = 0; x < 57; ++x)
+                if (sameColor(img.pixel(x, y), Qt::white))
+                    (x < 28 ? whiteLeft : whiteRight)++;
+        QVERIFY(whiteLeft > 20);
+        for (int y = 10; y < 26; ++y)
+            for (int x = 48; x < 57; ++x)
+                QVERIFY2(!sameColor(img.pixel(x, y), Qt::white), qPrintable(QString::number(x)));
+        // The shadow arc lies on the lower right only.
+        for (int y = 0; y < 12; ++y)
+            for (int x = 0; x < 28; ++x)
+                QVERIFY(!sameColor(img.pixel(x, y), clBtnShadow));
+    }
+
+    void captionPlacement()
+    {
+        Stage stage(QSize(57, 26));
+        TzelEllipseButton& b = *stage.button;
+        b.setTextColor(Qt::blue);
+        b.setCaption(QStringLiteral("Печать"));
+        const QFontMetrics fm(b.font());
+        const int tx = std::abs(57 - fm.horizontalAdvance(b.caption())) / 2;
+        const int ty = std::abs(26 - fm.height()) / 2;
+        const QRect full = inkBox(b.grab().toImage());
+        QVERIFY(!full.isEmpty());
+        QVERIFY(full.left() >= tx && full.left() <= tx + 2);
+        QVERIFY(full.top() >= ty && full.bottom() < ty + fm.height());
+        sendMouse(&b, QEvent::MouseButtonPress, QPoint(28, 13));
+        const QRect pressed = inkBox(b.grab().toImage());
+        QCOMPARE(pressed, full.translated(2, 2));
+    }
+
+    void wideCaptionStartsRightOfTheEdge()
+    {
+        Stage stage(QSize(25, 24));
+        TzelEllipseButton& b = *stage.button;
+        b.setTextColor(Qt::blue);
+        b.setCaption(QStringLiteral("Сравнить"));
+        const int textWidth = QFontMetrics(b.font()).horizontalAdvance(b.caption());
+        QVERIFY(textWidth > 30);
+        const QRect ink = inkBox(b.grab().toImage());
+        QVERIFY(!ink.isEmpty());
+        QVERIFY(ink.left() >= (textWidth - 25) / 2);
+        QVERIFY(ink.left() <= (textWidth - 25) / 2 + 2);
+    }
+
+    void tinySizesDoNotFail_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("0x0") << QSize(0, 0);
+        QTest::newRow("1x1") << QSize(1, 1);
+        QTest::newRow("3x3") << QSize(3, 3);
+        QTest::newRow("4x40") << QSize(4, 40);
+        QTest::newRow("40x4") << QSize(40, 4);
+    }
+    void tinySizesDoNotFail()
+    {
+        QFETCH(QSize, size);
+        TzelEllipseButton b;
+        b.setCaption(QStringLiteral("M"));
+        b.resize(size);
+        sendMouse(&b, QEvent::MouseButtonPress, QPoint(0, 0));
+        const QImage img = b.grab().toImage();
+        QCOMPARE(img.size(), size);
+    }
+
+    void gallery()
+    {
+        struct Sample {
+            QSize size;
+            QString caption;
+            QColor ink;
+            bool bold;
+        };
+        const QList<Sample> samples = {
+            {{57, 26}, QStringLiteral("Печать"), clNavy, false},
+            {{57, 26}, QStringLiteral("Прогноз"), clMaroon, false},
+            {{57, 26}, QStringLiteral("Сравнить"), Qt::blue, false},
+            {{25, 24}, QStringLiteral("M"), Qt::blue, true},
+            {{25, 24}, QStringLiteral("?"), Qt::black, true},
+            {{105, 32}, QStringLiteral("Предпросмотр"), Qt::black, false},
+            {{50, 34}, QStringLiteral("Печать"), Qt::black, false},
+        };
+        const int rowHeight = 40;
+        QImage sheet(3 * 115 + 10, int(samples.size()) * rowHeight + 10, QImage::Format_RGB32);
+        sheet.fill(clBtnFace);
+        QPainter p(&sheet);
+        for (int i = 0; i < samples.size(); ++i) {
+            const Sample& s = samples[i];
+            for (int look = 0; look < 3; ++look) {
+                Stage stage(s.size);
+                TzelEllipseButton& b = *stage.button;
+                QFont font = b.font();
+                font.setBold(s.bold);
+                b.setFont(font);
+                b.setTextColor(s.ink);
+                b.setCaption(s.caption);
+                const QPoint middle(s.size.width() / 2, s.size.height() / 2);
+                if (look == 1)
+                    sendMouse(&b, QEvent::MouseButtonPress, middle);
+                if (look == 2)
+                    click(&b, middle, middle);
+                p.drawImage(10 + look * 115, 10 + i * rowHeight, onScreen(b));
+            }
+        }
+        p.end();
+        const QString path = kvtest::galleryDir() + QStringLiteral("/controls-ellipse-buttons.png");
+        QVERIFY(sheet.scaled(sheet.size() * 3).save(path));
+    }
+};
+
+KV_TEST(TestEllipseButton)
+#include "tst_ellipsebutton.moc"
