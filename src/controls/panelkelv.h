@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QFrame>
+
+namespace kv {
+
+// A panel: a raised one-pixel frame around a face-coloured area.
+class tpanel_kelv : public QFrame {
+    Q_OBJECT
+public:
+    explicit tpanel_kelv(QWidget* parent = nullptr) : QFrame(parent)
+    {
+        setFrameStyle(QFrame::Panel | QFrame::Raised);
+        setLineWidth(1);
+        setAutoFillBackground(true);
+    }
+};
+
+} // namespace kv
