@@ -1,0 +1,75 @@
+#include "controls/faces.h"
+
+#include <QPixmapCache>
+#include <QString>
+
+// The resources live in a static library: nothing would pull them into the
+// program unless something refers to their initialiser.
+static void initKventalResources()
+{
+    Q_INIT_RESOURCE(kvental);
+}
+
+namespace kv {
+
+namespace {
+
+QString facePath(int face)
+{
+    return QStringLiteral(":/faces/face%1.png").arg(face);
+}
+
+bool validFace(int face)
+{
+    return face >= 1 && face <= 5;
+}
+
+} // namespace
+
+void initResources()
+{
+    static const bool done = [] {
+        initKventalResources();
+        return true;
+    }();
+    Q_UNUSED(done);
+}
+
+QImage faceImage(int face)
+{
+    if (!validFace(face))
+        return QImage();
+    initResources();
+    return QImage(facePath(face));
+}
+
+QPixmap facePixmap(int face)
+{
+    if (!validFace(face))
+        return QPixmap();
+    initResources();
+    const QString key = QStringLiteral("kvental-face-%1").arg(face);
+    QPixmap pixmap;
+    if (!QPixmapCache::find(key, &pixmap)) {
+        pixmap = QPixmap(facePath(face));
+        QPixmapCache::insert(key, pixmap);
+    }
+    return pixmap;
+}
+
+QIcon faceIcon(int face)
+{
+    const QPixmap pixmap = facePixmap(face);
+    return pixmap.isNull() ? QIcon() : QIcon(pixmap);
+}
+
+QIcon appIcon()
+{
+    initResources();
+    QIcon icon;
+    for (int size : {16, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/icons/kvental-%1.png").arg(size), QSize(size, size));
+    return icon;
+}
+
+} // namespace kv
