@@ -1,5 +1,6 @@
 #include "main/appsetup.h"
 #include "main/mainwindow.h"
+#include "main/termination.h"
 
 #include <QApplication>
 
@@ -11,6 +12,7 @@ int main(int argc, char** argv)
 
     kv::Clock clock;
     kv::TForm1 form(clock, kv::defaultSettingsPath());
+    kv::closeOnTerminationSignals(form);
     form.show();
     return QApplication::exec();
 }

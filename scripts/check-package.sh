@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# Builds the Debian package from an existing build folder, unpacks it into a
+# throwaway root, checks the installed files and starts the installed program
+# offscreen far enough to show its main window and close it.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build_dir=${BUILD_DIR:-build}
+
+(cd "$build_dir" && cpack -G DEB >/dev/null)
+deb=$(ls -t "$build_dir"/kvental_*.deb | head -n 1)
+echo "package: $deb"
+dpkg-deb --field "$deb" Depends | grep -q 'libqt6widgets6' || { echo "Depends lacks Qt"; exit 1; }
+dpkg-deb --field "$deb" Depends | grep -q 'fonts-paratype' || { echo "Depends lacks fonts"; exit 1; }
+
+root=$(mktemp -d)
+trap 'rm -rf "$root"' EXIT
+dpkg -x "$deb" "$root"
+for f in usr/bin/kvental usr/share/applications/kvental.desktop \
+         usr/share/metainfo/org.example.kvental.metainfo.xml \
+         usr/share/icons/hicolor/{16x16,32x32,48x48,64x64,128x128,256x256}/apps/kvental.png; do
+    [ -e "$root/$f" ] || { echo "missing from the package: $f"; exit 1; }
+done
+desktop-file-validate "$root/usr/share/applications/kvental.desktop"
+appstreamcli validate --no-net "$root/usr/share/metainfo/org.example.kvental.metainfo.xml"
+
+# Start the installed program; SIGTERM closes its main window, which saves the settings.
+config=$root/config
+mkdir -p "$config" "$root/runtime"
+chmod 700 "$root/runtime"
+XDG_CONFIG_HOME=$config XDG_RUNTIME_DIR=$root/runtime QT_QPA_PLATFORM=offscreen \
+    "$root/usr/bin/kvental" &
+pid=$!
+for _ in $(seq 50); do
+    sleep 0.1
+    kill -0 "$pid" 2>/dev/null || { echo "the installed program exited early"; exit 1; }
+done
+kill -TERM "$pid"
+wait "$pid"
+grep -q 'FIO1=' "$config/kvental/MY11.INI" || { echo "no settings written on close"; exit 1; }
+echo "package check passed"

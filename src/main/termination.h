@@ -1,0 +1,11 @@
+#pragma once
+
+class QWidget;
+
+namespace kv {
+
+// Makes SIGTERM and SIGINT close the main window as the user would, so that a
+// session logout or a service manager still gets the settings saved.
+void closeOnTerminationSignals(QWidget& mainWindow);
+
+} // namespace kv
