@@ -1,0 +1,253 @@
+#include "register/personeditor.h"
+
+#include "controls/datepicker.h"
+#include "controls/panelkelv.h"
+#include "core/dateformat.h"
+#include "core/palette.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QScreen>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace kv {
+
+namespace {
+
+constexpr int ClientWidth = 135;
+constexpr int ClientHeight = 169;
+constexpr int ButtonPanelHeight = 27;
+constexpr int EditPanelHeight = 83;
+constexpr int LineHeight = 13;
+// The picker's value in the form description; its time of day (about 11:30)
+// goes with every date taken from the editor.
+constexpr DateValue PickerStart = 37130.4794062963;
+
+template <typename W> W* place(W* widget, const char* name, int x, int y, int w, int h)
+{
+    widget->setObjectName(QLatin1String(name));
+    widget->setGeometry(x, y, w, h);
+    return widget;
+}
+
+QToolButton* speedButton(QWidget* parent, const char* name, const QString& text, int x, int y,
+                         int w, int h)
+{
+    auto* button = place(new QToolButton(parent), name, x, y, w, h);
+    button->setText(text);
+    button->setAutoRaise(true);
+    return button;
+}
+
+QLabel* navyLabel(QWidget* parent, const char* name, const QString& text, int x, int y, int w,
+                  int h)
+{
+    auto* label = place(new QLabel(text, parent), name, x, y, w, h);
+    label->setAttribute(Qt::WA_TranslucentBackground);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, clNavy);
+    label->setPalette(palette);
+    return label;
+}
+
+} // namespace
+
+QString personLineText(const TFIO& person, const QLocale& locale)
+{
+    return formatDayMonthYear(dateOf(person.BirthDate), locale).leftJustified(10) +
+           QLatin1Char(' ') + person.Fio;
+}
+
+PersonLine::PersonLine(const TFIO& person, const QLocale& locale)
+    : m_copy{person.BirthDate, cutFio(person.Fio)}
+{
+    setText(personLineText(m_copy, locale));
+    setSizeHint(QSize(0, LineHeight));
+}
+
+TF_add::TF_add(PersonModel& model, Clock& clock, QWidget* parent)
+    : QDialog(parent), m_model(model), m_clock(clock)
+{
+    setObjectName(QStringLiteral("F_add"));
+    setWindowTitle(QStringLiteral(" Личности"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+    setFixedSize(ClientWidth, ClientHeight);
+    buildControls();
+    FormCreate();
+}
+
+TF_add::~TF_add()
+{
+    FormDestroy();
+}
+
+void TF_add::buildControls()
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    LB_FIO = new QListWidget(this);
+    LB_FIO->setObjectName(QStringLiteral("LB_FIO"));
+    LB_FIO->setUniformItemSizes(true);
+    LB_FIO->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    layout->addWidget(LB_FIO, 1);
+    connect(LB_FIO, &QListWidget::currentRowChanged, this, [this] {
+        if (!m_refilling)
+            LB_FIOClick();
+    });
+    connect(LB_FIO, &QListWidget::itemClicked, this, &TF_add::LB_FIOClick);
+
+    Panel2 = new tpanel_kelv(this);
+    Panel2->setObjectName(QStringLiteral("Panel2"));
+    Panel2->setFixedHeight(EditPanelHeight);
+    Label2 = navyLabel(Panel2, "Label2", QStringLiteral("Дата вашего рождения"), 8, 0, 119, 13);
+    DateTimePicker1 = place(new DatePicker(PickerStart, Panel2), "DateTimePicker1", 24, 12, 81, 21);
+    Label1 = navyLabel(Panel2, "Label1", QStringLiteral("Ваше Имя"), 40, 32, 52, 13);
+    F_Add = place(new QLineEdit(QStringLiteral("Имя"), Panel2), "F_Add", 0, 44, 132, 21);
+    SB_Ok = speedButton(Panel2, "SB_Ok", QStringLiteral("Ок"), 8, 66, 41, 16);
+    SpeedButton1 = speedButton(Panel2, "SpeedButton1", QStringLiteral("Отмена"), 67, 65, 45, 16);
+    Panel2->hide();
+    layout->addWidget(Panel2);
+
+    Panel1 = new tpanel_kelv(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setFixedHeight(ButtonPanelHeight);
+    SB_Add = speedButton(Panel1, "SB_Add", QStringLiteral("+"), 0, 3, 23, 22);
+    SB_Add->setToolTip(QStringLiteral("Добавить личность "));
+    SB_Delete = speedButton(Panel1, "SB_Delete", QStringLiteral("--"), 24, 3, 23, 22);
+    SB_Delete->setToolTip(QStringLiteral("Удалить личность из списка"));
+    SB_izm = speedButton(Panel1, "SB_izm", QStringLiteral("Изм"), 48, 3, 33, 22);
+    SB_izm->setToolTip(QStringLiteral("Сделать изменение в данных"));
+    SpeedButton2 = speedButton(Panel1, "SpeedButton2", QStringLiteral("выход"), 80, 3, 41, 22);
+    QPalette maroon = SpeedButton2->palette();
+    maroon.setColor(QPalette::ButtonText, clMaroon);
+    SpeedButton2->setPalette(maroon);
+    layout->addWidget(Panel1);
+
+    connect(SB_Add, &QToolButton::clicked, this, &TF_add::SB_AddClick);
+    connect(SB_Delete, &QToolButton::clicked, this, &TF_add::SB_DeleteClick);
+    connect(SB_izm, &QToolButton::clicked, this, &TF_add::SB_izmClick);
+    connect(SpeedButton2, &QToolButton::clicked, this, &TF_add::SpeedButton2Click);
+    connect(SB_Ok, &QToolButton::clicked, this, &TF_add::SB_OkClick);
+    connect(SpeedButton1, &QToolButton::clicked, this, &TF_add::SpeedButton1Click);
+}
+
+void TF_add::showEvent(QShowEvent* event)
+{
+    // In the middle of the desktop, the first time only.
+    if (!m_placed) {
+        m_placed = true;
+        QScreen* screen =
+            parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
+        if (screen) {
+            QRect frame = frameGeometry();
+            frame.moveCenter(screen->availableGeometry().center());
+            move(frame.topLeft());
+        }
+    }
+    QDialog::showEvent(event);
+}
+
+int TF_add::selectedLine() const
+{
+    const QListWidgetItem* item = LB_FIO->currentItem();
+    return item && item->isSelected() ? LB_FIO->currentRow() : -1;
+}
+
+void TF_add::FormCreate()
+{
+    EditMode = Browsing;
+    m_refilling = true;
+    LB_FIO->clear();
+    const QLocale locale;
+    for (int i = 0; i < m_model.count(); ++i)
+        LB_FIO->addItem(new PersonLine(*m_model.record(i), locale));
+    if (LB_FIO->count() > 0)
+        LB_FIO->setCurrentRow(0);
+    m_refilling = false;
+}
+
+void TF_add::FormDestroy()
+{
+    LB_FIO->clear();
+}
+
+void TF_add::SB_AddClick()
+{
+    EditMode = Adding;
+    DateTimePicker1->setDate(m_clock.today());
+    F_Add->setText(QStringLiteral("введите имя"));
+    ShowEditPanel();
+}
+
+void TF_add::SB_izmClick()
+{
+    EditMode = Changing;
+    ShowEditPanel();
+    LB_FIOClick();
+}
+
+void TF_add::LB_FIOClick()
+{
+    const int row = selectedLine();
+    if (row < 0)
+        return; // no line, nothing to load
+    const TFIO& person = static_cast<const PersonLine*>(LB_FIO->item(row))->copy();
+    F_Add->setText(person.Fio);
+    DateTimePicker1->setDateOf(person.BirthDate);
+}
+
+void TF_add::SB_OkClick()
+{
+    if (EditMode == Adding) {
+        m_model.append(cutFio(F_Add->text()), DateTimePicker1->value());
+    } else if (EditMode == Changing) {
+        // With no line selected there is nobody to change: the edit stays open.
+        const int row = selectedLine();
+        if (!m_model.replace(row, cutFio(F_Add->text()), DateTimePicker1->value()))
+            return;
+    }
+    FormCreate();
+    EditMode = Browsing;
+    showButtonPanel();
+}
+
+void TF_add::SpeedButton1Click()
+{
+    EditMode = Browsing;
+    showButtonPanel();
+}
+
+void TF_add::SB_DeleteClick()
+{
+    if (!m_model.remove(selectedLine()))
+        return; // no line selected: nothing to delete
+    FormCreate();
+}
+
+void TF_add::SpeedButton2Click()
+{
+    close();
+}
+
+void TF_add::ShowEditPanel()
+{
+    Panel2->show();
+    Panel1->hide();
+    layout()->activate(); // the list gives way at once, not at the next event
+}
+
+void TF_add::showButtonPanel()
+{
+    Panel2->hide();
+    Panel1->show();
+    layout()->activate();
+}
+
+} // namespace kv

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "core/clock.h"
+#include "register/personmodel.h"
+
+#include <QDialog>
+#include <QListWidgetItem>
+#include <cstdint>
+
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QToolButton;
+
+namespace kv {
+
+class DatePicker;
+class tpanel_kelv;
+
+// A line of the editor's list: the birth date as dd.mm.yyyy with the locale's
+// separator, padded to 10 characters, a blank and the name.
+QString personLineText(const TFIO& person, const QLocale& locale);
+
+// A line of the editor's list with its own copy of the person, freed with the line.
+class PersonLine : public QListWidgetItem {
+public:
+    PersonLine(const TFIO& person, const QLocale& locale);
+    const TFIO& copy() const { return m_copy; }
+
+private:
+    TFIO m_copy;
+};
+
+// The person editor " Личности": adds, changes and deletes persons of the
+// register. It works on the person model, so every list that views the model
+// follows at once; it writes no file.
+class TF_add : public QDialog {
+    Q_OBJECT
+public:
+    enum : std::uint8_t { Browsing = 0, Adding = 1, Changing = 2 };
+
+    TF_add(PersonModel& model, Clock& clock, QWidget* parent = nullptr);
+    ~TF_add() override;
+
+    std::uint8_t editMode() const { return EditMode; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void buildControls();
+    // Index of the selected line, -1 when no line is selected.
+    int selectedLine() const;
+
+    void FormCreate();
+    void FormDestroy();
+    void SB_AddClick();
+    void SB_izmClick();
+    void LB_FIOClick();
+    void SB_OkClick();
+    void SpeedButton1Click();
+    void SB_DeleteClick();
+    void SpeedButton2Click();
+    void ShowEditPanel();
+    void showButtonPanel();
+
+    PersonModel& m_model;
+    Clock& m_clock;
+    std::uint8_t EditMode = Browsing;
+    bool m_refilling = false;
+    bool m_placed = false;
+
+    QListWidget* LB_FIO = nullptr;
+    tpanel_kelv* Panel1 = nullptr;
+    QToolButton* SB_Add = nullptr;
+    QToolButton* SB_Delete = nullptr;
+    QToolButton* SB_izm = nullptr;
+    QToolButton* SpeedButton2 = nullptr;
+    tpanel_kelv* Panel2 = nullptr;
+    QLabel* Label2 = nullptr;
+    DatePicker* DateTimePicker1 = nullptr;
+    QLabel* Label1 = nullptr;
+    QLineEdit* F_Add = nullptr;
+    QToolButton* SB_Ok = nullptr;
+    QToolButton* SpeedButton1 = nullptr;
+};
+
+} // namespace kv

@@ -1,0 +1,386 @@
+#include "testmain.h"
+
+#include "controls/datepicker.h"
+#include "register/personeditor.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QTest>
+#include <QToolButton>
+
+using namespace kv;
+
+namespace {
+
+const QString Name25 = QStringLiteral("Константин Константинов"); // 23
+const QString Long = QStringLiteral("Абвгдежзийклмнопрстуфхцч");  // 24, cut to 20
+const QString LongCut = QStringLiteral("Абвгдежзийклмнопрсту");
+constexpr double PickerTime = 0.4794062963;
+
+// An editor over a register of three, with two combo boxes viewing the same
+// model the way the main and comparison windows do.
+struct Editor {
+    PersonModel model;
+    Clock clock;
+    QComboBox mainList;
+    QComboBox otherList;
+    std::unique_ptr<TF_add> form;
+
+    explicit Editor(int persons = 3)
+    {
+        for (int i = 0; i < persons; ++i)
+            model.append(QStringLiteral("Лицо %1").arg(i + 1),
+                         dateValue(QDate(1980 + i, 3, 10 + i)));
+        clock.setFixedToday(QDate(2024, 5, 17));
+        mainList.setModel(&model);
+        otherList.setModel(&model);
+        if (persons > 2)
+            mainList.setCurrentIndex(2);
+        form = std::make_unique<TF_add>(model, clock);
+        form->show();
+    }
+
+    template <typename W> W* get(const char* name) const
+    {
+        return form->findChild<W*>(QLatin1String(name));
+    }
+    QListWidget* list() const { return get<QListWidget>("LB_FIO"); }
+    QLineEdit* edit() const { return get<QLineEdit>("F_Add"); }
+    DatePicker* picker() const { return get<DatePicker>("DateTimePicker1"); }
+    bool editing() const
+    {
+        return get<QWidget>("Panel2")->isVisible() && !get<QWidget>("Panel1")->isVisible();
+    }
+    bool browsing() const
+    {
+        return get<QWidget>("Panel1")->isVisible() && !get<QWidget>("Panel2")->isVisible();
+    }
+
+    // Only a button the user can see can be pressed.
+    void press(const char* name) const
+    {
+        QToolButton* button = get<QToolButton>(name);
+        QVERIFY2(button && button->isVisible(), name);
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+    void clickLine(int row) const
+    {
+        QListWidget* l = list();
+        QTest::mouseClick(l->viewport(), Qt::LeftButton, {},
+                          l->visualItemRect(l->item(row)).center());
+    }
+    void type(const QString& text) const
+    {
+        // Key events carry the text: QTest::keyClicks knows only ASCII.
+        edit()->selectAll();
+        for (const QChar c : text) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+            QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(edit(), &press);
+            QApplication::sendEvent(edit(), &release);
+        }
+    }
+    QStringList lines() const
+    {
+        QStringList result;
+        for (int i = 0; i < list()->count(); ++i)
+            result << list()->item(i)->text();
+        return result;
+    }
+};
+
+bool errorBoxShown()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (qobject_cast<QMessageBox*>(w) && w->isVisible())
+            return true;
+    return false;
+}
+
+} // namespace
+
+class TestPersonEditor : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void opensBrowsingWithDesignedControls()
+    {
+        Editor e;
+        QCOMPARE(e.form->objectName(), QStringLiteral("F_add"));
+        QCOMPARE(e.form->windowTitle(), QStringLiteral(" Личности"));
+        QCOMPARE(e.form->size(), QSize(135, 169));
+        QVERIFY(e.form->windowFlags() & Qt::WindowCloseButtonHint);
+        QVERIFY(!(e.form->windowFlags() & Qt::WindowMinMaxButtonsHint));
+        QCOMPARE(e.form->editMode(), TF_add::Browsing);
+        QVERIFY(e.browsing());
+        QCOMPARE(e.list()->geometry(), QRect(0, 0, 135, 142));
+        QCOMPARE(e.get<QWidget>("Panel1")->geometry(), QRect(0, 142, 135, 27));
+        QCOMPARE(e.list()->currentRow(), 0);
+        QCOMPARE(e.list()->visualItemRect(e.list()->item(1)).height(), 13);
+        QCOMPARE(e.edit()->text(), QStringLiteral("Имя"));
+        QCOMPARE(e.picker()->value(), 37130.4794062963);
+
+        const struct {
+            const char* name;
+            const char* text;
+            const char* hint;
+            QRect place;
+        } buttons[] = {
+            {"SB_Add", "+", "Добавить личность ", {0, 3, 23, 22}},
+            {"SB_Delete", "--", "Удалить личность из списка", {24, 3, 23, 22}},
+            {"SB_izm", "Изм", "Сделать изменение в данных", {48, 3, 33, 22}},
+            {"SpeedButton2", "выход", "", {80, 3, 41, 22}},
+            {"SB_Ok", "Ок", "", {8, 66, 41, 16}},
+            {"SpeedButton1", "Отмена", "", {67, 65, 45, 16}},
+        };
+        for (const auto& b : buttons) {
+            QToolButton* button = e.get<QToolButton>(b.name);
+            QVERIFY2(button, b.name);
+            QCOMPARE(button->text(), QString::fromUtf8(b.text));
+            QCOMPARE(button->toolTip(), QString::fromUtf8(b.hint));
+            QCOMPARE(button->geometry(), b.place);
+        }
+        QCOMPARE(e.get<QLabel>("Label1")->text(), QStringLiteral("Ваше Имя"));
+        QCOMPARE(e.get<QLabel>("Label2")->text(), QStringLiteral("Дата вашего рождения"));
+        QCOMPARE(e.edit()->geometry(), QRect(0, 44, 132, 21));
+        QCOMPARE(e.picker()->geometry(), QRect(24, 12, 81, 21));
+
+        e.press("SB_Add");
+        QCOMPARE(e.list()->geometry(), QRect(0, 0, 135, 86));
+        QCOMPARE(e.get<QWidget>("Panel2")->geometry(), QRect(0, 86, 135, 83));
+    }
+
+    void lineText_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<double>("birth");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("text");
+        const QLocale ru(QLocale::Russian, QLocale::Russia);
+        QTest::newRow("Russian") << ru << 27926.5 << "Зарен Ольвин"
+                                 << "15.06.1976 Зарен Ольвин";
+        QTest::newRow("US separator")
+            << QLocale(QLocale::English, QLocale::UnitedStates) << 27926.0 << "Kim"
+            << "15/06/1976 Kim";
+        QTest::newRow("empty name") << ru << 2.0 << ""
+                                    << "01.01.1900 ";
+        QTest::newRow("year before 1000") << ru << dateValue(QDate(900, 1, 2)) << "X"
+                                          << "02.01.0900 X";
+    }
+    void lineText()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(double, birth);
+        QFETCH(QString, name);
+        QFETCH(QString, text);
+        QCOMPARE(personLineText(TFIO{birth, name}, locale), text);
+    }
+
+    // The lines hold copies: the register's own records are never attached.
+    void linesHoldCopies()
+    {
+        Editor e;
+        QCOMPARE(e.lines(),
+                 (QStringList{"10.03.1980 Лицо 1", "11.03.1981 Лицо 2", "12.03.1982 Лицо 3"}));
+        const auto* line = static_cast<PersonLine*>(e.list()->item(1));
+        QVERIFY(&line->copy() != e.model.record(1));
+        QCOMPARE(line->copy().Fio, e.model.name(1));
+        QCOMPARE(line->copy().BirthDate, e.model.record(1)->BirthDate);
+        e.model.setBirthDate(1, 0.0);
+        QCOMPARE(line->copy().BirthDate, dateValue(QDate(1981, 3, 11)));
+    }
+
+    void addAppendsWithTodayAndCutName()
+    {
+        Editor e;
+        TFIO* before = e.model.record(2);
+        e.press("SB_Add");
+        QCOMPARE(e.form->editMode(), TF_add::Adding);
+        QVERIFY(e.editing());
+        QCOMPARE(e.edit()->text(), QStringLiteral("введите имя"));
+        QCOMPARE(dateOf(e.picker()->value()), QDate(2024, 5, 17));
+
+        e.type(Long);
+        e.press("SB_Ok");
+        QCOMPARE(e.form->editMode(), TF_add::Browsing);
+        QVERIFY(e.browsing());
+        QCOMPARE(e.model.count(), 4);
+        QCOMPARE(e.model.name(3), LongCut);
+        QCOMPARE(e.model.record(3)->BirthDate, dateValue(QDate(2024, 5, 17), PickerTime));
+        QCOMPARE(e.model.record(2), before);
+        QCOMPARE(e.lines().last(), QStringLiteral("17.05.2024 ") + LongCut);
+        QCOMPARE(e.list()->currentRow(), 0);
+        // Every view shows the new person last and keeps its selection.
+        QCOMPARE(e.mainList.count(), 4);
+        QCOMPARE(e.otherList.itemText(3), LongCut);
+        QCOMPARE(e.mainList.currentIndex(), 2);
+        QCOMPARE(e.otherList.currentIndex(), 0);
+    }
+
+    // "+" then a click on a line loads that person; "Ок" adds a second one.
+    void addFromAClickedLine()
+    {
+        Editor e;
+        e.press("SB_Add");
+        e.clickLine(1);
+        QCOMPARE(e.edit()->text(), QStringLiteral("Лицо 2"));
+        QCOMPARE(dateOf(e.picker()->value()), QDate(1981, 3, 11));
+        QCOMPARE(e.form->editMode(), TF_add::Adding);
+        e.press("SB_Ok");
+        QCOMPARE(e.model.count(), 4);
+        QCOMPARE(e.model.name(3), QStringLiteral("Лицо 2"));
+        QCOMPARE(dateOf(e.model.record(3)->BirthDate), QDate(1981, 3, 11));
+        QVERIFY(std::abs(timeOfDay(e.model.record(3)->BirthDate) - PickerTime) < 1e-9);
+    }
+
+    void changeSelectedPerson()
+    {
+        Editor e;
+        TFIO* record = e.model.record(1);
+        e.clickLine(1);
+        e.press("SB_izm");
+        QCOMPARE(e.form->editMode(), TF_add::Changing);
+        QCOMPARE(e.edit()->text(), QStringLiteral("Лицо 2"));
+        QCOMPARE(dateOf(e.picker()->value()), QDate(1981, 3, 11));
+
+        e.type(Name25);
+        e.picker()->setDate(QDate(1999, 9, 9));
+        e.press("SB_Ok");
+        QVERIFY(e.browsing());
+        QCOMPARE(e.model.count(), 3);
+        QCOMPARE(e.model.record(1), record);
+        QCOMPARE(record->Fio, Name25.left(20));
+        QCOMPARE(record->BirthDate, dateValue(QDate(1999, 9, 9), PickerTime));
+        QCOMPARE(e.mainList.itemText(1), Name25.left(20));
+        QCOMPARE(e.otherList.itemText(1), Name25.left(20));
+        QCOMPARE(e.mainList.currentIndex(), 2);
+        QCOMPARE(e.lines().at(1), QStringLiteral("09.09.1999 ") + Name25.left(20));
+    }
+
+    // While changing, another line (clicked or reached by keyboard) is
+    // loaded, and "Ок" changes the person selected at that moment.
+    void changeFollowsTheSelectedLine()
+    {
+        Editor e;
+        e.press("SB_izm");
+        QCOMPARE(e.edit()->text(), QStringLiteral("Лицо 1"));
+        e.clickLine(2);
+        QCOMPARE(e.edit()->text(), QStringLiteral("Лицо 3"));
+        QTest::keyClick(e.list(), Qt::Key_Up);
+        QCOMPARE(e.edit()->text(), QStringLiteral("Лицо 2"));
+        e.type(QStringLiteral("Новый"));
+        e.press("SB_Ok");
+        QCOMPARE(e.model.persons().size(), size_t(3));
+        QCOMPARE(e.model.name(0), QStringLiteral("Лицо 1"));
+        QCOMPARE(e.model.name(1), QStringLiteral("Новый"));
+        QCOMPARE(e.model.name(2), QStringLiteral("Лицо 3"));
+    }
+
+    void cancelLeavesRegisterUntouched()
+    {
+        Editor e;
+        const std::vector<TFIO> before = e.model.persons();
+        e.press("SB_izm");
+        e.type(QStringLiteral("Не надо"));
+        e.press("SpeedButton1");
+        QVERIFY(e.browsing());
+        QCOMPARE(e.form->editMode(), TF_add::Browsing);
+        QCOMPARE(e.edit()->text(), QStringLiteral("Не надо")); // the fields keep their text
+        const std::vector<TFIO> after = e.model.persons();
+        QCOMPARE(after.size(), before.size());
+        for (size_t i = 0; i < before.size(); ++i) {
+            QCOMPARE(after[i].Fio, before[i].Fio);
+            QCOMPARE(after[i].BirthDate, before[i].BirthDate);
+        }
+        e.press("SB_Add");
+        QCOMPARE(e.edit()->text(), QStringLiteral("введите имя"));
+        QCOMPARE(dateOf(e.picker()->value()), QDate(2024, 5, 17));
+    }
+
+    void deleteSelectedPerson()
+    {
+        Editor e;
+        TFIO* last = e.model.record(2);
+        e.clickLine(1);
+        e.press("SB_Delete");
+        QCOMPARE(e.model.count(), 2);
+        QCOMPARE(e.model.record(1), last);
+        QCOMPARE(e.lines(), (QStringList{"10.03.1980 Лицо 1", "12.03.1982 Лицо 3"}));
+        QCOMPARE(e.list()->currentRow(), 0);
+        for (QComboBox* combo : {&e.mainList, &e.otherList})
+            QVERIFY(combo->currentIndex() >= 0 && combo->currentIndex() < 2);
+    }
+
+    // Deleting every person leaves everything empty; the silent failures stay
+    // silent, and "Ок" while changing nobody changes nothing.
+    void deleteEveryoneThenAddAgain()
+    {
+        Editor e;
+        for (int i = 0; i < 3; ++i)
+            e.press("SB_Delete");
+        QCOMPARE(e.model.count(), 0);
+        QCOMPARE(e.list()->count(), 0);
+        QCOMPARE(e.mainList.currentIndex(), -1);
+        QCOMPARE(e.otherList.currentIndex(), -1);
+
+        e.press("SB_Delete");
+        QCOMPARE(e.model.count(), 0);
+
+        e.edit()->setText(QStringLiteral("как было"));
+        e.press("SB_izm");
+        QCOMPARE(e.edit()->text(), QStringLiteral("как было"));
+        e.press("SB_Ok");
+        QCOMPARE(e.model.count(), 0);
+        QCOMPARE(e.form->editMode(), TF_add::Changing);
+        QVERIFY(e.editing());
+        QVERIFY(!errorBoxShown());
+        e.press("SpeedButton1");
+
+        e.press("SB_Add");
+        e.type(QStringLiteral("Снова"));
+        e.press("SB_Ok");
+        QCOMPARE(e.model.count(), 1);
+        QCOMPARE(e.lines(), QStringList{"17.05.2024 Снова"});
+        QCOMPARE(e.list()->currentRow(), 0);
+        QCOMPARE(e.mainList.count(), 1);
+    }
+
+    // The 8-bit line counters of old are gone: every person has a line.
+    void manyPersonsAllListed()
+    {
+        Editor e(300);
+        QCOMPARE(e.list()->count(), 300);
+        QCOMPARE(e.list()->item(299)->text(), personLineText(*e.model.record(299), QLocale()));
+        e.list()->setCurrentRow(299);
+        e.press("SB_izm");
+        QCOMPARE(e.edit()->text(), QStringLiteral("Лицо 300"));
+        e.type(QStringLiteral("Последний"));
+        e.press("SB_Ok");
+        QCOMPARE(e.model.name(299), QStringLiteral("Последний"));
+    }
+
+    void exitCloses()
+    {
+        Editor e;
+        QVERIFY(e.form->isVisible());
+        e.press("SpeedButton2");
+        QVERIFY(!e.form->isVisible());
+        QCOMPARE(e.form->result(), int(QDialog::Rejected));
+    }
+
+    void gallery()
+    {
+        Editor e;
+        e.form->grab().save(kvtest::galleryDir() + QStringLiteral("/personeditor.png"));
+        e.press("SB_izm");
+        e.form->grab().save(kvtest::galleryDir() + QStringLiteral("/personeditor-change.png"));
+        QVERIFY(e.editing());
+    }
+};
+
+KV_TEST(TestPersonEditor)
+#include "tst_personeditor.moc"
