@@ -1,0 +1,199 @@
+#include "about/aboutwindow.h"
+
+#include "about/credits.h"
+#include "core/palette.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTimer>
+#include <QToolButton>
+
+namespace kv {
+
+namespace {
+
+constexpr QSize ClientSize(248, 166);
+const QColor LinkColour = Qt::red;
+const QColor HoverColour = Qt::blue;
+
+void setTextColour(QLabel* label, const QColor& colour)
+{
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label->setPalette(palette);
+}
+
+} // namespace
+
+QUrl mailLink(const QString& shownAddress)
+{
+    QString address = shownAddress;
+    address.remove(QLatin1Char(' '));
+    return QUrl(QStringLiteral("mailto:") + address);
+}
+
+QUrl webLink(const QString& shownAddress)
+{
+    return QUrl(QStringLiteral("https://") + shownAddress.trimmed());
+}
+
+TForm2::TForm2(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint),
+      m_openUrl([](const QUrl& url) { return QDesktopServices::openUrl(url); })
+{
+    setObjectName(QStringLiteral("Form2"));
+    setWindowTitle(QStringLiteral("О программе"));
+    setFixedSize(ClientSize);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, clInfoBk);
+    setPalette(palette);
+    setAutoFillBackground(true);
+    // The shape depends only on the fixed size: set once, before the first show.
+    setMask(QRegion(0, 0, width(), height(), QRegion::Ellipse));
+
+    Label3 = new QLabel(QStringLiteral("Label3"), this);
+    Label3->setObjectName(QStringLiteral("Label3"));
+    Label3->move(24, 16);
+    Label3->hide();
+
+    Image1 = new QLabel(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setAccessibleName(QStringLiteral("Значок программы"));
+    Image1->setGeometry(105, 8, 49, 41);
+    Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    Label1 = new QLabel(this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->move(52, 48);
+
+    Label2 = makeLink(QString(), {48, 101}, "Label2");
+    Label4 = makeLink(QString(), {64, 117}, "Label4");
+
+    SpeedButton1 = new QToolButton(this);
+    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
+    SpeedButton1->setText(QStringLiteral("X"));
+    SpeedButton1->setAccessibleName(QStringLiteral("Закрыть"));
+    SpeedButton1->setAutoRaise(true);
+    QFont bold = SpeedButton1->font();
+    bold.setBold(true);
+    SpeedButton1->setFont(bold);
+    SpeedButton1->setGeometry(112, 132, 20, 18);
+    connect(SpeedButton1, &QToolButton::clicked, this, &TForm2::SpeedButton1Click);
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(700);
+    connect(Timer1, &QTimer::timeout, this, &TForm2::Timer1Timer);
+    Timer1->start();
+
+    // FormCreate: the texts and the icon.
+    Label1->setText(QStringLiteral("        %1, %2\n%3 %4\n       КВЕНТАЛЬ  %5")
+                        .arg(CreditCity, CreditYear, QStringLiteral("Программист:"),
+                             CreditProgrammer, CreditVersion));
+    Label1->adjustSize();
+    Label2->setText(QLatin1Char(' ') + CreditEmail + QLatin1Char(' '));
+    Label2->adjustSize();
+    Label4->setText(CreditWebPage);
+    Label4->adjustSize();
+    Timer1Timer();
+}
+
+QLabel* TForm2::makeLink(const QString& text, QPoint at, const char* name)
+{
+    auto* label = new QLabel(text, this);
+    label->setObjectName(QLatin1String(name));
+    label->move(at);
+    label->setCursor(Qt::PointingHandCursor);
+    label->setFocusPolicy(Qt::TabFocus);
+    label->setAccessibleDescription(QStringLiteral("Ссылка"));
+    QFont bold = label->font();
+    bold.setBold(true);
+    label->setFont(bold);
+    setTextColour(label, LinkColour);
+    label->installEventFilter(this);
+    return label;
+}
+
+bool TForm2::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* label = qobject_cast<QLabel*>(watched);
+    if (label != Label2 && label != Label4)
+        return QDialog::eventFilter(watched, event);
+    bool clicked = false;
+    switch (event->type()) {
+    case QEvent::Enter:
+        Label4MouseEnter(label);
+        break;
+    case QEvent::Leave:
+        Label4MouseLeave(label);
+        break;
+    case QEvent::MouseButtonRelease: {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        clicked = mouse->button() == Qt::LeftButton &&
+                  label->rect().contains(mouse->position().toPoint());
+        break;
+    }
+    case QEvent::KeyRelease: {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        clicked = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
+        break;
+    }
+    default:
+        break;
+    }
+    if (clicked) {
+        if (label == Label2)
+            Label2Click();
+        else
+            Label4Click();
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TForm2::Label2Click()
+{
+    m_openUrl(mailLink(Label2->text()));
+}
+
+void TForm2::Label4Click()
+{
+    m_openUrl(webLink(Label4->text()));
+}
+
+void TForm2::Label4MouseEnter(QLabel* sender)
+{
+    setTextColour(sender, HoverColour);
+}
+
+void TForm2::Label4MouseLeave(QLabel* sender)
+{
+    setTextColour(sender, LinkColour);
+}
+
+void TForm2::Timer1Timer()
+{
+    // The main window animates the application icon; the picture follows it.
+    Image1->setPixmap(QApplication::windowIcon().pixmap(32, 32));
+}
+
+void TForm2::SpeedButton1Click()
+{
+    close();
+}
+
+void TForm2::paintEvent(QPaintEvent* event)
+{
+    QDialog::paintEvent(event);
+    // A white oval with a black outline; between it and the shape's edge a
+    // narrow rim keeps the window colour.
+    QPainter painter(this);
+    painter.setPen(Qt::black);
+    painter.setBrush(Qt::white);
+    painter.drawEllipse(QRect(1, 1, width() - 4, height() - 4));
+}
+
+} // namespace kv

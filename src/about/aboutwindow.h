@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QDialog>
+#include <QUrl>
+#include <functional>
+
+class QLabel;
+class QTimer;
+class QToolButton;
+
+namespace kv {
+
+// The links as the shell receives them.
+QUrl mailLink(const QString& shownAddress); // "mailto:" and the address without blanks
+QUrl webLink(const QString& shownAddress);  // the address with the web scheme
+
+// The About window: a small oval without a frame naming the program, with a
+// mail link and a web link, and the application's (animated) icon.
+class TForm2 : public QDialog {
+    Q_OBJECT
+public:
+    // Hands a link to the desktop; QDesktopServices::openUrl unless replaced.
+    using UrlOpener = std::function<bool(const QUrl&)>;
+
+    explicit TForm2(QWidget* parent = nullptr);
+
+    void setUrlOpener(UrlOpener opener) { m_openUrl = std::move(opener); }
+
+public Q_SLOTS:
+    void Label2Click();
+    void Label4Click();
+    void Label4MouseEnter(QLabel* sender);
+    void Label4MouseLeave(QLabel* sender);
+    void Timer1Timer();
+    void SpeedButton1Click();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QLabel* makeLink(const QString& text, QPoint at, const char* name);
+
+    UrlOpener m_openUrl;
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* Label3 = nullptr;
+    QLabel* Label4 = nullptr;
+    QLabel* Image1 = nullptr;
+    QToolButton* SpeedButton1 = nullptr;
+    QTimer* Timer1 = nullptr;
+};
+
+} // namespace kv
