@@ -1,0 +1,51 @@
+#include "core/palette.h"
+#include "main/appsetup.h"
+#include "main/chartrenderer.h"
+
+#include <QApplication>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+kv::ChartInput chartInput(int width, int height)
+{
+    kv::ChartInput input;
+    input.chartSize = QSize(width, height);
+    input.stripSize = QSize(width, 19);
+    input.monthStripSize = QSize(width, 21);
+    input.daysEachSide = 7;
+    input.periods = kv::periods(kv::PeriodSet::Standard);
+    input.birth = 27926.5044569444;
+    input.current = 45364.5044871875; // 13 March 2024
+    input.intuitive = true;
+    input.locale = kv::appLocale();
+    input.font = QApplication::font();
+    return input;
+}
+
+// One full redraw of the main window's chart and strips.
+void BM_ChartRedraw(benchmark::State& state)
+{
+    const auto width = static_cast<int>(state.range(0));
+    const auto height = static_cast<int>(state.range(1));
+    const kv::ChartInput input = chartInput(width, height);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(kv::renderChart(input));
+}
+
+// The floor a redraw is measured against: fill a picture of the same size and copy it.
+void BM_ChartFloor(benchmark::State& state)
+{
+    const QSize size(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    for (auto _ : state) {
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(kv::clInfoBk);
+        QImage copy = image.copy();
+        benchmark::DoNotOptimize(copy.constBits());
+    }
+}
+
+} // namespace
+
+BENCHMARK(BM_ChartRedraw)->Args({382, 123})->Args({1920, 1080})->Args({3840, 2160});
+BENCHMARK(BM_ChartFloor)->Args({382, 123})->Args({1920, 1080})->Args({3840, 2160});

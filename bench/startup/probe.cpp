@@ -1,0 +1,55 @@
+// Starts the program's main window as main.cpp does, on the settings file given
+// as the first argument, and reports on stdout when the window has first been
+// painted, with the peak resident memory until then. Driven by the startup
+// benchmark, which times it from process start.
+#include "main/appsetup.h"
+#include "main/mainwindow.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QTimer>
+#include <cstdio>
+#include <sys/resource.h>
+
+namespace {
+
+class FirstPaint : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && !m_seen) {
+            m_seen = true;
+            // Report once this paint has been handled.
+            QTimer::singleShot(0, qApp, [] {
+                rusage usage{};
+                getrusage(RUSAGE_SELF, &usage);
+                std::printf("painted %ld\n", usage.ru_maxrss);
+                std::fflush(stdout);
+                QApplication::exit(0);
+            });
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    bool m_seen = false;
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    kv::prepareProcess();
+    QApplication app(argc, argv);
+    kv::setupApplication(app);
+    const QStringList args = QApplication::arguments();
+    if (args.size() < 2)
+        return 2;
+
+    kv::Clock clock;
+    kv::TForm1 form(clock, args.at(1));
+    FirstPaint watcher;
+    form.installEventFilter(&watcher);
+    form.show();
+    return QApplication::exec();
+}
