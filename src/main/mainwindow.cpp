@@ -1,5 +1,6 @@
 #include "main/mainwindow.h"
 
+#include "about/aboutwindow.h"
 #include "controls/datepicker.h"
 #include "controls/faces.h"
 #include "controls/raisedpopupmenu.h"
@@ -8,6 +9,9 @@
 #include "forecast/forecastwindow.h"
 #include "main/appsetup.h"
 #include "main/imagebox.h"
+#include "main/mainprinthost.h"
+#include "print/printwindow.h"
+#include "register/personeditor.h"
 #include "register/personmodel.h"
 #include "register/settings.h"
 
@@ -137,12 +141,14 @@ void TForm1::changeEvent(QEvent* event)
         Button1Click();
 }
 
-void TForm1::runModal(QWidget& window)
+void TForm1::runModal(QWidget& window, const std::function<void()>& afterClose)
 {
     if (m_childHook)
         m_childHook(&window);
     if (auto* dialog = qobject_cast<QDialog*>(&window))
         dialog->exec();
+    if (afterClose)
+        afterClose();
     // The closing window uncovered this one.
     Button1Click();
 }
@@ -157,9 +163,9 @@ int TForm1::selectedIndex() const
 
 void TForm1::Button1Click()
 {
-    DateTimePicker2->blockSignals(true);
-    DateTimePicker2->setDate(m_clock.today());
-    DateTimePicker2->blockSignals(false);
+    if (m_composing)
+        return;
+    setCurrentDateQuietly(m_clock.today());
     Image11Paint();
     ShowPotential(33, m_faces[Intellectual], m_holders[Intellectual]);
     ShowPotential(23, m_faces[Physical], m_holders[Physical]);
@@ -209,9 +215,7 @@ void TForm1::refreshAllPotentials()
 void TForm1::SB1Click()
 {
     const int step = sender() && sender()->objectName() == QLatin1String("SB1") ? 1 : -1;
-    DateTimePicker2->blockSignals(true);
-    DateTimePicker2->setDate(DateTimePicker2->date().addDays(step));
-    DateTimePicker2->blockSignals(false);
+    setCurrentDateQuietly(DateTimePicker2->date().addDays(step));
     Image11Paint();
     ShowPotential(28, m_faces[Emotional], m_holders[Emotional]);
     ShowPotential(33, m_faces[Intellectual], m_holders[Intellectual]);
@@ -387,9 +391,26 @@ qint64 TForm1::publishedDaysLived() const
     return Label2->text().toLongLong();
 }
 
-void TForm1::setCurrentDate(QDate date)
+void TForm1::setCurrentDateQuietly(QDate date)
 {
+    DateTimePicker2->blockSignals(true);
     DateTimePicker2->setDate(date);
+    DateTimePicker2->blockSignals(false);
+}
+
+const ChartOutput& TForm1::renderForPrint()
+{
+    PrintState = 3;
+    SpinEdit1Change();
+    PrintState = 5;
+    return m_lastChart;
+}
+
+void TForm1::showPhysEmoIntelPotentials()
+{
+    ShowPotential(23, m_faces[Physical], m_holders[Physical]);
+    ShowPotential(28, m_faces[Emotional], m_holders[Emotional]);
+    ShowPotential(33, m_faces[Intellectual], m_holders[Intellectual]);
 }
 
 void TForm1::setDaysShown(int days)
@@ -428,10 +449,23 @@ void TForm1::N9Click()
     runModal(window);
 }
 
-void TForm1::Menu_aboutExecute() {}
+void TForm1::Menu_aboutExecute()
+{
+    TForm2 window(this);
+    runModal(window);
+}
 
-void TForm1::Menu_printExecute() {}
+void TForm1::Menu_printExecute()
+{
+    MainPrintHost host(*this);
+    TForm3 window(host, m_clock, this);
+    runModal(window);
+}
 
-void TForm1::Add_NameExecute() {}
+void TForm1::Add_NameExecute()
+{
+    TF_add window(*m_persons, m_clock, this);
+    runModal(window, [this] { syncAfterRegisterChange(); });
+}
 
 } // namespace kv

@@ -49,13 +49,19 @@ public:
     int dayWidth() const { return DayWidth; }
 
     // Driving the window from the windows it opens.
-    void setCurrentDate(QDate date);
+    // Moves the current date without running the date-change handler.
+    void setCurrentDateQuietly(QDate date);
     void setDaysShown(int days);
     void setClientSizeByProgram(QSize clientSize);
     // One comparison chart of a cycle with both persons' curves; the published
     // numbers end up as those of the second person.
     QImage compareChart(Cycle cycle, DateValue firstBirth, DateValue secondBirth);
-    // The last full render, for the month page's band.
+    // One render with the month page taking the band (PrintState 3, then 5).
+    const ChartOutput& renderForPrint();
+    void showPhysEmoIntelPotentials();
+    // While a month page is composed the window never makes today current.
+    void setComposing(bool on) { m_composing = on; }
+    // The last full render.
     const ChartOutput& lastChart() const { return m_lastChart; }
     QPixmap facePicture(Cycle cycle) const;
 
@@ -105,7 +111,7 @@ private:
     void publish(const ChartOutput& out);
     ChartInput chartInput() const;
     int selectedIndex() const;
-    void runModal(QWidget& window);
+    void runModal(QWidget& window, const std::function<void()>& afterClose = {});
     void syncAfterRegisterChange();
     void setAppIcon(int face);
 
@@ -154,6 +160,7 @@ private:
     ChartOutput m_lastChart;
     bool m_shown = false;
     bool m_programResize = false;
+    bool m_composing = false;
 };
 
 } // namespace kv

@@ -246,6 +246,50 @@ private Q_SLOTS:
         QCOMPARE(opened, QStringList({QStringLiteral("kv::TForm5"), QStringLiteral("kv::TForm5")}));
     }
 
+    void commandsOpenTheirWindows_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("window");
+        QTest::newRow("? button") << "zelEllipseButton2"
+                                  << "kv::TForm2";
+        QTest::newRow("about item") << "N1"
+                                    << "kv::TForm2";
+        QTest::newRow("print button") << "zelEllipseButton1"
+                                      << "kv::TForm3";
+        QTest::newRow("print item") << "N5"
+                                    << "kv::TForm3";
+        QTest::newRow("+ button") << "SpeedButton2"
+                                  << "kv::TF_add";
+        QTest::newRow("add item") << "N3"
+                                  << "kv::TF_add";
+        QTest::newRow("forecast item") << "N9"
+                                       << "kv::TForm5";
+    }
+    void commandsOpenTheirWindows()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, window);
+        Fixture f;
+        f.showAndWait();
+        QStringList opened;
+        f.form->setChildWindowHook([&](QWidget* w) {
+            opened << QString::fromLatin1(w->metaObject()->className());
+            QTimer::singleShot(0, w, &QWidget::close);
+        });
+        // Moving away from today shows that closing the window brings today back.
+        QTest::mouseClick(f.find<QToolButton>("SB1"), Qt::LeftButton);
+        if (auto* action = f.form->findChild<QAction*>(control)) {
+            action->trigger();
+        } else {
+            auto* button = f.form->findChild<QAbstractButton*>(control);
+            QVERIFY(button);
+            QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+        }
+        QCOMPARE(opened, QStringList{window});
+        QCOMPARE(f.current(), Today);
+        QVERIFY(f.form->windowTitle().contains(QStringLiteral("Зарен Ольвин")));
+    }
+
     void iconAnimationFirstTickOnlyCounts()
     {
         Fixture f;

@@ -1,0 +1,76 @@
+#include "main/mainprinthost.h"
+
+#include "main/mainwindow.h"
+
+namespace kv {
+
+namespace {
+// The window frame that the classic outer sizes include.
+const QSize Frame(8, 32);
+} // namespace
+
+void MainPrintHost::setCurrentDate(QDate date)
+{
+    m_form.setCurrentDateQuietly(date);
+}
+
+void MainPrintHost::refreshPerson()
+{
+    m_form.DateTimePicker1Change();
+}
+
+PrintHost::Faces MainPrintHost::redrawDay()
+{
+    m_form.Image11Paint();
+    m_form.showPhysEmoIntelPotentials();
+    return {m_form.facePicture(Physical), m_form.facePicture(Emotional),
+            m_form.facePicture(Intellectual)};
+}
+
+QString MainPrintHost::windowCaption() const
+{
+    return m_form.windowTitle();
+}
+
+QSize MainPrintHost::outerSize() const
+{
+    return m_form.size() + Frame;
+}
+
+void MainPrintHost::setOuterSize(QSize size)
+{
+    m_form.setClientSizeByProgram(size - Frame);
+}
+
+void MainPrintHost::setDaysShown(int days)
+{
+    m_form.setDaysShown(days);
+}
+
+PrintHost::Band MainPrintHost::renderPrintBand()
+{
+    const ChartOutput& out = m_form.renderForPrint();
+    return {out.chart, out.strip};
+}
+
+QFont MainPrintHost::windowFont() const
+{
+    return m_form.font();
+}
+
+QLocale MainPrintHost::locale() const
+{
+    return m_form.locale();
+}
+
+void MainPrintHost::compositionStarted()
+{
+    m_form.setComposing(true);
+}
+
+void MainPrintHost::compositionFinished()
+{
+    m_form.setComposing(false);
+}
+
+} // namespace kv
