@@ -22,7 +22,7 @@ constexpr int ClientHeight = 169;
 constexpr int ButtonPanelHeight = 27;
 constexpr int EditPanelHeight = 83;
 constexpr int LineHeight = 13;
-// The picker's value in the form description; its time of day (about 11:30)
+// The picker's value as designed; its time of day (about 11:30)
 // goes with every date taken from the editor.
 constexpr DateValue PickerStart = 37130.4794062963;
 

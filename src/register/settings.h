@@ -25,9 +25,10 @@ inline const QString DefaultFio = QStringLiteral("Зарен Ольвин");
 inline constexpr DateValue DefaultBirthDate = 27926.0; // 15 June 1976
 inline constexpr int DefaultBirthYear = 1976;
 
-// Persons read whatever the stored count, and the least of the highest person
-// number in the file and the number of person keys when that is more: a
-// damaged count cannot make the loader run for ever or fill the memory.
+// A stored count is honoured up to PersonsAlwaysRead; beyond that only as far
+// as the file holds persons (the highest person number among its keys, at most
+// the number of those keys), so a damaged count can neither make loading run
+// for ever nor fill the memory.
 inline constexpr int PersonsAlwaysRead = 255;
 
 // Reads the file at path (the defaults for a missing file or key). Exactly one
