@@ -1,0 +1,370 @@
+#include "compare/comparewindow.h"
+
+#include "compare/analysistext.h"
+#include "compare/chartstretch.h"
+#include "compare/compatibility.h"
+#include "controls/datepicker.h"
+#include "controls/kelv1image.h"
+#include "core/palette.h"
+#include "main/mainwindow.h"
+#include "register/personmodel.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QToolButton>
+
+namespace kv {
+
+namespace {
+
+const QColor clTeal{0, 0x80, 0x80};
+// What the pickers hold until a person is chosen.
+constexpr DateValue DesignBirthDate = 27926.5044569444;
+
+template <typename W> W* place(W* widget, const char* name, int x, int y, int w, int h)
+{
+    widget->setObjectName(QLatin1String(name));
+    widget->setGeometry(x, y, w, h);
+    return widget;
+}
+
+QFont pixelFont(const QString& family)
+{
+    QFont font(family);
+    font.setPixelSize(11);
+    return font;
+}
+
+void setColour(QWidget* w, QPalette::ColorRole role, const QColor& colour)
+{
+    QPalette p = w->palette();
+    p.setColor(role, colour);
+    w->setPalette(p);
+}
+
+// A label that sizes itself to its text and lets the window show through.
+QLabel* label(QWidget* parent, const char* name, const QString& text, int x, int y,
+              const QColor& colour)
+{
+    auto* l = place(new QLabel(text, parent), name, x, y, 0, 0);
+    l->setAttribute(Qt::WA_TranslucentBackground);
+    setColour(l, QPalette::WindowText, colour);
+    l->adjustSize();
+    return l;
+}
+
+QComboBox* personList(QWidget* parent, const char* name, int x, const QString& hint)
+{
+    auto* list = place(new QComboBox(parent), name, x, 12, 113, 21);
+    list->setEditable(false);
+    setColour(list, QPalette::Base, clInfoBk);
+    setColour(list, QPalette::Button, clInfoBk);
+    // Not shown as a tool tip, as the window shows hints only on the "+"
+    // button and the date pickers; a screen reader still reads it.
+    list->setAccessibleDescription(hint);
+    return list;
+}
+
+DatePicker* birthPicker(QWidget* parent, const char* name, int x)
+{
+    // Both pickers start with one time of day, so their difference is whole days.
+    auto* picker = place(new DatePicker(DesignBirthDate, parent), name, x, 35, 102, 21);
+    setColour(picker, QPalette::Base, clInfoBk);
+    setColour(picker, QPalette::Window, clInfoBk);
+    // Disabled only because the dates are chosen through the lists: keep them legible.
+    QPalette p = picker->palette();
+    for (const auto role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText})
+        p.setColor(QPalette::Disabled, role, QColor(0x60, 0x60, 0x60));
+    picker->setPalette(p);
+    picker->setToolTip(QStringLiteral("Введите дату вашего рождения"));
+    picker->setEnabled(false);
+    return picker;
+}
+
+} // namespace
+
+TForm4::TForm4(TForm1& form1, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint),
+      m_form1(form1)
+{
+    buildControls();
+    watchRegister();
+    FormCreate();
+}
+
+TForm4::~TForm4() = default;
+
+void TForm4::FormCreate()
+{
+    FillPersonLists();
+    SpeedButton2->setText(QStringLiteral("+"));
+}
+
+void TForm4::buildControls()
+{
+    setObjectName(QStringLiteral("Form4"));
+    setWindowTitle(QString(57, QLatin1Char(' ')) +
+                   QStringLiteral("Сравнение биоритмов у двух личностей"));
+    setFont(pixelFont(QStringLiteral("MS Sans Serif")));
+    setColour(this, QPalette::Window, clBtnFace);
+    setFixedSize(ClientWidth, ClientHeight);
+
+    label(this, "Label6", QStringLiteral("Личность № 1"), 16, 0, Qt::blue);
+    label(this, "Label7", QStringLiteral("Личность № 2"), 176, 0, Qt::blue);
+
+    PersonModel& persons = m_form1.persons();
+    CB_Fio = personList(this, "CB_Fio", 0, QStringLiteral("Выбирите личность из списка"));
+    CB_Fio2 = personList(this, "CB_Fio2", 160, QStringLiteral("Выбирите личность №2 из списка"));
+    CB_Fio->setModel(&persons);
+    CB_Fio2->setModel(&persons);
+    connect(CB_Fio, &QComboBox::activated, this, &TForm4::CB_FioChange);
+    connect(CB_Fio2, &QComboBox::activated, this, &TForm4::CB_Fio2Change);
+
+    SpeedButton2 = place(new QToolButton(this), "SpeedButton2", 127, 13, 17, 17);
+    SpeedButton2->setAutoRaise(true);
+    SpeedButton2->setDefaultAction(m_form1.addNameAction());
+    SpeedButton2->setAccessibleName(m_form1.addNameAction()->text());
+    // The action would put its own text on the button.
+    connect(m_form1.addNameAction(), &QAction::changed, SpeedButton2,
+            [button = SpeedButton2] { button->setText(QStringLiteral("+")); });
+
+    DateTimePicker1 = birthPicker(this, "DateTimePicker1", 5);
+    DateTimePicker2 = birthPicker(this, "DateTimePicker2", 165);
+    connect(DateTimePicker1, &QDateEdit::dateChanged, this, &TForm4::DateTimePicker1Change);
+    connect(DateTimePicker2, &QDateEdit::dateChanged, this, &TForm4::DateTimePicker2Change);
+
+    Label1 = place(new QLabel(this), "Label1", 0, 56, 281, 15);
+    Label1->setAlignment(Qt::AlignCenter);
+    Label1->setFont(pixelFont(QStringLiteral("Comic Sans MS")));
+    Label1->setAttribute(Qt::WA_TranslucentBackground);
+    setColour(Label1, QPalette::WindowText, Qt::blue);
+
+    const std::array<const char*, CycleCount> imageNames{"Image1", "Image2", "Image3", "Image4"};
+    const std::array<QRect, CycleCount> imagePlaces{QRect(3, 77, 271, 81), QRect(3, 173, 271, 81),
+                                                    QRect(3, 267, 271, 81), QRect(3, 365, 271, 69)};
+    const std::array<const char*, CycleCount> labelNames{"Label2", "Label3", "Label4", "Label5"};
+    const std::array<int, CycleCount> labelTops{157, 253, 349, 434};
+    const std::array<QColor, CycleCount> labelColours{clMaroon, clTeal, clNavy, clMaroon};
+    for (int c = 0; c < CycleCount; ++c) {
+        const auto n = static_cast<std::size_t>(c);
+        const QRect& r = imagePlaces[n];
+        m_images[n] =
+            place(new TKelv1_Image(this), imageNames[n], r.x(), r.y(), r.width(), r.height());
+        m_images[n]->setAccessibleName(QString::fromUtf16(cycleTable()[n].caption));
+        m_percentLabels[n] =
+            label(this, labelNames[n], QString(), 3, labelTops[n], labelColours[n]);
+    }
+
+    Button1 =
+        place(new QPushButton(QStringLiteral("Вычислить"), this), "Button1", 200, 440, 75, 25);
+    Button1->setVisible(false);
+    connect(Button1, &QPushButton::clicked, this, &TForm4::Button1Click);
+
+    ScrollBox1 = place(new QScrollArea(this), "ScrollBox1", 282, 8, 336, 441);
+    ScrollBox1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    ScrollBox1->setLineWidth(1);
+    ScrollBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ScrollBox1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // The report fills the width and is at least as tall as the scroll range.
+    ScrollBox1->setWidgetResizable(true);
+
+    StaticText1 = new QLabel(QStringLiteral("Прогноз"));
+    StaticText1->setObjectName(QStringLiteral("StaticText1"));
+    StaticText1->setFrameStyle(QFrame::Box | QFrame::Plain);
+    StaticText1->setLineWidth(1);
+    StaticText1->setMargin(2);
+    StaticText1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    StaticText1->setWordWrap(true);
+    StaticText1->setTextFormat(Qt::PlainText);
+    StaticText1->setFont(pixelFont(QStringLiteral("Comic Sans MS")));
+    setColour(StaticText1, QPalette::Window, clInfoBk);
+    setColour(StaticText1, QPalette::WindowText, Qt::black);
+    StaticText1->setAutoFillBackground(true);
+    ScrollBox1->setWidget(StaticText1);
+    setScrollRange(DesignScrollRange);
+}
+
+// ---- person lists ----------------------------------------------------------------
+
+void TForm4::FillPersonLists()
+{
+    // Both lists view the register itself, so they already hold every person
+    // in order; what remains is the choice of the two persons.
+    const int count = m_form1.persons().count();
+    CB_Fio->setCurrentIndex(count > 0 ? 0 : -1);
+    CB_Fio2->setCurrentIndex(count >= 2 ? 1 : count > 0 ? 0 : -1);
+    CB_FioChange();
+    CB_Fio2Change();
+    Button1Click();
+}
+
+void TForm4::CB_FioChange()
+{
+    if (const TFIO* person = m_form1.persons().record(CB_Fio->currentIndex())) {
+        const QSignalBlocker quiet(DateTimePicker1);
+        DateTimePicker1->setDateOf(person->BirthDate);
+    }
+    Button1Click();
+}
+
+void TForm4::CB_Fio2Change()
+{
+    if (const TFIO* person = m_form1.persons().record(CB_Fio2->currentIndex())) {
+        const QSignalBlocker quiet(DateTimePicker2);
+        DateTimePicker2->setDateOf(person->BirthDate);
+    }
+    Button1Click();
+}
+
+void TForm4::DateTimePicker1Change()
+{
+    // Only a date the user edits comes here; the pickers are set quietly.
+    m_form1.persons().setBirthDate(CB_Fio->currentIndex(), DateTimePicker1->value());
+    Button1Click();
+}
+
+void TForm4::DateTimePicker2Change()
+{
+    m_form1.persons().setBirthDate(CB_Fio2->currentIndex(), DateTimePicker2->value());
+    Button1Click();
+}
+
+// ---- the recompute -----------------------------------------------------------------
+
+void TForm4::Button1Click()
+{
+    const PersonModel& persons = m_form1.persons();
+    if (!persons.record(CB_Fio->currentIndex()) || !persons.record(CB_Fio2->currentIndex())) {
+        // Nobody to compare: an empty register shows empty results.
+        clearResults();
+        return;
+    }
+    const DateValue birth1 = DateTimePicker1->value();
+    const DateValue birth2 = DateTimePicker2->value();
+    const Compatibility result = compatibility(birth1, birth2, m_form1.activePeriods());
+    for (int c = 0; c < CycleCount; ++c) {
+        const auto n = static_cast<std::size_t>(c);
+        m_percentLabels[n]->setText(percentText(static_cast<Cycle>(c), result.percent[n]));
+        m_percentLabels[n]->adjustSize();
+    }
+
+    const QString name1 = CB_Fio->currentText();
+    const QString name2 = CB_Fio2->currentText();
+    Label1->setText(ageLine(name1, name2, result.signedDays));
+
+    for (int c = 0; c < CycleCount; ++c) {
+        TKelv1_Image* image = m_images[static_cast<std::size_t>(c)];
+        image->setPicture(stretchChart(m_form1.compareChart(static_cast<Cycle>(c), birth1, birth2),
+                                       image->size()));
+    }
+
+    // The report breaks its lines with LF CR; shown as plain line breaks.
+    QString report = comparisonReport(name1, name2, result.analysis);
+    StaticText1->setText(report.replace(QString::fromUtf16(CompareBreak), QStringLiteral("\n")));
+    setScrollRange(ReportScrollRange);
+}
+
+void TForm4::clearResults()
+{
+    Label1->clear();
+    for (QLabel* label : m_percentLabels) {
+        label->clear();
+        label->adjustSize();
+    }
+    for (TKelv1_Image* image : m_images)
+        image->clearPicture();
+    StaticText1->clear();
+    setScrollRange(DesignScrollRange);
+}
+
+void TForm4::setScrollRange(int range)
+{
+    // The range is the least height of the report panel: a report that wraps
+    // to more lines still makes the panel grow, so no line is out of reach.
+    m_scrollRange = range;
+    StaticText1->setMinimumHeight(range);
+}
+
+// ---- following the register while the window is open ------------------------------
+
+void TForm4::watchRegister()
+{
+    // Connected after the lists took the model, so the lists have already
+    // followed a change when these run.
+    PersonModel& model = m_form1.persons();
+    connect(&model, &QAbstractItemModel::rowsAboutToBeRemoved, this,
+            &TForm4::registerRowsAboutToBeRemoved);
+    connect(&model, &QAbstractItemModel::rowsRemoved, this, &TForm4::registerRowsRemoved);
+    connect(&model, &QAbstractItemModel::rowsInserted, this, &TForm4::registerRowsInserted);
+    connect(&model, &QAbstractItemModel::dataChanged, this, &TForm4::registerDataChanged);
+    connect(&model, &QAbstractItemModel::modelReset, this, &TForm4::registerReset);
+}
+
+void TForm4::registerRowsAboutToBeRemoved(const QModelIndex&, int first, int last)
+{
+    const std::array<QComboBox*, 2> lists{CB_Fio, CB_Fio2};
+    for (std::size_t k = 0; k < lists.size(); ++k) {
+        const int current = lists[k]->currentIndex();
+        m_selectionRemoved[k] = current >= first && current <= last;
+    }
+}
+
+void TForm4::registerRowsRemoved()
+{
+    // A list whose person is gone starts again at the first person; a list
+    // whose person stays keeps that person.
+    const std::array<QComboBox*, 2> lists{CB_Fio, CB_Fio2};
+    const int count = m_form1.persons().count();
+    for (std::size_t k = 0; k < lists.size(); ++k) {
+        if (m_selectionRemoved[k] || lists[k]->currentIndex() < 0)
+            lists[k]->setCurrentIndex(count > 0 ? 0 : -1);
+        m_selectionRemoved[k] = false;
+    }
+    showSelectedPersons();
+}
+
+void TForm4::registerRowsInserted()
+{
+    const int count = m_form1.persons().count();
+    for (QComboBox* list : {CB_Fio, CB_Fio2}) {
+        if (list->currentIndex() < 0 && count > 0)
+            list->setCurrentIndex(0);
+    }
+    showSelectedPersons();
+}
+
+void TForm4::registerDataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight)
+{
+    const auto shown = [&](int row) { return row >= topLeft.row() && row <= bottomRight.row(); };
+    if (shown(CB_Fio->currentIndex()) || shown(CB_Fio2->currentIndex()))
+        showSelectedPersons();
+}
+
+void TForm4::registerReset()
+{
+    // A register replaced as a whole is chosen from as on opening.
+    const int count = m_form1.persons().count();
+    CB_Fio->setCurrentIndex(count > 0 ? 0 : -1);
+    CB_Fio2->setCurrentIndex(count >= 2 ? 1 : count > 0 ? 0 : -1);
+    showSelectedPersons();
+}
+
+void TForm4::showSelectedPersons()
+{
+    const PersonModel& persons = m_form1.persons();
+    if (const TFIO* person = persons.record(CB_Fio->currentIndex())) {
+        const QSignalBlocker quiet(DateTimePicker1);
+        DateTimePicker1->setDateOf(person->BirthDate);
+    }
+    if (const TFIO* person = persons.record(CB_Fio2->currentIndex())) {
+        const QSignalBlocker quiet(DateTimePicker2);
+        DateTimePicker2->setDateOf(person->BirthDate);
+    }
+    Button1Click();
+}
+
+} // namespace kv

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "core/biorhythm.h"
+
+#include <QDialog>
+#include <array>
+
+class QComboBox;
+class QLabel;
+class QModelIndex;
+class QPushButton;
+class QScrollArea;
+class QToolButton;
+
+namespace kv {
+
+class DatePicker;
+class TForm1;
+class TKelv1_Image;
+
+// The comparison window: two persons of the register, their curves per cycle,
+// the compatibility percentages, who is younger and the analysis report.
+// It drives the main window's chart renderer and owns no person records.
+class TForm4 : public QDialog {
+    Q_OBJECT
+public:
+    static constexpr int ClientWidth = 621;
+    static constexpr int ClientHeight = 453;
+    // Height of the report's scroll range before and after a recompute.
+    static constexpr int DesignScrollRange = 100;
+    static constexpr int ReportScrollRange = 900;
+
+    explicit TForm4(TForm1& form1, QWidget* parent = nullptr);
+    ~TForm4() override;
+
+    // The scroll range last set for the report.
+    int scrollRange() const { return m_scrollRange; }
+
+public Q_SLOTS:
+    void FillPersonLists();
+    void CB_FioChange();
+    void CB_Fio2Change();
+    void DateTimePicker1Change();
+    void DateTimePicker2Change();
+    void Button1Click();
+
+private:
+    void buildControls();
+    void FormCreate();
+    void setScrollRange(int range);
+    void clearResults();
+
+    // Keeping the lists, the pickers and the results in step with the register.
+    void watchRegister();
+    void registerRowsAboutToBeRemoved(const QModelIndex& parent, int first, int last);
+    void registerRowsRemoved();
+    void registerRowsInserted();
+    void registerDataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight);
+    void registerReset();
+    void showSelectedPersons();
+
+    TForm1& m_form1;
+    int m_scrollRange = DesignScrollRange;
+    std::array<bool, 2> m_selectionRemoved{};
+
+    // Controls, named as the window's designer names them.
+    QComboBox* CB_Fio = nullptr;
+    QComboBox* CB_Fio2 = nullptr;
+    DatePicker* DateTimePicker1 = nullptr;
+    DatePicker* DateTimePicker2 = nullptr;
+    std::array<TKelv1_Image*, CycleCount> m_images{}; // Image1 ... Image4
+    QPushButton* Button1 = nullptr;
+    QLabel* Label1 = nullptr;
+    std::array<QLabel*, CycleCount> m_percentLabels{}; // Label2 ... Label5
+    QScrollArea* ScrollBox1 = nullptr;
+    QLabel* StaticText1 = nullptr;
+    QToolButton* SpeedButton2 = nullptr;
+};
+
+} // namespace kv
