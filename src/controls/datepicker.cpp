@@ -8,7 +8,7 @@ DatePicker::DatePicker(DateValue initial, QWidget* parent) : QDateEdit(parent)
 {
     setCalendarPopup(true);
     setDisplayFormat(locale().dateFormat(QLocale::ShortFormat));
-    setMinimumDate(QDate(1800, 1, 1));
+    setMinimumDate(QDate(100, 1, 1));
     setMaximumDate(QDate(9999, 12, 31));
     setValue(initial);
 }

@@ -1,12 +1,15 @@
-// Opens every window with a fixed clock and a fixture settings file and writes
-// a PNG of each into the build tree, for looking at them.
+// Opens every window with a fixed clock and a fixture settings file, through
+// the commands of the main window, and writes a PNG of each into the build
+// tree for looking at them.
 #include "testmain.h"
 
 #include "main/mainwindow.h"
 
+#include <QAction>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 using namespace kv;
 
@@ -25,11 +28,34 @@ private:
         return path;
     }
 
-    static void save(QWidget& window, const QString& name)
+    static bool save(QWidget& window, const QString& name)
     {
         const QString file =
             kvtest::galleryDir() + QLatin1Char('/') + name + QStringLiteral(".png");
-        QVERIFY2(window.grab().save(file), qPrintable(file));
+        return window.grab().save(file);
+    }
+
+    // Runs a command of the main window and photographs the window it opens
+    // once it has settled for the given time.
+    void photograph(const char* command, const QString& name, int settleMs,
+                    const std::function<void(QWidget*)>& prepare = {})
+    {
+        TForm1 form(m_clock, settings());
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        bool saved = false;
+        form.setChildWindowHook([&](QWidget* w) {
+            QTimer::singleShot(settleMs, w, [&, w] {
+                if (prepare)
+                    prepare(w);
+                saved = save(*w, name);
+                w->close();
+            });
+        });
+        auto* action = form.findChild<QAction*>(QLatin1String(command));
+        QVERIFY(action);
+        action->trigger();
+        QVERIFY2(saved, qPrintable(name));
     }
 
 private Q_SLOTS:
@@ -40,10 +66,15 @@ private Q_SLOTS:
         TForm1 form(m_clock, settings());
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        save(form, QStringLiteral("main"));
+        QVERIFY(save(form, QStringLiteral("main")));
         form.resize(900, 420);
-        save(form, QStringLiteral("main-wide"));
+        QVERIFY(save(form, QStringLiteral("main-wide")));
     }
+
+    void forecastWindow() { photograph("N9", QStringLiteral("gallery-forecast"), 50); }
+    void aboutWindow() { photograph("N1", QStringLiteral("gallery-about"), 50); }
+    void personEditor() { photograph("N3", QStringLiteral("gallery-personeditor"), 50); }
+    void printWindow() { photograph("N5", QStringLiteral("gallery-print"), 1500); }
 };
 
 KV_TEST(TestGallery)
