@@ -8,6 +8,8 @@
 
 #include <QImage>
 #include <array>
+#include <cstddef>
+#include <cstdint>
 
 namespace kv::chart {
 
@@ -26,6 +28,29 @@ struct CurvePass {
 // Whether the curve loop takes cycle i at all, and whether it draws it.
 bool curveTaken(const CurvePass& pass, int cycle);
 bool curveDrawn(const CurvePass& pass, int cycle);
+
+// The rows of a curve's pixels, round((1 - sin(j x step)) x A + 3), exactly
+// as with libm's sine but mostly without calling it.
+class CurveRow {
+public:
+    static constexpr double MaxFastAngle = 1e4;
+    static constexpr std::size_t Lanes = 8;
+    static constexpr int MaxCount = 256;
+
+    CurveRow(int amplitude, double step);
+    // The rows for j = first ... first + count - 1, count <= MaxCount; out
+    // holds MaxCount values.
+    void rows(std::int64_t first, int count, int* out) const;
+
+private:
+    double m_amplitude;
+    double m_step;
+    double m_cosStep;
+    double m_sinStep;
+    double m_cosLane;
+    double m_sinLane;
+    double m_margin;
+};
 
 // Draws the curves of one pass onto the chart (Format_RGB32).
 using CurveDrawer = void (*)(QImage& chart, const CurvePass& pass);

@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QFontMetrics>
 #include <QPainter>
+#include <QRandomGenerator>
 #include <QTest>
 #include <cmath>
 #include <optional>
@@ -678,6 +679,32 @@ private Q_SLOTS:
             QCOMPARE(fast.compareCharts[i], plain.compareCharts[i]);
         if (birthOffset > 0)
             QVERIFY(fast.dayInCycle[Physical] < 0);
+    }
+
+    // The curve rows without libm's sine for most columns, against the formula,
+    // over amplitudes and steps far beyond the window's, the rare values near a
+    // half (which need libm's sine) and angles past the fast range included.
+    void curveRowsMatchFormula()
+    {
+        QRandomGenerator random(20240313);
+        std::array<int, chart::CurveRow::MaxCount> rows;
+        int checked = 0;
+        for (int round = 0; round < 1500; ++round) {
+            const int amplitude = random.bounded(-1, 1200);
+            const int dayWidth = random.bounded(1, 2000);
+            const double period = 23 + random.generateDouble() * 15;
+            const double step = round % 100 == 0 ? 50.0 + round : 6.28 / (dayWidth * period);
+            const std::int64_t first = random.bounded(-6000, 20000);
+            const int count = random.bounded(1, chart::CurveRow::MaxCount + 1);
+            chart::CurveRow(amplitude, step).rows(first, count, rows.data());
+            for (int n = 0; n < count; ++n) {
+                const double angle = static_cast<double>(first + n) * step;
+                const auto expected = roundHalfEven((1 - std::sin(angle)) * amplitude + 3);
+                QCOMPARE(rows[static_cast<std::size_t>(n)], expected);
+            }
+            checked += count;
+        }
+        QVERIFY(checked > 150000);
     }
 
     // Sizes at which the loops could not end: nothing is drawn, the numbers are.
