@@ -67,7 +67,6 @@ TForm3::TForm3(PrintHost& host, Clock& clock, QWidget* parent)
 {
     setObjectName(QStringLiteral("Form3"));
     setWindowTitle(QStringLiteral("Предпросмотр и Печать"));
-    setSizeGripEnabled(true);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, clInfoBk);
     setPalette(palette);
@@ -255,6 +254,7 @@ void TForm3::SpeedButton2Click()
     Label1->adjustSize();
     Label1->show();
     Label1->raise();
+    updateContentSize();
 
     MonthPageComposer::Hooks hooks;
     hooks.progress = [this](int percent) {
@@ -263,7 +263,7 @@ void TForm3::SpeedButton2Click()
         Label1->adjustSize();
     };
     hooks.pageShown = [this](bool shown) {
-        PaintBox1->setVisible(shown && !Image1->isVisible());
+        PaintBox1->setVisible(shown && Image1->isHidden());
         updateContentSize();
     };
     hooks.pageChanged = [this] { PaintBox1->update(); };
@@ -273,10 +273,11 @@ void TForm3::SpeedButton2Click()
     m_composer.compose(m_page, request, hooks);
 
     // The paper-size view shows the new page, not the one before it.
-    if (Image1->isVisible())
+    if (!Image1->isHidden())
         SpeedButton4Click();
     Label1->hide();
     ProgressPercent = 0;
+    updateContentSize();
     runPending();
 }
 
