@@ -46,16 +46,22 @@ struct ChartInput {
 };
 
 struct ChartOutput {
-    bool drawn = false; // false when the size cannot hold a chart: pictures left blank
+    // False when the sizes cannot hold a chart (DayWidth 0, H < 6, an empty
+    // size, DaysEachSide < 1): the pictures are blank (null where the size is
+    // empty), compareCharts stay null; the numbers are computed all the same.
+    bool drawn = false;
     int dayWidth = 0;
     std::int64_t daysLived = 0;
-    std::array<int, CycleCount> dayInCycle{}; // what the holder labels publish
-    std::array<int, CycleCount> shift{};      // pixel shift of each curve
+    std::array<int, CycleCount> dayInCycle{};   // what the holder labels publish
+    std::array<int, CycleCount> shift{};        // pixel shift of each curve
     std::array<int, CycleCount> compareFlags{}; // the flags after the call (1 became 2)
-    QImage chart;      // chartSize, the whole chart bitmap
-    QImage strip;      // the weekday strip bitmap: stripSize plus two rows
-    QImage stripShown; // what the weekday strip widget shows (stripSize)
-    QImage monthStrip; // what the month strip widget shows (monthStripSize)
+    // The whole chart bitmap (chartSize); Image11 shows it after a normal call only.
+    QImage chart;
+    QImage strip; // the weekday strip bitmap: stripSize plus two rows
+    // What the weekday strip widget shows (stripSize); null after a comparison
+    // call, which leaves that widget as it was.
+    QImage stripShown;
+    QImage monthStrip; // what the month strip widget shows (monthStripSize), in every mode
     // In comparison mode, for each cycle whose flag was 1 or 2, the chart as
     // copied into that cycle's comparison image (both persons' curves).
     std::array<QImage, CycleCount> compareCharts;
