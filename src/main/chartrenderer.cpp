@@ -243,20 +243,22 @@ private:
 // before the application does, hence the post routine.
 std::mutex labelCacheMutex;
 std::vector<std::unique_ptr<LabelCells>> labelCache;
+bool labelCacheClearedAtExit = false;
 
 void clearLabelCache()
 {
     const std::lock_guard lock(labelCacheMutex);
     labelCache.clear();
+    labelCacheClearedAtExit = false; // a later application registers again
 }
 
+// With labelCacheMutex held.
 LabelCells& labelCells(const QFont& font, const QLocale& locale)
 {
-    static const bool registered = [] {
+    if (!labelCacheClearedAtExit) {
         qAddPostRoutine(clearLabelCache);
-        return true;
-    }();
-    Q_UNUSED(registered);
+        labelCacheClearedAtExit = true;
+    }
     for (const auto& entry : labelCache)
         if (entry->matches(font, locale))
             return *entry;
@@ -337,8 +339,8 @@ struct Layout {
     int dashStep = 0;
 };
 
-// Steps 6 to 12 of a pass that draws: the strips' frames, the chart's lines,
-// the days with their labels, the curves.
+// One pass that draws: the strips' frames, the chart's lines, the days with
+// their labels, the curves.
 void drawPass(const ChartInput& input, const Layout& layout, const chart::CurvePass& curves,
               chart::CurveDrawer drawer, QImage& chartImage, QImage& strip, QImage& monthStrip)
 {
@@ -556,7 +558,7 @@ ChartOutput renderChartWith(const ChartInput& input, CurveDrawer drawer)
         layout.dayWidth = static_cast<int>(roundHalfEven(W / (2.0 * D)));
     const int dayWidth = layout.dayWidth;
     out.dayWidth = dayWidth;
-    layout.centre = D * dayWidth; // DayWidth is 0 unless D <= W
+    layout.centre = D * dayWidth; // cannot overflow: DayWidth is 0 unless D < W
     layout.amplitude = static_cast<int>(roundHalfEven(H / 2.0 - 4));
     layout.axis = layout.amplitude + 4;
     layout.dashStep = static_cast<int>(roundHalfEven(H / 10.0));
@@ -573,7 +575,7 @@ ChartOutput renderChartWith(const ChartInput& input, CurveDrawer drawer)
         drawable = !out.chart.isNull() && !strip.isNull() && !out.monthStrip.isNull();
     }
     if (drawable) {
-        // Each picture is filled once: what the rectangle of step 5, or the
+        // Each picture is filled once: what the chart's rectangle, or the
         // strips' rectangles of every pass, leave uncovered keeps the colour
         // of a new bitmap (white) or of the month strip's widget (clInfoBk).
         out.chart.fill(infoBk());
@@ -595,7 +597,6 @@ ChartOutput renderChartWith(const ChartInput& input, CurveDrawer drawer)
         out.strip = blankImage(stripBitmapSize, White);
         out.stripShown = blankImage(input.stripSize, infoBk());
         out.monthStrip = blankImage(input.monthStripSize, infoBk());
-        strip = QImage();
     }
 
     auto& flags = out.compareFlags;

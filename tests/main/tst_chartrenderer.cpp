@@ -64,7 +64,7 @@ ChartOutput renderBare(const ChartInput& input)
     return chart::renderChartWith(input, [](QImage&, const chart::CurvePass&) {});
 }
 
-// The curve loop exactly as written out, pixel by pixel, j outside, cycles inside.
+// The curve loop in its plain form: pixel by pixel, j outside, cycles inside.
 void referenceCurves(QImage& chart, const chart::CurvePass& pass)
 {
     const int width = chart.width();
