@@ -2,10 +2,13 @@
 #include "core/biorhythm.h"
 #include "main/appsetup.h"
 #include "main/chartrenderer.h"
+#include "main/mainprinthost.h"
+#include "main/mainwindow.h"
 #include "main/potential.h"
 #include "print/monthcomposer.h"
 
 #include <QApplication>
+#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <memory>
 
@@ -108,3 +111,24 @@ static void BM_ComposeMonthPage(benchmark::State& state)
     }
 }
 BENCHMARK(BM_ComposeMonthPage)->Unit(benchmark::kMillisecond);
+
+// The same through the real main window, shown, as the print command drives it.
+static void BM_ComposeMonthPageMainWindow(benchmark::State& state)
+{
+    ensureApplication();
+    QTemporaryDir dir;
+    kv::Clock clock;
+    clock.setFixedToday(QDate(2026, 6, 15));
+    kv::TForm1 main(clock, dir.filePath(QStringLiteral("MY11.INI")));
+    main.show();
+    QCoreApplication::processEvents();
+    kv::MainPrintHost host(main);
+    kv::MonthPageComposer composer(host);
+    QImage page;
+    const kv::MonthPageComposer::Request request{2026, 3, QStringLiteral("Месяц Март")};
+    for (auto _ : state) {
+        composer.compose(page, request, {});
+        benchmark::DoNotOptimize(page.constBits());
+    }
+}
+BENCHMARK(BM_ComposeMonthPageMainWindow)->Unit(benchmark::kMillisecond);
