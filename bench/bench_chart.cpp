@@ -3,6 +3,7 @@
 #include "main/chartrenderer.h"
 
 #include <QApplication>
+#include <QPainter>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -33,15 +34,20 @@ void BM_ChartRedraw(benchmark::State& state)
         benchmark::DoNotOptimize(kv::renderChart(input));
 }
 
-// The floor a redraw is measured against: fill a picture of the same size and copy it.
+// The floor a redraw is measured against: fill a picture of the same size and
+// copy it, as a window's paint event does. Both pictures exist beforehand, so
+// the allocator's moods (which differ with the benchmarks run before) stay out.
 void BM_ChartFloor(benchmark::State& state)
 {
     const QSize size(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    QImage image(size, QImage::Format_RGB32);
+    QImage target(size, QImage::Format_RGB32);
     for (auto _ : state) {
-        QImage image(size, QImage::Format_RGB32);
         image.fill(kv::clInfoBk);
-        QImage copy = image.copy();
-        benchmark::DoNotOptimize(copy.constBits());
+        QPainter painter(&target);
+        painter.drawImage(0, 0, image);
+        painter.end();
+        benchmark::DoNotOptimize(target.constBits());
     }
 }
 
