@@ -7,11 +7,24 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QFile>
 #include <QTimer>
 #include <cstdio>
-#include <sys/resource.h>
 
 namespace {
+
+// The high-water mark of this process's own memory. getrusage() would also count
+// the parent's before exec, which Linux carries over into ru_maxrss.
+long peakResidentKb()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLong();
+    return -1;
+}
 
 class FirstPaint : public QObject {
 public:
@@ -21,9 +34,7 @@ public:
             m_seen = true;
             // Report once this paint has been handled.
             QTimer::singleShot(0, qApp, [] {
-                rusage usage{};
-                getrusage(RUSAGE_SELF, &usage);
-                std::printf("painted %ld\n", usage.ru_maxrss);
+                std::printf("painted %ld\n", peakResidentKb());
                 std::fflush(stdout);
                 QApplication::exit(0);
             });
