@@ -1,6 +1,7 @@
 #include "main/mainwindow.h"
 
 #include "about/aboutwindow.h"
+#include "compare/comparewindow.h"
 #include "controls/datepicker.h"
 #include "controls/faces.h"
 #include "controls/raisedpopupmenu.h"
@@ -322,6 +323,7 @@ void TForm1::publish(const ChartOutput& out)
 {
     DayWidth = out.dayWidth;
     Label2->setText(QString::number(out.daysLived));
+    Label2->adjustSize();
     for (int c = 0; c < CycleCount; ++c)
         m_holders[static_cast<std::size_t>(c)]->setText(
             QString::number(out.dayInCycle[static_cast<std::size_t>(c)]));
@@ -439,7 +441,11 @@ void TForm1::syncAfterRegisterChange()
 
 // ---- commands that open other windows -------------------------------------------
 
-void TForm1::N8Click() {}
+void TForm1::N8Click()
+{
+    TForm4 window(*this, this);
+    runModal(window);
+}
 
 void TForm1::N9Click()
 {

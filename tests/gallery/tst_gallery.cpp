@@ -74,6 +74,7 @@ private Q_SLOTS:
     void forecastWindow() { photograph("N9", QStringLiteral("gallery-forecast"), 50); }
     void aboutWindow() { photograph("N1", QStringLiteral("gallery-about"), 50); }
     void personEditor() { photograph("N3", QStringLiteral("gallery-personeditor"), 50); }
+    void compareWindow() { photograph("N8", QStringLiteral("gallery-compare"), 50); }
     void printWindow() { photograph("N5", QStringLiteral("gallery-print"), 1500); }
 };
 
