@@ -264,6 +264,10 @@ private Q_SLOTS:
                                   << "kv::TF_add";
         QTest::newRow("forecast item") << "N9"
                                        << "kv::TForm5";
+        QTest::newRow("compare button") << "zelEllipseButton4"
+                                        << "kv::TForm4";
+        QTest::newRow("compare item") << "N8"
+                                      << "kv::TForm4";
     }
     void commandsOpenTheirWindows()
     {
