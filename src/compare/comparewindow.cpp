@@ -1,5 +1,7 @@
 #include "compare/comparewindow.h"
 
+#include "controls/formkit.h"
+
 #include "compare/analysistext.h"
 #include "compare/chartstretch.h"
 #include "compare/compatibility.h"
@@ -23,27 +25,6 @@ namespace {
 const QColor clTeal{0, 0x80, 0x80};
 // What the pickers hold until a person is chosen.
 constexpr DateValue DesignBirthDate = 27926.5044569444;
-
-template <typename W> W* place(W* widget, const char* name, int x, int y, int w, int h)
-{
-    widget->setObjectName(QLatin1String(name));
-    widget->setGeometry(x, y, w, h);
-    return widget;
-}
-
-QFont pixelFont(const QString& family)
-{
-    QFont font(family);
-    font.setPixelSize(11);
-    return font;
-}
-
-void setColour(QWidget* w, QPalette::ColorRole role, const QColor& colour)
-{
-    QPalette p = w->palette();
-    p.setColor(role, colour);
-    w->setPalette(p);
-}
 
 // A label that sizes itself to its text and lets the window show through.
 QLabel* label(QWidget* parent, const char* name, const QString& text, int x, int y,
@@ -109,7 +90,7 @@ void TForm4::buildControls()
     setObjectName(QStringLiteral("Form4"));
     setWindowTitle(QString(57, QLatin1Char(' ')) +
                    QStringLiteral("Сравнение биоритмов у двух личностей"));
-    setFont(pixelFont(QStringLiteral("MS Sans Serif")));
+    setFont(classicFont(QStringLiteral("MS Sans Serif")));
     setColour(this, QPalette::Window, clBtnFace);
     setFixedSize(ClientWidth, ClientHeight);
 
@@ -139,7 +120,7 @@ void TForm4::buildControls()
 
     Label1 = place(new QLabel(this), "Label1", 0, 56, 281, 15);
     Label1->setAlignment(Qt::AlignCenter);
-    Label1->setFont(pixelFont(QStringLiteral("Comic Sans MS")));
+    Label1->setFont(classicFont(QStringLiteral("Comic Sans MS")));
     Label1->setAttribute(Qt::WA_TranslucentBackground);
     setColour(Label1, QPalette::WindowText, Qt::blue);
 
@@ -172,18 +153,7 @@ void TForm4::buildControls()
     // The report fills the width and is at least as tall as the scroll range.
     ScrollBox1->setWidgetResizable(true);
 
-    StaticText1 = new QLabel(QStringLiteral("Прогноз"));
-    StaticText1->setObjectName(QStringLiteral("StaticText1"));
-    StaticText1->setFrameStyle(QFrame::Box | QFrame::Plain);
-    StaticText1->setLineWidth(1);
-    StaticText1->setMargin(2);
-    StaticText1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    StaticText1->setWordWrap(true);
-    StaticText1->setTextFormat(Qt::PlainText);
-    StaticText1->setFont(pixelFont(QStringLiteral("Comic Sans MS")));
-    setColour(StaticText1, QPalette::Window, clInfoBk);
-    setColour(StaticText1, QPalette::WindowText, Qt::black);
-    StaticText1->setAutoFillBackground(true);
+    StaticText1 = makeReportText(QStringLiteral("Прогноз"));
     ScrollBox1->setWidget(StaticText1);
     setScrollRange(DesignScrollRange);
 }

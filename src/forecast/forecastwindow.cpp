@@ -1,5 +1,7 @@
 #include "forecast/forecastwindow.h"
 
+#include "controls/formkit.h"
+
 #include "core/palette.h"
 #include "forecast/forecastreport.h"
 #include "forecast/forecastrules.h"
@@ -17,23 +19,16 @@ namespace {
 // A single fixed border adds this much to the client width.
 constexpr int FrameWidth = 8;
 
-QFont pixelFont(const QString& family)
-{
-    QFont font(family);
-    font.setPixelSize(11);
-    return font;
-}
-
 } // namespace
 
 TForm5::TForm5(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint),
-      ScrollBox1(new QScrollArea(this)), StaticText1(new QLabel(QStringLiteral("Прогноз")))
+      ScrollBox1(new QScrollArea(this)), StaticText1(makeReportText(QStringLiteral("Прогноз")))
 {
     setObjectName(QStringLiteral("Form5"));
     setWindowTitle(QString(38, QLatin1Char(' ')) + QStringLiteral("Прогноз"));
-    setFont(pixelFont(QStringLiteral("MS Sans Serif")));
+    setFont(classicFont(QStringLiteral("MS Sans Serif")));
     setFixedSize(ClientWidth, ClientHeight);
 
     ScrollBox1->setObjectName(QStringLiteral("ScrollBox1"));
@@ -43,19 +38,6 @@ TForm5::TForm5(QWidget* parent)
     // The text fills the width and is at least as tall as the scroll range.
     ScrollBox1->setWidgetResizable(true);
 
-    StaticText1->setObjectName(QStringLiteral("StaticText1"));
-    StaticText1->setFrameStyle(QFrame::Box | QFrame::Plain);
-    StaticText1->setLineWidth(1);
-    StaticText1->setMargin(2);
-    StaticText1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    StaticText1->setWordWrap(true);
-    StaticText1->setTextFormat(Qt::PlainText);
-    StaticText1->setFont(pixelFont(QStringLiteral("Comic Sans MS")));
-    QPalette palette = StaticText1->palette();
-    palette.setColor(QPalette::Window, clInfoBk);
-    palette.setColor(QPalette::WindowText, Qt::black);
-    StaticText1->setPalette(palette);
-    StaticText1->setAutoFillBackground(true);
     ScrollBox1->setWidget(StaticText1);
 
     auto* layout = new QVBoxLayout(this);

@@ -168,10 +168,7 @@ void TForm1::Button1Click()
         return;
     setCurrentDateQuietly(m_clock.today());
     Image11Paint();
-    ShowPotential(33, m_faces[Intellectual], m_holders[Intellectual]);
-    ShowPotential(23, m_faces[Physical], m_holders[Physical]);
-    ShowPotential(28, m_faces[Emotional], m_holders[Emotional]);
-    ShowPotential(38, m_faces[Intuitive], m_holders[Intuitive]);
+    showPotentials({Intellectual, Physical, Emotional, Intuitive});
 }
 
 void TForm1::CB_FioChange()
@@ -192,22 +189,19 @@ void TForm1::DateTimePicker1Change()
         // An empty register shows nobody and writes into no record.
         setWindowTitle(AppTitle);
         Image11Paint();
-        refreshAllPotentials();
+        showPotentials({Physical, Emotional, Intellectual, Intuitive});
         return;
     }
     setWindowTitle(AppTitle + QStringLiteral("  ") + m_persons->name(i) + QStringLiteral(" (") +
                    formatDayMonthYear(DateTimePicker1->date(), locale()) + QStringLiteral(")"));
     m_persons->setBirthDate(i, DateTimePicker1->value());
     Image11Paint();
-    ShowPotential(28, m_faces[Emotional], m_holders[Emotional]);
-    ShowPotential(33, m_faces[Intellectual], m_holders[Intellectual]);
-    ShowPotential(23, m_faces[Physical], m_holders[Physical]);
-    ShowPotential(38, m_faces[Intuitive], m_holders[Intuitive]);
+    showPotentials({Emotional, Intellectual, Physical, Intuitive});
 }
 
-void TForm1::refreshAllPotentials()
+void TForm1::showPotentials(std::initializer_list<Cycle> order)
 {
-    for (int c = 0; c < CycleCount; ++c) {
+    for (const Cycle c : order) {
         const auto n = static_cast<std::size_t>(c);
         ShowPotential(cycleTable()[n].indicatorPeriod, m_faces[n], m_holders[n]);
     }
@@ -218,10 +212,7 @@ void TForm1::SB1Click()
     const int step = sender() && sender()->objectName() == QLatin1String("SB1") ? 1 : -1;
     setCurrentDateQuietly(DateTimePicker2->date().addDays(step));
     Image11Paint();
-    ShowPotential(28, m_faces[Emotional], m_holders[Emotional]);
-    ShowPotential(33, m_faces[Intellectual], m_holders[Intellectual]);
-    ShowPotential(23, m_faces[Physical], m_holders[Physical]);
-    ShowPotential(38, m_faces[Intuitive], m_holders[Intuitive]);
+    showPotentials({Emotional, Intellectual, Physical, Intuitive});
 }
 
 void TForm1::SpinEdit1Change()
@@ -410,9 +401,7 @@ const ChartOutput& TForm1::renderForPrint()
 
 void TForm1::showPhysEmoIntelPotentials()
 {
-    ShowPotential(23, m_faces[Physical], m_holders[Physical]);
-    ShowPotential(28, m_faces[Emotional], m_holders[Emotional]);
-    ShowPotential(33, m_faces[Intellectual], m_holders[Intellectual]);
+    showPotentials({Physical, Emotional, Intellectual});
 }
 
 void TForm1::setDaysShown(int days)

@@ -107,7 +107,7 @@ private:
     void FormCreate();
     void LoadSettings();
     bool SaveSettings(QString* error);
-    void refreshAllPotentials();
+    void showPotentials(std::initializer_list<Cycle> order);
     void publish(const ChartOutput& out);
     ChartInput chartInput() const;
     int selectedIndex() const;

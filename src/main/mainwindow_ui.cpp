@@ -4,6 +4,7 @@
 #include "controls/datepicker.h"
 #include "controls/ellipsebutton.h"
 #include "controls/faces.h"
+#include "controls/formkit.h"
 #include "controls/raisedpopupmenu.h"
 #include "core/palette.h"
 #include "main/imagebox.h"
@@ -24,13 +25,6 @@
 namespace kv {
 
 namespace {
-
-template <typename W> W* place(W* widget, const char* name, int x, int y, int w, int h)
-{
-    widget->setObjectName(QLatin1String(name));
-    widget->setGeometry(x, y, w, h);
-    return widget;
-}
 
 QLabel* label(QWidget* parent, const char* name, const QString& text, int x, int y, int w, int h)
 {

@@ -1,6 +1,7 @@
 #include "register/personeditor.h"
 
 #include "controls/datepicker.h"
+#include "controls/formkit.h"
 #include "controls/panelkelv.h"
 #include "core/dateformat.h"
 #include "core/palette.h"
@@ -25,13 +26,6 @@ constexpr int LineHeight = 13;
 // The picker's value as designed; its time of day (about 11:30)
 // goes with every date taken from the editor.
 constexpr DateValue PickerStart = 37130.4794062963;
-
-template <typename W> W* place(W* widget, const char* name, int x, int y, int w, int h)
-{
-    widget->setObjectName(QLatin1String(name));
-    widget->setGeometry(x, y, w, h);
-    return widget;
-}
 
 QToolButton* speedButton(QWidget* parent, const char* name, const QString& text, int x, int y,
                          int w, int h)

@@ -1,0 +1,40 @@
+#include "controls/formkit.h"
+
+#include "core/palette.h"
+
+#include <QLabel>
+
+namespace kv {
+
+QFont classicFont(const QString& family)
+{
+    QFont font(family);
+    font.setPixelSize(11);
+    return font;
+}
+
+void setColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour)
+{
+    QPalette p = widget->palette();
+    p.setColor(role, colour);
+    widget->setPalette(p);
+}
+
+QLabel* makeReportText(const QString& text, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QStringLiteral("StaticText1"));
+    label->setFrameStyle(QFrame::Box | QFrame::Plain);
+    label->setLineWidth(1);
+    label->setMargin(2);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setWordWrap(true);
+    label->setTextFormat(Qt::PlainText);
+    label->setFont(classicFont(QStringLiteral("Comic Sans MS")));
+    setColour(label, QPalette::Window, clInfoBk);
+    setColour(label, QPalette::WindowText, Qt::black);
+    label->setAutoFillBackground(true);
+    return label;
+}
+
+} // namespace kv

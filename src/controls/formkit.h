@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QPalette>
+#include <QString>
+#include <QWidget>
+
+class QLabel;
+
+namespace kv {
+
+// Names a control as the window's designer did and puts it at its designed place.
+template <typename W> W* place(W* widget, const char* name, int x, int y, int w, int h)
+{
+    widget->setObjectName(QLatin1String(name));
+    widget->setGeometry(x, y, w, h);
+    return widget;
+}
+
+// A classic 8-point face (11 pixels), through the font substitutions.
+QFont classicFont(const QString& family);
+
+void setColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour);
+
+// The static text of the report windows: single border, tooltip-yellow
+// background, black "Comic Sans MS", plain text wrapped to the width.
+QLabel* makeReportText(const QString& text, QWidget* parent = nullptr);
+
+} // namespace kv
