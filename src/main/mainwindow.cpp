@@ -287,6 +287,9 @@ void TForm1::ShowPotential(int period, ImageBox* image, QLabel* holderLabel)
     if (face == NoFace || face == previous)
         return;
     image->setProperty("face", int(face));
+    static const char16_t* const faceNames[] = {u"",       u"смех", u"улыбка", u"спокойствие",
+                                                u"грусть", u"гнев"};
+    image->setAccessibleDescription(QString::fromUtf16(faceNames[face]));
     image->setPixmap(facePixmap(face));
     image->resize(32, 32);
 }

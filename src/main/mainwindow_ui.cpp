@@ -163,6 +163,7 @@ void TForm1::buildControls()
     Image11 = new ImageBox(this);
     Image11->setObjectName(QStringLiteral("Image11"));
     Image11->setBackground(clInfoBk);
+    Image11->setAccessibleName(QStringLiteral("График биоритмов"));
     Image11->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     Image11->setMinimumSize(1, 1);
     PB2 = new ImageBox(this);
@@ -220,6 +221,7 @@ void TForm1::buildPanel(QFrame* panel)
     SpinEdit2->setToolTip(QStringLiteral("Число дней показываемое на экране"));
     SpinEdit2->setRange(2, 30);
     SpinEdit2->setValue(7);
+    SpinEdit2->setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
     setBaseColour(SpinEdit2, clInfoBk);
     label(panel, "Label8", QStringLiteral("Масштаб"), 248, 36, 46, 13)->hide();
     SpinEdit1 = place(new QSpinBox(panel), "SpinEdit1", 240, 49, 49, 22);
@@ -320,12 +322,23 @@ void TForm1::buildPanel(QFrame* panel)
                            facePlaces[n].y(), 30, 30);
         m_faces[n]->setToolTip(faceHints[n]);
         m_faces[n]->setProperty("face", int(NoFace));
+        m_faces[n]->setAccessibleName(QString::fromUtf16(info.caption) +
+                                      QStringLiteral(" потенциал"));
         m_holders[n] = label(panel, info.holderLabel, QString(), holderPlaces[n].x(),
                              holderPlaces[n].y(), 20, 13);
         m_holders[n]->hide();
     }
 
+    // The five faces, hidden: the indicators and the icon animation show copies.
+    for (int face = Laughing; face <= Angry; ++face) {
+        const QByteArray name = "Image" + QByteArray::number(face);
+        auto* image = place(new ImageBox(panel), name.constData(), 320, 8, 32, 32);
+        image->setPixmap(facePixmap(face));
+        image->hide();
+    }
+
     Cb_intuit = place(new QCheckBox(panel), "Cb_intuit", 312, 88, 17, 17);
+    Cb_intuit->setAccessibleName(QString::fromUtf16(cycleTable()[Intuitive].caption));
     connect(Cb_intuit, &QCheckBox::clicked, this, &TForm1::Cb_intuitClick);
     label(panel, "Label1", QStringLiteral("Прошло"), 336, 73, 40, 13);
     Label2 = label(panel, "Label2", QStringLiteral("0"), 336, 88, 44, 13);
