@@ -39,7 +39,14 @@ TForm1::TForm1(Clock& clock, const QString& settingsPath, QWidget* parent)
     FormCreate();
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1()
+{
+    // Controls losing the focus while they are destroyed may still fix up and
+    // signal their values; this window's handlers must not see that.
+    const auto children = findChildren<QObject*>();
+    for (QObject* child : children)
+        disconnect(child, nullptr, this, nullptr);
+}
 
 void TForm1::FormCreate()
 {
