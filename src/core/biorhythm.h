@@ -14,11 +14,11 @@ inline constexpr int CycleCount = 4;
 
 // Each cycle's fixed traits, in the fixed cycle order.
 struct CycleInfo {
-    const char16_t* caption;  // caption in the main window
-    QRgb colour;              // curve colour
-    const char* holderLabel;  // hidden label that publishes the day in cycle
-    const char* faceImage;    // potential indicator image
-    int indicatorPeriod;      // integer period of the potential indicators
+    const char16_t* caption; // caption in the main window
+    QRgb colour;             // curve colour
+    const char* holderLabel; // hidden label that publishes the day in cycle
+    const char* faceImage;   // potential indicator image
+    int indicatorPeriod;     // integer period of the potential indicators
     double standardPeriod;
     double precisePeriod;
 };
@@ -32,7 +32,10 @@ Periods periods(PeriodSet set);
 // The angle per day of a cycle is this constant divided by the period.
 inline constexpr double FullTurn = 6.28;
 
-inline double elapsedDays(DateValue birth, DateValue current) { return current - birth; }
+inline double elapsedDays(DateValue birth, DateValue current)
+{
+    return current - birth;
+}
 std::int64_t daysLived(double elapsed);
 // The day reached in a cycle: 0 ... round(period) for elapsed >= 0, down to
 // -period before the birth date.
