@@ -205,6 +205,11 @@ void TForm4::DateTimePicker2Change()
 
 // ---- the recompute -----------------------------------------------------------------
 
+void TForm4::AnalysisText(int physical, int emotional, int intellectual, QString& text)
+{
+    text = analysisText(AnalysisValues{physical, emotional, intellectual});
+}
+
 void TForm4::Button1Click()
 {
     const PersonModel& persons = m_form1.persons();

@@ -36,6 +36,10 @@ public:
     // The scroll range last set for the report.
     int scrollRange() const { return m_scrollRange; }
 
+    // The analysis text for the physical, emotional and intellectual analysis
+    // values; text is emptied first. Reads nothing else.
+    static void AnalysisText(int physical, int emotional, int intellectual, QString& text);
+
 public Q_SLOTS:
     void FillPersonLists();
     void CB_FioChange();

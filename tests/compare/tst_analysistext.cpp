@@ -1,6 +1,7 @@
 #include "testmain.h"
 
 #include "compare/analysistext.h"
+#include "compare/comparewindow.h"
 
 #include <QStringEncoder>
 #include <QTest>
@@ -146,6 +147,20 @@ private Q_SLOTS:
             expected += QString::fromUtf16(text.body);
         }
         QCOMPARE(analysisText(values), expected);
+    }
+
+    // The window's method takes the values physical, emotional, intellectual
+    // and replaces whatever the string held.
+    void windowMethodTakesPhysicalEmotionalIntellectual()
+    {
+        QString text = QStringLiteral("прежний текст");
+        TForm4::AnalysisText(80, 30, 20, text);
+        QCOMPARE(text, analysisText(AnalysisValues{80, 30, 20}));
+        QVERIFY(text.startsWith(QStringLiteral("2. СОВМЕСТИМЫ ФИЗИЧЕСКИЕ БИОРИТМЫ")));
+        TForm4::AnalysisText(20, 30, 80, text);
+        QVERIFY(text.startsWith(QStringLiteral(" 5. СОВМЕСТИМЫ ИНТЕЛЛЕКТУАЛЬНЫЕ БИОРИТМЫ ")));
+        TForm4::AnalysisText(20, 80, 30, text);
+        QVERIFY(text.startsWith(QStringLiteral("3. СОВМЕСТИМЫ ЭМОЦИОНАЛЬНЫЕ БИОРИТМЫ")));
     }
 
     void report_data()
