@@ -91,9 +91,11 @@ TForm2::TForm2(QWidget* parent)
     Timer1->start();
 
     // FormCreate: the texts and the icon.
-    Label1->setText(QStringLiteral("        %1, %2\n%3 %4\n       КВЕНТАЛЬ  %5")
-                        .arg(CreditCity, CreditYear, QStringLiteral("Программист:"),
-                             CreditProgrammer, CreditVersion));
+    // Leading blanks centre the lines under one another.
+    const QString indent1(18, QLatin1Char(' ')), indent3(14, QLatin1Char(' '));
+    Label1->setText(
+        QStringLiteral("%1%2, %3\n Программист: %4\n%5КВЕНТАЛЬ  %6")
+            .arg(indent1, CreditCity, CreditYear, CreditProgrammer, indent3, CreditVersion));
     Label1->adjustSize();
     Label2->setText(QLatin1Char(' ') + CreditEmail + QLatin1Char(' '));
     Label2->adjustSize();

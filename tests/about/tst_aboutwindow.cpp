@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QEnterEvent>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPainter>
 #include <QTest>
@@ -90,9 +91,19 @@ private Q_SLOTS:
         TForm2 form;
         const QStringList lines = form.findChild<QLabel*>("Label1")->text().split('\n');
         QCOMPARE(lines.size(), 3);
-        QVERIFY(lines[0].startsWith(' '));
-        QVERIFY(lines[1].startsWith(QStringLiteral("Программист")));
+        // Each line begins with blanks that centre it under the others.
+        for (const QString& line : lines)
+            QVERIFY2(line.startsWith(' ') && !line.trimmed().isEmpty(), qPrintable(line));
+        QVERIFY(lines[1].trimmed().startsWith(QStringLiteral("Программист")));
         QVERIFY(lines[2].trimmed().startsWith(QStringLiteral("КВЕНТАЛЬ  " KVENTAL_VERSION)));
+        const QFontMetrics metrics(form.findChild<QLabel*>("Label1")->font());
+        const auto centre = [&](const QString& line) {
+            const int blanks = static_cast<int>(line.size() - line.trimmed().size());
+            return metrics.horizontalAdvance(line.left(blanks)) +
+                   metrics.horizontalAdvance(line.trimmed()) / 2;
+        };
+        for (const QString& line : lines)
+            QVERIFY2(std::abs(centre(line) - centre(lines[1])) <= 12, qPrintable(line));
         QCOMPARE(form.findChild<QLabel*>("Label2")->text(),
                  QStringLiteral(" kvental@example.org "));
         QCOMPARE(form.findChild<QLabel*>("Label4")->text(), QStringLiteral("kvental.example.org"));
