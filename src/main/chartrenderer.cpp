@@ -622,7 +622,7 @@ ChartOutput renderChartWith(const ChartInput& input, CurveDrawer drawer)
             out.shift[i] = dayWidth == 0 ? 0 : (pos - D) * dayWidth;
             curves.shift[i] = out.shift[i];
             curves.colour[i] = cycleTable()[i].colour;
-            if (periodUsable && dayWidth > 0)
+            if (input.curves && periodUsable && dayWidth > 0)
                 curves.step[i] = FullTurn / (dayWidth * period);
             else
                 curves.flags[i] = CompareOther; // nothing sensible to draw

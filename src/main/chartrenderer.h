@@ -41,6 +41,8 @@ struct ChartInput {
     DateValue secondBirth = 0; // the second person in comparison mode
     DateValue current = 0;
     bool intuitive = false; // the intuitive option of the main window
+    // False when no person is selected: the band of days without curves.
+    bool curves = true;
     QLocale locale;
     QFont font; // the window's font: day numbers and month names
 };

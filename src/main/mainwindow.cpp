@@ -338,8 +338,7 @@ void TForm1::Image11Paint()
 {
     ChartInput in = chartInput();
     const bool nobody = selectedIndex() < 0;
-    if (nobody)
-        in.compareFlags = {CompareOther, CompareOther, CompareOther, CompareOther};
+    in.curves = !nobody;
     ChartOutput out = renderChart(in);
     if (nobody) {
         // Only the band of days: no curves, no numbers of a person.

@@ -618,6 +618,21 @@ private Q_SLOTS:
         QVERIFY(firstShown > 382 * 9 / 10); // ticks and labels of the second pass cover a few
     }
 
+    // No person selected: the band of days alone, with both strips as usual.
+    void bandWithoutCurves()
+    {
+        ChartInput input = designInput();
+        input.curves = false;
+        const ChartOutput out = renderChart(input);
+        const ChartOutput normal = renderChart(designInput());
+        QVERIFY(out.drawn);
+        QCOMPARE(out.chart, renderBare(designInput()).chart);
+        QVERIFY(!out.stripShown.isNull());
+        QCOMPARE(out.stripShown, normal.stripShown);
+        QCOMPARE(out.monthStrip, normal.monthStrip);
+        QCOMPARE(out.dayWidth, 27);
+    }
+
     // A cycle flagged 2 by the caller is drawn once, for the second person.
     void comparisonSecondOnly()
     {
