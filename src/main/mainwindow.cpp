@@ -25,6 +25,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QSpinBox>
 #include <QTimer>
 #include <QToolButton>
@@ -121,6 +122,14 @@ void TForm1::closeEvent(QCloseEvent* event)
 
 void TForm1::showEvent(QShowEvent* event)
 {
+    if (!m_shown && isWindow()) {
+        // In the middle of the desktop.
+        if (QScreen* s = screen()) {
+            QRect frame = frameGeometry();
+            frame.moveCenter(s->availableGeometry().center());
+            move(frame.topLeft());
+        }
+    }
     QWidget::showEvent(event);
     if (!m_shown) {
         m_shown = true;

@@ -4,6 +4,7 @@
 #include "controls/datepicker.h"
 #include "controls/ellipsebutton.h"
 #include "controls/faces.h"
+#include "controls/fieldcombobox.h"
 #include "controls/formkit.h"
 #include "controls/raisedpopupmenu.h"
 #include "core/palette.h"
@@ -14,13 +15,16 @@
 #include <QActionGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QFrame>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <qdrawutil.h>
 
 namespace kv {
 
@@ -51,6 +55,36 @@ void setBaseColour(QWidget* w, const QColor& colour)
     w->setPalette(p);
 }
 
+// Keeps a control along the bottom of its parent's contents, as wide as they
+// are, through every resize of the parent.
+class BottomAlignment : public QObject {
+public:
+    explicit BottomAlignment(QWidget* control) : QObject(control), m_control(control)
+    {
+        control->parentWidget()->installEventFilter(this);
+        place();
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_control->parentWidget() && event->type() == QEvent::Resize)
+            place();
+        return false;
+    }
+
+private:
+    void place()
+    {
+        const QWidget* parent = m_control->parentWidget();
+        const auto* frame = qobject_cast<const QFrame*>(parent);
+        const QRect inside = frame ? frame->contentsRect() : parent->rect();
+        const int h = m_control->height();
+        m_control->setGeometry(inside.left(), inside.bottom() + 1 - h, inside.width(), h);
+    }
+
+    QWidget* m_control;
+};
+
 QFrame* bevel(QWidget* parent, const char* name, int x, int y, int w, int h, QFrame::Shape shape)
 {
     auto* b = place(new QFrame(parent), name, x, y, w, h);
@@ -59,13 +93,27 @@ QFrame* bevel(QWidget* parent, const char* name, int x, int y, int w, int h, QFr
     return b;
 }
 
-// A bevel that shows only one vertical line, at its left or right edge.
+// A bevel that shows only one sunken vertical line, at its left or right
+// edge, yet covers its whole place, where its hint shows.
+class LineBevel : public QFrame {
+public:
+    LineBevel(QWidget* parent, bool right) : QFrame(parent), m_right(right) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        const int x = m_right ? width() - 1 : 1;
+        qDrawShadeLine(&p, QPoint(x, 0), QPoint(x, height()), palette(), true, 1, 0);
+    }
+
+private:
+    bool m_right;
+};
+
 QFrame* lineBevel(QWidget* parent, const char* name, int x, int y, int w, int h, bool right)
 {
-    auto* b = place(new QFrame(parent), name, right ? x + w - 2 : x, y, 2, h);
-    b->setFrameShape(QFrame::VLine);
-    b->setFrameShadow(QFrame::Sunken);
-    return b;
+    return place(new LineBevel(parent, right), name, x, y, w, h);
 }
 
 TzelEllipseButton* ellipse(QWidget* parent, const char* name, const QString& caption, int x, int y,
@@ -191,9 +239,10 @@ void TForm1::buildControls()
 void TForm1::buildPanel(QFrame* panel)
 {
     label(panel, "Label15", QStringLiteral("Ваше имя"), 16, 2, 50, 13);
-    CB_Fio = place(new QComboBox(panel), "CB_Fio", 2, 16, 102, 21);
+    auto* names = place(new FieldComboBox(panel), "CB_Fio", 2, 16, 102, 21);
+    names->setFieldColour(clInfoBk);
+    CB_Fio = names;
     CB_Fio->setModel(m_persons.get());
-    setBaseColour(CB_Fio, clInfoBk);
     connect(CB_Fio, &QComboBox::activated, this, &TForm1::CB_FioChange);
 
     auto* plus = place(new QToolButton(panel), "SpeedButton2", 104, 18, 17, 17);
@@ -273,7 +322,7 @@ void TForm1::buildPanel(QFrame* panel)
     connect(compare, &TzelEllipseButton::clicked, this, &TForm1::N8Click);
 
     label(panel, "Label14", QStringLiteral("Потенциал"), 144, 61, 55, 13);
-    bevel(panel, "Bevel1", 1, 117 - 1 - 44, 380, 44, QFrame::Box);
+    new BottomAlignment(bevel(panel, "Bevel1", 1, 117 - 1 - 44, 380, 44, QFrame::Box));
 
     const std::array<const char*, CycleCount> captionNames{"Label10", "Label11", "Label12",
                                                            "Label17"};

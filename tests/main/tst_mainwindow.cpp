@@ -2,6 +2,7 @@
 
 #include "controls/datepicker.h"
 #include "controls/ellipsebutton.h"
+#include "core/palette.h"
 #include "forecast/forecastwindow.h"
 #include "main/appsetup.h"
 #include "main/imagebox.h"
@@ -12,9 +13,12 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QScreen>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
@@ -74,6 +78,11 @@ private Q_SLOTS:
         f.showAndWait();
         QCOMPARE(f.current(), Today);
         QCOMPARE(f.form->size(), QSize(382, 280));
+        // Centred on the desktop.
+        const QPoint offset =
+            f.form->geometry().center() - f.form->screen()->availableGeometry().center();
+        QVERIFY2(offset.manhattanLength() <= 40,
+                 qPrintable(QStringLiteral("%1, %2").arg(offset.x()).arg(offset.y())));
         QCOMPARE(f.find<ImageBox>("Image11")->size(), QSize(382, 123));
         QCOMPARE(f.form->dayWidth(), 27);
         const qint64 lived = QDate(1976, 6, 15).daysTo(Today);
@@ -191,6 +200,97 @@ private Q_SLOTS:
         QTest::mouseClick(f.find<QToolButton>("SB1"), Qt::LeftButton);
         QCOMPARE(f.current(), Today.addDays(1));
         QVERIFY(f.find<QLabel>("Label2")->text().isEmpty());
+        // The band of days stays whole: no curves, but the weekday names with
+        // the Sunday (today) in red.
+        const QImage chart = f.find<ImageBox>("Image11")->image();
+        QCOMPARE(chart.size(), QSize(382, 123));
+        const QImage strip = f.find<ImageBox>("PB2")->image();
+        QCOMPARE(strip.size(), QSize(382, 19));
+        int red = 0;
+        for (int y = 0; y < strip.height(); ++y)
+            for (int x = 0; x < strip.width(); ++x)
+                red += strip.pixel(x, y) == qRgb(0xFF, 0, 0);
+        QVERIFY(red > 0);
+        for (int y = 0; y < chart.height(); ++y)
+            for (int x = 0; x < chart.width(); ++x)
+                QVERIFY(chart.pixel(x, y) != qRgb(0, 0x80, 0) &&
+                        chart.pixel(x, y) != qRgb(0, 0, 0xFF));
+    }
+
+    // The frame along the bottom of the panel follows the panel's width.
+    void bottomBevelSpansThePanel()
+    {
+        Fixture f;
+        f.showAndWait();
+        auto* bevel = f.find<QFrame>("Bevel1");
+        QCOMPARE(bevel->geometry(), QRect(1, 72, 380, 44));
+        f.form->resize(600, 400);
+        QCOMPARE(f.find<QFrame>("Panel1")->size(), QSize(600, 117));
+        QCOMPARE(bevel->geometry(), QRect(1, 72, 598, 44));
+    }
+
+    // The bevels beside the faces give their hints anywhere on their places
+    // that no face covers.
+    void bevelHintsCoverTheirPlaces_data()
+    {
+        QTest::addColumn<QPoint>("point");
+        QTest::addColumn<QString>("hint");
+        QTest::newRow("physical") << QPoint(12, 110) << QStringLiteral("Физический потенциал");
+        QTest::newRow("emotional") << QPoint(80, 110) << QStringLiteral("Эмоциональный потенциал");
+        QTest::newRow("intellectual")
+            << QPoint(170, 110) << QStringLiteral("Интелектуальный потенциал");
+        QTest::newRow("over a face")
+            << QPoint(30, 100)
+            << QString(36, QLatin1Char(' ')) + QStringLiteral("Физический") +
+                   QStringLiteral("\n(влияет на силу, выносливость, здоровье, "
+                                  "координацию)");
+    }
+    void bevelHintsCoverTheirPlaces()
+    {
+        QFETCH(QPoint, point);
+        QFETCH(QString, hint);
+        Fixture f;
+        f.showAndWait();
+        QWidget* w = f.find<QFrame>("Panel1")->childAt(point);
+        QVERIFY(w);
+        QCOMPARE(w->toolTip(), hint);
+    }
+
+    // The person list's field shows the tooltip colour like the date fields.
+    void personListHasInfoColour()
+    {
+        Fixture f;
+        f.showAndWait();
+        auto* combo = f.find<QComboBox>("CB_Fio");
+        const QImage image = combo->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        int info = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                info += image.pixel(x, y) == clInfoBk.rgb();
+        QVERIFY2(info > image.width() * image.height() / 3, qPrintable(QString::number(info)));
+    }
+
+    void contextMenuOnChartAndPanel_data()
+    {
+        QTest::addColumn<QString>("control");
+        for (const char* name : {"PB1", "Image11", "PB2", "Panel1", "Label14", "Image6"})
+            QTest::newRow(name) << QString::fromLatin1(name);
+    }
+    void contextMenuOnChartAndPanel()
+    {
+        QFETCH(QString, control);
+        Fixture f;
+        f.showAndWait();
+        auto* w = f.form->findChild<QWidget*>(control);
+        QVERIFY(w);
+        auto* menu = f.form->findChild<QMenu*>(QStringLiteral("PopupMenu1"));
+        QVERIFY(menu);
+        QVERIFY(!menu->isVisible());
+        const QPoint pos(5, 5);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, pos, w->mapToGlobal(pos));
+        QApplication::sendEvent(w, &event);
+        QTRY_VERIFY(menu->isVisible());
+        menu->hide();
     }
 
     void closingSavesSettings()
