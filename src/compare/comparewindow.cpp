@@ -271,34 +271,18 @@ void TForm4::watchRegister()
     // Connected after the lists took the model, so the lists have already
     // followed a change when these run.
     PersonModel& model = m_form1.persons();
-    connect(&model, &QAbstractItemModel::rowsAboutToBeRemoved, this,
-            &TForm4::registerRowsAboutToBeRemoved);
     connect(&model, &QAbstractItemModel::rowsRemoved, this, &TForm4::registerRowsRemoved);
     connect(&model, &QAbstractItemModel::rowsInserted, this, &TForm4::registerRowsInserted);
     connect(&model, &QAbstractItemModel::dataChanged, this, &TForm4::registerDataChanged);
     connect(&model, &QAbstractItemModel::modelReset, this, &TForm4::registerReset);
 }
 
-void TForm4::registerRowsAboutToBeRemoved(const QModelIndex&, int first, int last)
-{
-    const std::array<QComboBox*, 2> lists{CB_Fio, CB_Fio2};
-    for (std::size_t k = 0; k < lists.size(); ++k) {
-        const int current = lists[k]->currentIndex();
-        m_selectionRemoved[k] = current >= first && current <= last;
-    }
-}
-
 void TForm4::registerRowsRemoved()
 {
-    // A list whose person is gone starts again at the first person; a list
-    // whose person stays keeps that person.
-    const std::array<QComboBox*, 2> lists{CB_Fio, CB_Fio2};
-    const int count = m_form1.persons().count();
-    for (std::size_t k = 0; k < lists.size(); ++k) {
-        if (m_selectionRemoved[k] || lists[k]->currentIndex() < 0)
-            lists[k]->setCurrentIndex(count > 0 ? 0 : -1);
-        m_selectionRemoved[k] = false;
-    }
+    // After a delete both lists start again at the first person.
+    const int first = m_form1.persons().count() > 0 ? 0 : -1;
+    CB_Fio->setCurrentIndex(first);
+    CB_Fio2->setCurrentIndex(first);
     showSelectedPersons();
 }
 

@@ -56,7 +56,6 @@ private:
 
     // Keeping the lists, the pickers and the results in step with the register.
     void watchRegister();
-    void registerRowsAboutToBeRemoved(const QModelIndex& parent, int first, int last);
     void registerRowsRemoved();
     void registerRowsInserted();
     void registerDataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight);
@@ -65,7 +64,6 @@ private:
 
     TForm1& m_form1;
     int m_scrollRange = DesignScrollRange;
-    std::array<bool, 2> m_selectionRemoved{};
 
     // Controls, named as the window's designer names them.
     QComboBox* CB_Fio = nullptr;

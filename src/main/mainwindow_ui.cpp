@@ -243,6 +243,10 @@ void TForm1::buildPanel(QFrame* panel)
     names->setFieldColour(clInfoBk);
     CB_Fio = names;
     CB_Fio->setModel(m_persons.get());
+    // A delete selects the first person, as the person editor does; the window
+    // shows that person once the editor has closed.
+    connect(m_persons.get(), &QAbstractItemModel::rowsRemoved, CB_Fio,
+            [this] { CB_Fio->setCurrentIndex(m_persons->count() > 0 ? 0 : -1); });
     connect(CB_Fio, &QComboBox::activated, this, &TForm1::CB_FioChange);
 
     auto* plus = place(new QToolButton(panel), "SpeedButton2", 104, 18, 17, 17);

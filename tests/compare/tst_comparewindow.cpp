@@ -388,19 +388,20 @@ private Q_SLOTS:
         QCOMPARE(list2->currentText(), QStringLiteral("Борис Петров"));
         QCOMPARE(text(w, "Label1"), QStringLiteral("Анна Моложе Борис Петров  на 1765  Дней  "));
 
-        // A person chosen in neither list removed: both keep their persons.
+        // A delete selects the first entry of both lists, as the editor does,
+        // and the pickers and the comparison follow.
         list1->setCurrentIndex(2); // Вера
         Q_EMIT list1->activated(2);
         persons.remove(0);
-        QCOMPARE(list1->currentText(), QStringLiteral("Вера"));
-        QCOMPARE(list2->currentText(), QStringLiteral("Борис Петров"));
-        QCOMPARE(pickerDate(w, "DateTimePicker1"), VeraBirth);
+        QCOMPARE(list1->currentIndex(), 0);
+        QCOMPARE(list2->currentIndex(), 0);
+        QCOMPARE(list1->currentText(), QStringLiteral("Борис Петров"));
+        QCOMPARE(pickerDate(w, "DateTimePicker1"), BorisBirth);
+        QCOMPARE(pickerDate(w, "DateTimePicker2"), BorisBirth);
+        QCOMPARE(text(w, "Label1"), QStringLiteral("Борис Петров") + SamePersonAge);
 
-        // The second person removed: that list starts again at the first person,
-        // its picker shows that person and the comparison follows.
         persons.remove(0);
         QCOMPARE(list1->currentText(), QStringLiteral("Вера"));
-        QCOMPARE(list2->currentIndex(), 0);
         QCOMPARE(list2->currentText(), QStringLiteral("Вера"));
         QCOMPARE(pickerDate(w, "DateTimePicker2"), VeraBirth);
         QCOMPARE(text(w, "Label1"), QStringLiteral("Вера") + SamePersonAge);

@@ -191,6 +191,26 @@ private Q_SLOTS:
         QVERIFY(f.form->windowTitle().endsWith(QStringLiteral("Boris (05.04.1985)")));
     }
 
+    // A delete in the editor selects the first person; once the editor closes the
+    // window shows that person and no record took another person's date.
+    void deleteInEditorShowsFirstPerson()
+    {
+        Fixture f("[Kol_Vo]\r\ncount=3\r\nline=2\r\n[Fio]\r\nBirth1=01.02.1990\r\nFIO1=Anna\r\n"
+                  "Birth_year1=1990\r\nBirth2=03.04.1985\r\nFIO2=Boris\r\nBirth_year2=1985\r\n"
+                  "Birth3=05.06.1970\r\nFIO3=Vera\r\nBirth_year3=1970\r\n");
+        f.showAndWait();
+        QCOMPARE(f.form->windowTitle(), QStringLiteral("Квенталь  Vera (05.06.1970)"));
+        f.form->setChildWindowHook([&](QWidget* editor) {
+            f.form->persons().remove(1);
+            QTimer::singleShot(0, editor, &QWidget::close);
+        });
+        f.find<QAction>("N3")->trigger();
+        QCOMPARE(f.find<QComboBox>("CB_Fio")->currentIndex(), 0);
+        QCOMPARE(f.form->windowTitle(), QStringLiteral("Квенталь  Anna (01.02.1990)"));
+        QCOMPARE(f.find<DatePicker>("DateTimePicker1")->date(), QDate(1990, 2, 1));
+        QCOMPARE(dateOf(f.form->persons().record(1)->BirthDate), QDate(1970, 6, 5));
+    }
+
     void emptyRegisterShowsNobody()
     {
         Fixture f("[Kol_Vo]\r\ncount=-3\r\n");
