@@ -1,5 +1,6 @@
 #include "compare/comparewindow.h"
 
+#include "controls/fieldcombobox.h"
 #include "controls/formkit.h"
 
 #include "compare/analysistext.h"
@@ -39,7 +40,7 @@ QLabel* label(QWidget* parent, const char* name, const QString& text, int x, int
 
 QComboBox* personList(QWidget* parent, const char* name, int x, const QString& hint)
 {
-    auto* list = place(new QComboBox(parent), name, x, 12, 113, 21);
+    auto* list = place(new FieldComboBox(parent), name, x, 12, 113, 21);
     list->setEditable(false);
     setColour(list, QPalette::Base, clInfoBk);
     setColour(list, QPalette::Button, clInfoBk);
