@@ -6,6 +6,15 @@
 
 namespace kv {
 
+QLabel* placeLabel(QWidget* parent, const char* name, const QString& text, int x, int y)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QLatin1String(name));
+    label->move(x, y);
+    label->adjustSize();
+    return label;
+}
+
 QFont classicFont(const QString& family)
 {
     QFont font(family);

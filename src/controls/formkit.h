@@ -18,6 +18,9 @@ template <typename W> W* place(W* widget, const char* name, int x, int y, int w,
     return widget;
 }
 
+// A label at its designed place, sized to its text.
+QLabel* placeLabel(QWidget* parent, const char* name, const QString& text, int x, int y);
+
 // A classic 8-point face (11 pixels), through the font substitutions.
 QFont classicFont(const QString& family);
 
