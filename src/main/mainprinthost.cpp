@@ -49,8 +49,9 @@ void MainPrintHost::setDaysShown(int days)
 
 PrintHost::Band MainPrintHost::renderPrintBand()
 {
-    const ChartOutput& out = m_form.renderForPrint();
-    return {out.chart, out.strip};
+    // The page takes the band from an ordinary render at the size just set.
+    m_form.SpinEdit1Change();
+    return {m_form.lastChart().chart, m_form.lastChart().strip};
 }
 
 QFont MainPrintHost::windowFont() const

@@ -26,6 +26,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QTimer>
 #include <QToolButton>
@@ -51,8 +52,6 @@ TForm1::~TForm1()
 
 void TForm1::FormCreate()
 {
-    ComparePhys = CompareEmo = CompareIntel = CompareIntuit = 0;
-    DaysEachSide = 7;
     LoadSettings();
     CB_FioChange();
 }
@@ -71,9 +70,7 @@ void TForm1::LoadSettings()
     Label4->setVisible(s.showBirthDate);
     for (const TFIO& person : s.persons)
         m_persons->append(person.Fio, person.BirthDate);
-    CB_Fio->setCurrentIndex(s.line >= 0 && s.line < m_persons->count() ? s.line
-                            : m_persons->count() > 0                   ? 0
-                                                                       : -1);
+    CB_Fio->setCurrentIndex(s.line);
 }
 
 bool TForm1::SaveSettings(QString* error)
@@ -158,14 +155,12 @@ void TForm1::changeEvent(QEvent* event)
         Button1Click();
 }
 
-void TForm1::runModal(QWidget& window, const std::function<void()>& afterClose)
+void TForm1::runModal(QWidget& window)
 {
     if (m_childHook)
         m_childHook(&window);
     if (auto* dialog = qobject_cast<QDialog*>(&window))
         dialog->exec();
-    if (afterClose)
-        afterClose();
     // The closing window uncovered this one.
     Button1Click();
 }
@@ -191,9 +186,8 @@ void TForm1::CB_FioChange()
 {
     const int i = selectedIndex();
     if (i >= 0) {
-        DateTimePicker1->blockSignals(true);
+        const QSignalBlocker quiet(DateTimePicker1);
         DateTimePicker1->setDateOf(m_persons->record(i)->BirthDate);
-        DateTimePicker1->blockSignals(false);
     }
     DateTimePicker1Change();
 }
@@ -233,10 +227,8 @@ void TForm1::SB1Click()
 
 void TForm1::SpinEdit1Change()
 {
-    // The spin box holds its value within 2 ... 30 while the user types, so the
-    // renderer never sees a count that would break its arithmetic.
-    DaysEachSide = SpinEdit2->value();
-    DayWidth = SpinEdit1->value();
+    // The renderer reads the days shown from SpinEdit2 and works out the pixels
+    // per day itself, so the hidden SpinEdit1 has no visible effect.
     Image11Paint();
 }
 
@@ -255,24 +247,19 @@ void TForm1::N4Click()
 
 void TForm1::N6Click()
 {
-    const Periods p = periods(PeriodSet::Standard);
-    PeriodPhys = p[Physical];
-    PeriodEmo = p[Emotional];
-    PeriodIntel = p[Intellectual];
-    PeriodIntuit = p[Intuitive];
-    Image11Paint();
-    N6->setChecked(true);
+    usePeriods(PeriodSet::Standard, N6);
 }
 
 void TForm1::N7Click()
 {
-    const Periods p = periods(PeriodSet::Precise);
-    PeriodPhys = p[Physical];
-    PeriodEmo = p[Emotional];
-    PeriodIntel = p[Intellectual];
-    PeriodIntuit = p[Intuitive];
+    usePeriods(PeriodSet::Precise, N7);
+}
+
+void TForm1::usePeriods(PeriodSet set, QAction* item)
+{
+    m_periods = periods(set);
     Image11Paint();
-    N7->setChecked(true);
+    item->setChecked(true);
 }
 
 void TForm1::zelEllipseButton5Click()
@@ -318,9 +305,8 @@ ChartInput TForm1::chartInput() const
     in.chartSize = Image11->size();
     in.stripSize = PB2->size();
     in.monthStripSize = PB1->size();
-    in.daysEachSide = DaysEachSide;
-    in.periods = activePeriods();
-    in.compareFlags = {ComparePhys, CompareEmo, CompareIntel, CompareIntuit};
+    in.daysEachSide = daysEachSide();
+    in.periods = m_periods;
     in.birth = DateTimePicker1->value();
     in.current = DateTimePicker2->value();
     in.intuitive = Cb_intuit->isChecked();
@@ -331,16 +317,11 @@ ChartInput TForm1::chartInput() const
 
 void TForm1::publish(const ChartOutput& out)
 {
-    DayWidth = out.dayWidth;
     Label2->setText(QString::number(out.daysLived));
     Label2->adjustSize();
     for (int c = 0; c < CycleCount; ++c)
         m_holders[static_cast<std::size_t>(c)]->setText(
             QString::number(out.dayInCycle[static_cast<std::size_t>(c)]));
-    PhysShift = out.shift[Physical];
-    EmoShift = out.shift[Emotional];
-    IntelShift = out.shift[Intellectual];
-    IntuitShift = out.shift[Intuitive];
 }
 
 void TForm1::Image11Paint()
@@ -384,9 +365,11 @@ DateValue TForm1::currentDate() const
     return DateTimePicker2->value();
 }
 
-DateValue TForm1::birthDate() const
+int TForm1::daysEachSide() const
 {
-    return DateTimePicker1->value();
+    // The spin box holds its value within 2 ... 30 while the user types, so the
+    // renderer never sees a count that would break its arithmetic.
+    return SpinEdit2->value();
 }
 
 std::array<int, CycleCount> TForm1::publishedDays() const
@@ -404,17 +387,8 @@ qint64 TForm1::publishedDaysLived() const
 
 void TForm1::setCurrentDateQuietly(QDate date)
 {
-    DateTimePicker2->blockSignals(true);
+    const QSignalBlocker quiet(DateTimePicker2);
     DateTimePicker2->setDate(date);
-    DateTimePicker2->blockSignals(false);
-}
-
-const ChartOutput& TForm1::renderForPrint()
-{
-    PrintState = 3;
-    SpinEdit1Change();
-    PrintState = 5;
-    return m_lastChart;
 }
 
 void TForm1::showPhysEmoIntelPotentials()
@@ -478,7 +452,8 @@ void TForm1::Menu_printExecute()
 void TForm1::Add_NameExecute()
 {
     TF_add window(*m_persons, m_clock, this);
-    runModal(window, [this] { syncAfterRegisterChange(); });
+    runModal(window);
+    syncAfterRegisterChange();
 }
 
 } // namespace kv

@@ -36,17 +36,14 @@ public:
     ~TForm1() override;
 
     PersonModel& persons() { return *m_persons; }
-    Clock& clock() { return m_clock; }
-    const QString& settingsPath() const { return m_settingsPath; }
 
     // What the chart last published, as the other windows read it back.
     DateValue currentDate() const;
-    DateValue birthDate() const;
     std::array<int, CycleCount> publishedDays() const;
     qint64 publishedDaysLived() const;
-    Periods activePeriods() const { return {PeriodPhys, PeriodEmo, PeriodIntel, PeriodIntuit}; }
-    int daysEachSide() const { return DaysEachSide; }
-    int dayWidth() const { return DayWidth; }
+    const Periods& activePeriods() const { return m_periods; }
+    int daysEachSide() const;
+    int dayWidth() const { return m_lastChart.dayWidth; }
 
     // Driving the window from the windows it opens.
     // Moves the current date without running the date-change handler.
@@ -56,8 +53,6 @@ public:
     // One comparison chart of a cycle with both persons' curves; the published
     // numbers end up as those of the second person.
     QImage compareChart(Cycle cycle, DateValue firstBirth, DateValue secondBirth);
-    // One render with the month page taking the band (PrintState 3, then 5).
-    const ChartOutput& renderForPrint();
     void showPhysEmoIntelPotentials();
     // While a month page is composed the window never makes today current.
     void setComposing(bool on) { m_composing = on; }
@@ -111,9 +106,10 @@ private:
     void publish(const ChartOutput& out);
     ChartInput chartInput() const;
     int selectedIndex() const;
-    void runModal(QWidget& window, const std::function<void()>& afterClose = {});
+    void runModal(QWidget& window);
     void syncAfterRegisterChange();
     void setAppIcon(int face);
+    void usePeriods(PeriodSet set, QAction* item);
 
     Clock& m_clock;
     QString m_settingsPath;
@@ -148,15 +144,10 @@ private:
     QAction* N7 = nullptr;
     QTimer* Timer1 = nullptr;
 
-    // State shared with the windows this one drives.
-    qint16 PrintState = 0;
-    int PhysShift = 0, EmoShift = 0, IntelShift = 0, IntuitShift = 0;
-    int DaysEachSide = 7;
-    int DayWidth = 0;
+    // The days shown and the pixels per day are read from SpinEdit2 and the last
+    // render; the comparison and print windows pass their modes to the renderer.
     int IconFrame = 0;
-    double PeriodPhys = 0, PeriodEmo = 0, PeriodIntel = 0, PeriodIntuit = 0;
-    qint16 ComparePhys = 0, CompareEmo = 0, CompareIntel = 0, CompareIntuit = 0;
-    DateValue m_compareBirth1 = 0, m_compareBirth2 = 0;
+    Periods m_periods{};
     ChartOutput m_lastChart;
     bool m_shown = false;
     bool m_programResize = false;

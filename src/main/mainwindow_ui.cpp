@@ -30,31 +30,6 @@ namespace kv {
 
 namespace {
 
-QLabel* label(QWidget* parent, const char* name, const QString& text, int x, int y, int w, int h)
-{
-    auto* l = place(new QLabel(text, parent), name, x, y, w, h);
-    l->setAttribute(Qt::WA_TranslucentBackground);
-    l->adjustSize();
-    return l;
-}
-
-void setTextColour(QWidget* w, const QColor& colour)
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, colour);
-    p.setColor(QPalette::ButtonText, colour);
-    p.setColor(QPalette::Text, colour);
-    w->setPalette(p);
-}
-
-void setBaseColour(QWidget* w, const QColor& colour)
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::Base, colour);
-    p.setColor(QPalette::Button, colour);
-    w->setPalette(p);
-}
-
 // Keeps a control along the bottom of its parent's contents, as wide as they
 // are, through every resize of the parent.
 class BottomAlignment : public QObject {
@@ -238,7 +213,7 @@ void TForm1::buildControls()
 
 void TForm1::buildPanel(QFrame* panel)
 {
-    label(panel, "Label15", QStringLiteral("Ваше имя"), 16, 2, 50, 13);
+    placeLabel(panel, "Label15", QStringLiteral("Ваше имя"), 16, 2);
     auto* names = place(new FieldComboBox(panel), "CB_Fio", 2, 16, 102, 21);
     names->setFieldColour(clInfoBk);
     CB_Fio = names;
@@ -255,28 +230,31 @@ void TForm1::buildPanel(QFrame* panel)
     plus->setText(QStringLiteral("+"));
     connect(Add_Name, &QAction::changed, plus, [plus] { plus->setText(QStringLiteral("+")); });
 
-    Label4 = label(panel, "Label4", QStringLiteral("Дата вашего рождения"), 0, 35, 119, 13);
+    Label4 = placeLabel(panel, "Label4", QStringLiteral("Дата вашего рождения"), 0, 35);
     DateTimePicker1 =
         place(new DatePicker(27926.5044569444, panel), "DateTimePicker1", 11, 47, 79, 20);
     DateTimePicker1->setToolTip(QStringLiteral("Введите дату вашего рождения"));
-    setBaseColour(DateTimePicker1, clInfoBk);
     connect(DateTimePicker1, &QDateEdit::dateChanged, this, &TForm1::DateTimePicker1Change);
 
-    label(panel, "Label5", QStringLiteral("текущая дата"), 152, 0, 69, 13);
+    placeLabel(panel, "Label5", QStringLiteral("текущая дата"), 152, 0);
     DateTimePicker2 =
         place(new DatePicker(37078.5044871875, panel), "DateTimePicker2", 144, 16, 89, 21);
-    setBaseColour(DateTimePicker2, clInfoBk);
     connect(DateTimePicker2, &QDateEdit::dateChanged, this, &TForm1::DateTimePicker1Change);
 
-    label(panel, "Label9", QStringLiteral(" показывать дней"), 234, 3, 91, 13)
+    placeLabel(panel, "Label9", QStringLiteral(" показывать дней"), 234, 3)
         ->setToolTip(QStringLiteral("число дней показа"));
     SpinEdit2 = place(new QSpinBox(panel), "SpinEdit2", 264, 16, 41, 22);
     SpinEdit2->setToolTip(QStringLiteral("Число дней показываемое на экране"));
     SpinEdit2->setRange(2, 30);
     SpinEdit2->setValue(7);
     SpinEdit2->setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
-    setBaseColour(SpinEdit2, clInfoBk);
-    label(panel, "Label8", QStringLiteral("Масштаб"), 248, 36, 46, 13)->hide();
+    placeLabel(panel, "Label8", QStringLiteral("Масштаб"), 248, 36)->hide();
+    for (QWidget* field :
+         {static_cast<QWidget*>(DateTimePicker1), static_cast<QWidget*>(DateTimePicker2),
+          static_cast<QWidget*>(SpinEdit2)}) {
+        setColour(field, QPalette::Base, clInfoBk);
+        setColour(field, QPalette::Button, clInfoBk);
+    }
     SpinEdit1 = place(new QSpinBox(panel), "SpinEdit1", 240, 49, 49, 22);
     SpinEdit1->setRange(1, 100);
     SpinEdit1->setValue(40);
@@ -325,7 +303,7 @@ void TForm1::buildPanel(QFrame* panel)
     compare->setToolTip(QStringLiteral("   Сравнение и анализ \nбиоритмов у разных людей"));
     connect(compare, &TzelEllipseButton::clicked, this, &TForm1::N8Click);
 
-    label(panel, "Label14", QStringLiteral("Потенциал"), 144, 61, 55, 13);
+    placeLabel(panel, "Label14", QStringLiteral("Потенциал"), 144, 61);
     new BottomAlignment(bevel(panel, "Bevel1", 1, 117 - 1 - 44, 380, 44, QFrame::Box));
 
     const std::array<const char*, CycleCount> captionNames{"Label10", "Label11", "Label12",
@@ -335,11 +313,11 @@ void TForm1::buildPanel(QFrame* panel)
     for (int i = 0; i < CycleCount; ++i) {
         const CycleInfo& info = cycleTable()[static_cast<std::size_t>(i)];
         const QString caption = QString::fromUtf16(info.caption);
-        auto* l = label(panel, captionNames[static_cast<std::size_t>(i)], caption,
-                        captionPlaces[static_cast<std::size_t>(i)].x(),
-                        captionPlaces[static_cast<std::size_t>(i)].y(), 0, 13);
+        auto* l = placeLabel(panel, captionNames[static_cast<std::size_t>(i)], caption,
+                             captionPlaces[static_cast<std::size_t>(i)].x(),
+                             captionPlaces[static_cast<std::size_t>(i)].y());
         l->adjustSize();
-        setTextColour(l, QColor(info.colour));
+        setColour(l, QPalette::WindowText, QColor(info.colour));
     }
     lineBevel(panel, "Bevel2", 7, 73, 65, 42, true)
         ->setToolTip(QStringLiteral("Физический потенциал"));
@@ -377,8 +355,8 @@ void TForm1::buildPanel(QFrame* panel)
         m_faces[n]->setProperty("face", int(NoFace));
         m_faces[n]->setAccessibleName(QString::fromUtf16(info.caption) +
                                       QStringLiteral(" потенциал"));
-        m_holders[n] = label(panel, info.holderLabel, QString(), holderPlaces[n].x(),
-                             holderPlaces[n].y(), 20, 13);
+        m_holders[n] = placeLabel(panel, info.holderLabel, QString(), holderPlaces[n].x(),
+                                  holderPlaces[n].y());
         m_holders[n]->hide();
     }
 
@@ -393,9 +371,9 @@ void TForm1::buildPanel(QFrame* panel)
     Cb_intuit = place(new QCheckBox(panel), "Cb_intuit", 312, 88, 17, 17);
     Cb_intuit->setAccessibleName(QString::fromUtf16(cycleTable()[Intuitive].caption));
     connect(Cb_intuit, &QCheckBox::clicked, this, &TForm1::Cb_intuitClick);
-    label(panel, "Label1", QStringLiteral("Прошло"), 336, 73, 40, 13);
-    Label2 = label(panel, "Label2", QStringLiteral("0"), 336, 88, 44, 13);
-    label(panel, "Label13", QStringLiteral("Дней"), 335, 102, 40, 13);
+    placeLabel(panel, "Label1", QStringLiteral("Прошло"), 336, 73);
+    Label2 = placeLabel(panel, "Label2", QStringLiteral("0"), 336, 88);
+    placeLabel(panel, "Label13", QStringLiteral("Дней"), 335, 102);
 }
 
 } // namespace kv
