@@ -1,6 +1,7 @@
 #include "about/aboutwindow.h"
 
 #include "about/credits.h"
+#include "controls/formkit.h"
 #include "core/palette.h"
 
 #include <QApplication>
@@ -19,13 +20,6 @@ namespace {
 constexpr QSize ClientSize(248, 166);
 const QColor LinkColour = Qt::red;
 const QColor HoverColour = Qt::blue;
-
-void setTextColour(QLabel* label, const QColor& colour)
-{
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    label->setPalette(palette);
-}
 
 } // namespace
 
@@ -48,74 +42,50 @@ TForm2::TForm2(QWidget* parent)
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("О программе"));
     setFixedSize(ClientSize);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, clInfoBk);
-    setPalette(palette);
+    setColour(this, QPalette::Window, clInfoBk);
     setAutoFillBackground(true);
     // The shape depends only on the fixed size: set once, before the first show.
     setMask(QRegion(0, 0, width(), height(), QRegion::Ellipse));
 
-    Label3 = new QLabel(QStringLiteral("Label3"), this);
-    Label3->setObjectName(QStringLiteral("Label3"));
-    Label3->move(24, 16);
-    Label3->hide();
+    placeLabel(this, "Label3", QStringLiteral("Label3"), 24, 16)->hide();
 
-    Image1 = new QLabel(this);
-    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1 = place(new QLabel(this), "Image1", 105, 8, 49, 41);
     Image1->setAccessibleName(QStringLiteral("Значок программы"));
-    Image1->setGeometry(105, 8, 49, 41);
     Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    Label1 = new QLabel(this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->move(52, 48);
+    placeLabel(this, "Label1", aboutText(), 52, 48);
+    Label2 = makeLink(QLatin1Char(' ') + CreditEmail + QLatin1Char(' '), {48, 101}, "Label2");
+    Label4 = makeLink(CreditWebPage, {64, 117}, "Label4");
 
-    Label2 = makeLink(QString(), {48, 101}, "Label2");
-    Label4 = makeLink(QString(), {64, 117}, "Label4");
-
-    SpeedButton1 = new QToolButton(this);
-    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
+    auto* SpeedButton1 = place(new QToolButton(this), "SpeedButton1", 112, 132, 20, 18);
     SpeedButton1->setText(QStringLiteral("X"));
     SpeedButton1->setAccessibleName(QStringLiteral("Закрыть"));
     SpeedButton1->setAutoRaise(true);
     QFont bold = SpeedButton1->font();
     bold.setBold(true);
     SpeedButton1->setFont(bold);
-    SpeedButton1->setGeometry(112, 132, 20, 18);
     connect(SpeedButton1, &QToolButton::clicked, this, &TForm2::SpeedButton1Click);
 
-    Timer1 = new QTimer(this);
+    auto* Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(700);
     connect(Timer1, &QTimer::timeout, this, &TForm2::Timer1Timer);
     Timer1->start();
-
-    // FormCreate: the texts and the icon.
-    // Leading blanks centre the lines under one another.
-    const QString indent1(18, QLatin1Char(' ')), indent3(14, QLatin1Char(' '));
-    Label1->setText(
-        QStringLiteral("%1%2, %3\n Программист: %4\n%5КВЕНТАЛЬ  %6")
-            .arg(indent1, CreditCity, CreditYear, CreditProgrammer, indent3, CreditVersion));
-    Label1->adjustSize();
-    Label2->setText(QLatin1Char(' ') + CreditEmail + QLatin1Char(' '));
-    Label2->adjustSize();
-    Label4->setText(CreditWebPage);
-    Label4->adjustSize();
+    // The icon at once, not only from the first tick.
     Timer1Timer();
 }
 
 QLabel* TForm2::makeLink(const QString& text, QPoint at, const char* name)
 {
-    auto* label = new QLabel(text, this);
-    label->setObjectName(QLatin1String(name));
-    label->move(at);
+    auto* label = placeLabel(this, name, text, at.x(), at.y());
     label->setCursor(Qt::PointingHandCursor);
     label->setFocusPolicy(Qt::TabFocus);
     label->setAccessibleDescription(QStringLiteral("Ссылка"));
     QFont bold = label->font();
     bold.setBold(true);
     label->setFont(bold);
-    setTextColour(label, LinkColour);
+    label->adjustSize();
+    setColour(label, QPalette::WindowText, LinkColour);
     label->installEventFilter(this);
     return label;
 }
@@ -168,12 +138,12 @@ void TForm2::Label4Click()
 
 void TForm2::Label4MouseEnter(QLabel* sender)
 {
-    setTextColour(sender, HoverColour);
+    setColour(sender, QPalette::WindowText, HoverColour);
 }
 
 void TForm2::Label4MouseLeave(QLabel* sender)
 {
-    setTextColour(sender, LinkColour);
+    setColour(sender, QPalette::WindowText, LinkColour);
 }
 
 void TForm2::Timer1Timer()

@@ -5,8 +5,6 @@
 #include <functional>
 
 class QLabel;
-class QTimer;
-class QToolButton;
 
 namespace kv {
 
@@ -42,13 +40,10 @@ private:
     QLabel* makeLink(const QString& text, QPoint at, const char* name);
 
     UrlOpener m_openUrl;
-    QLabel* Label1 = nullptr;
+    // The controls that the handlers use; the others live on as children only.
     QLabel* Label2 = nullptr;
-    QLabel* Label3 = nullptr;
     QLabel* Label4 = nullptr;
     QLabel* Image1 = nullptr;
-    QToolButton* SpeedButton1 = nullptr;
-    QTimer* Timer1 = nullptr;
 };
 
 } // namespace kv

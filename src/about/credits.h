@@ -14,6 +14,15 @@ inline const QString CreditEmail = QStringLiteral("kvental@example.org");
 inline const QString CreditWebPage = QStringLiteral("kvental.example.org");
 inline const QString CreditVersion = QStringLiteral(KVENTAL_VERSION);
 
+// The About window's three lines: place and year, programmer, name and version.
+// Leading blanks centre the lines under one another.
+inline QString aboutText()
+{
+    const QString indent1(18, QLatin1Char(' ')), indent3(14, QLatin1Char(' '));
+    return QStringLiteral("%1%2, %3\n Программист: %4\n%5КВЕНТАЛЬ  %6")
+        .arg(indent1, CreditCity, CreditYear, CreditProgrammer, indent3, CreditVersion);
+}
+
 // The one line that printing adds at the foot of the month page.
 inline QString creditLine()
 {

@@ -35,6 +35,21 @@ private:
     PrintHost& m_host;
 };
 
+// The seven names of one weekday header, pending events processed after each
+// and once more at the end.
+void drawHeaderRun(QImage& page, int x, QDate monday, const QLocale& locale,
+                   const std::function<void()>& processEvents)
+{
+    for (int n = 0; n < 7; ++n) {
+        {
+            QPainter painter(&page);
+            drawWeekdayName(painter, x + n * HeaderPitch, monday.addDays(n), locale);
+        }
+        processEvents();
+    }
+    processEvents();
+}
+
 } // namespace
 
 bool MonthPageComposer::composing()
@@ -79,7 +94,6 @@ void MonthPageComposer::layOutGrid(QImage& page, const Request& request, const H
     m_layout = layoutMonth(request.year, request.month, anchorSize(m_host.windowFont()));
     const QLocale locale = m_host.locale();
     std::size_t nextHeader = 0;
-    int progress = 0;
     hooks.pageShown(false);
     for (const GridCell& cell : m_layout.cells) {
         const PrintHost::Faces faces = m_host.redrawDay();
@@ -90,21 +104,11 @@ void MonthPageComposer::layOutGrid(QImage& page, const Request& request, const H
             drawDayNumber(painter, cell);
             drawCellFaces(painter, cell.anchor, faces);
         }
-        if (nextHeader < m_layout.headers.size() && m_layout.headers[nextHeader].day == cell.day) {
-            const int x = m_layout.headers[nextHeader++].x;
-            const QDate monday(request.year, request.month, cell.day);
-            for (int n = 0; n < 7; ++n) {
-                {
-                    QPainter painter(&page);
-                    drawWeekdayName(painter, x + n * HeaderPitch, monday.addDays(n), locale);
-                }
-                hooks.processEvents();
-            }
-            hooks.processEvents();
-        }
-        progress += 3;
-        hooks.progress(progress);
-        if (cell.column == 7 || cell.day == m_layout.daysInMonth)
+        if (nextHeader < m_layout.headers.size() && m_layout.headers[nextHeader].day == cell.day)
+            drawHeaderRun(page, m_layout.headers[nextHeader++].x, first.addDays(cell.day - 1),
+                          locale, hooks.processEvents);
+        hooks.progress(3 * cell.day);
+        if (cell.column == 7 || cell.day == m_layout.daysInMonth())
             hooks.processEvents();
     }
     hooks.pageShown(true);

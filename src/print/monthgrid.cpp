@@ -27,16 +27,11 @@ QPoint cellAnchor(int row, int column, QSize anchor)
 MonthLayout layoutMonth(int year, int month, QSize anchor)
 {
     MonthLayout layout;
-    layout.year = year;
-    layout.month = month;
     const QDate first(year, month, 1);
-    layout.startColumn = first.dayOfWeek();
-    layout.daysInMonth = first.daysInMonth();
-
     int headerX = 85;
     int row = 1;
-    int column = layout.startColumn;
-    for (int day = 1; day <= layout.daysInMonth; ++day) {
+    int column = first.dayOfWeek();
+    for (int day = 1; day <= first.daysInMonth(); ++day) {
         layout.cells.push_back({day, row, column, cellAnchor(row, column, anchor)});
         if (column == 1) {
             layout.headers.push_back({day, headerX});
@@ -47,7 +42,6 @@ MonthLayout layoutMonth(int year, int month, QSize anchor)
             ++row;
         }
     }
-    layout.rows = layout.cells.back().row;
     return layout;
 }
 

@@ -33,13 +33,14 @@ struct HeaderRun {
 };
 
 struct MonthLayout {
-    int year = 0;
-    int month = 0;       // 1 ... 12
-    int startColumn = 0; // weekday of the 1st, Monday = 1
-    int daysInMonth = 0;
-    int rows = 0; // week rows that hold a day
-    std::vector<GridCell> cells;
+    std::vector<GridCell> cells; // one for each day, in order
     std::vector<HeaderRun> headers;
+
+    int daysInMonth() const { return static_cast<int>(cells.size()); }
+    // The weekday of the 1st, Monday = 1.
+    int startColumn() const { return cells.empty() ? 0 : cells.front().column; }
+    // The week rows that hold a day.
+    int rows() const { return cells.empty() ? 0 : cells.back().row; }
 };
 
 inline constexpr int HeaderTop = 210;

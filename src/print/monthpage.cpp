@@ -123,15 +123,10 @@ void drawLegend(QPainter& painter, QSize page)
     painter.setBrush(Qt::NoBrush);
 }
 
-QString creditLineText()
-{
-    return creditLine();
-}
-
 void drawCreditLine(QPainter& painter, QSize page)
 {
     painter.setFont(pageFont(6));
-    drawOpaqueText(painter, {50, page.height() - 20}, creditLineText(), Qt::black, Qt::white);
+    drawOpaqueText(painter, {50, page.height() - 20}, creditLine(), Qt::black, Qt::white);
 }
 
 QRect printTarget(QSize printerPage)

@@ -51,7 +51,6 @@ void drawTitles(QPainter& painter, QSize page, const QString& title, const QStri
 void drawLegend(QPainter& painter, QSize page);
 // The credit line that printing adds: 6 pt black on white near the foot.
 void drawCreditLine(QPainter& painter, QSize page);
-QString creditLineText();
 
 // Printing and the paper-size view.
 

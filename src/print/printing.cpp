@@ -17,6 +17,13 @@ QStringList installedPrinters()
     return QPrinterInfo::availablePrinterNames();
 }
 
+QString chosenPrinterName(const QStringList& printers, int index)
+{
+    if (index >= 0 && index < printers.size())
+        return printers.at(index);
+    return index == -1 ? QPrinterInfo::defaultPrinterName() : QString();
+}
+
 QString monthListName(int month, const QLocale& locale)
 {
     QString name = locale.standaloneMonthName(month, QLocale::LongFormat);
@@ -43,18 +50,28 @@ void preparePdfPrinter(QPrinter& printer, const QString& path)
     printer.setFullPage(false);
 }
 
+static QSize wholeMillimetres(QSizeF size)
+{
+    return QSize(static_cast<int>(roundHalfEven(size.width())),
+                 static_cast<int>(roundHalfEven(size.height())));
+}
+
 QSize printableMillimetres(const QPrinter& printer)
 {
-    const QRectF area = printer.pageLayout().paintRect(QPageLayout::Millimeter);
-    return QSize(static_cast<int>(roundHalfEven(area.width())),
-                 static_cast<int>(roundHalfEven(area.height())));
+    return wholeMillimetres(printer.pageLayout().paintRect(QPageLayout::Millimeter).size());
 }
 
 QSize pdfSheetMillimetres()
 {
-    const QSizeF sheet = QPageSize(QPageSize::A4).size(QPageSize::Millimeter);
-    return QSize(static_cast<int>(roundHalfEven(sheet.width())),
-                 static_cast<int>(roundHalfEven(sheet.height())));
+    return wholeMillimetres(QPageSize(QPageSize::A4).size(QPageSize::Millimeter));
+}
+
+QSize pageMillimetres(const QString& printerName)
+{
+    if (printerName.isEmpty())
+        return pdfSheetMillimetres();
+    const QPrinter printer(QPrinterInfo::printerInfo(printerName), QPrinter::HighResolution);
+    return printer.isValid() ? printableMillimetres(printer) : pdfSheetMillimetres();
 }
 
 bool printMonthPage(QPrinter& printer, const QImage& page)

@@ -15,6 +15,9 @@ inline const QString PdfEntryName = QStringLiteral("PDF-файл");
 
 // The installed printers, in the system's order.
 QStringList installedPrinters();
+// The printer that a list index chooses: an installed printer by its index, the
+// system's default for -1, none (empty) for any other index, the PDF entry's too.
+QString chosenPrinterName(const QStringList& printers, int index);
 
 // A month's name as lists show it: nominative, first letter in capitals.
 QString monthListName(int month, const QLocale& locale);
@@ -29,6 +32,9 @@ void preparePdfPrinter(QPrinter& printer, const QString& path);
 QSize printableMillimetres(const QPrinter& printer);
 // The printable area of the PDF file's sheet.
 QSize pdfSheetMillimetres();
+// The printable area of a named printer's page; the PDF file's sheet stands in
+// for a printer that is not there, so the paper-size view never fails.
+QSize pageMillimetres(const QString& printerName);
 
 // One print job of one sheet: the month page stretched into the margins.
 // Returns false when the printer cannot start the job.

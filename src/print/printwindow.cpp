@@ -1,6 +1,7 @@
 #include "print/printwindow.h"
 
 #include "controls/ellipsebutton.h"
+#include "controls/formkit.h"
 #include "controls/panelkelv.h"
 #include "core/datevalue.h"
 #include "core/palette.h"
@@ -28,7 +29,6 @@ namespace {
 // The window's outer size 378 x 439 less a classic frame.
 constexpr QSize ClientSize(370, 407);
 constexpr int RevealStep = 4;
-constexpr int RevealStart = 10;
 constexpr int ComposeRadius = 38; // the seventh tick
 constexpr int RectangleRadius = 100;
 
@@ -49,13 +49,22 @@ void defaultShowMessage(QWidget* parent, const QString& text)
     QMessageBox::warning(parent, AppTitle, text);
 }
 
-QLabel* makeLabel(const QString& text, QWidget* parent, QPoint at, const char* name)
+TzelEllipseButton* makeEllipseButton(QWidget* parent, const QString& caption)
 {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QLatin1String(name));
-    label->adjustSize();
-    label->move(at);
-    return label;
+    auto* button = new TzelEllipseButton(parent);
+    button->setCaption(caption);
+    button->setColor(clBtnFace);
+    return button;
+}
+
+// An editable list whose typed text never becomes an item.
+QComboBox* makeEditableList(QWidget* parent, const QString& accessibleName)
+{
+    auto* list = new QComboBox(parent);
+    list->setAccessibleName(accessibleName);
+    list->setEditable(true);
+    list->setInsertPolicy(QComboBox::NoInsert);
+    return list;
 }
 
 } // namespace
@@ -67,19 +76,14 @@ TForm3::TForm3(PrintHost& host, Clock& clock, QWidget* parent)
 {
     setObjectName(QStringLiteral("Form3"));
     setWindowTitle(QStringLiteral("Предпросмотр и Печать"));
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, clInfoBk);
-    setPalette(palette);
+    setColour(this, QPalette::Window, clInfoBk);
     setAutoFillBackground(true);
     m_page.fill(Qt::white);
 
     buildControls();
     fillPrinterList();
     resize(ClientSize);
-    ProgressPercent = 0;
-    RevealRadiusX = RevealRadiusY = RevealStart;
     setReveal();
-    ScaleDivisor = 1;
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -96,28 +100,22 @@ void TForm3::buildControls()
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
 
-    ScrollBox1 = new QScrollArea(this);
+    auto* ScrollBox1 = new QScrollArea(this);
     ScrollBox1->setObjectName(QStringLiteral("ScrollBox1"));
     ScrollBox1->setFrameShape(QFrame::NoFrame);
     ScrollBox1->setWidgetResizable(false);
     m_scrollContent = new QWidget;
     m_scrollContent->setAutoFillBackground(true);
-    QPalette contentPalette = m_scrollContent->palette();
-    contentPalette.setColor(QPalette::Window, clInfoBk);
-    m_scrollContent->setPalette(contentPalette);
+    setColour(m_scrollContent, QPalette::Window, clInfoBk);
 
-    PaintBox1 = new PageView(m_scrollContent);
-    PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
+    PaintBox1 = place(new PageView(m_scrollContent), "PaintBox1", 0, 0, PageWidth, PageHeight);
     PaintBox1->setAccessibleName(QStringLiteral("Страница месяца"));
     PaintBox1->follow(&m_page);
-    PaintBox1->setGeometry(0, 0, PageWidth, PageHeight);
     PaintBox1->hide();
-    Image1 = new PageView(m_scrollContent);
-    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1 = place(new PageView(m_scrollContent), "Image1", 8, 8, 153, 185);
     Image1->setAccessibleName(QStringLiteral("Страница в размере листа"));
-    Image1->setGeometry(8, 8, 153, 185);
     Image1->hide();
-    Label1 = makeLabel(QStringLiteral("Wait"), m_scrollContent, {136, 184}, "Label1");
+    Label1 = placeLabel(m_scrollContent, "Label1", QStringLiteral("Wait"), 136, 184);
     QFont waitFont = pageFont(18);
     waitFont.setBold(true);
     Label1->setFont(waitFont);
@@ -126,67 +124,46 @@ void TForm3::buildControls()
     ScrollBox1->setWidget(m_scrollContent);
     layout->addWidget(ScrollBox1, 1);
 
-    tpanel_kelv1 = new tpanel_kelv(this);
+    auto* tpanel_kelv1 = new tpanel_kelv(this);
     tpanel_kelv1->setObjectName(QStringLiteral("tpanel_kelv1"));
     tpanel_kelv1->setFixedHeight(36);
     // Panels keep the button face colour of their own, not the window's.
-    QPalette panelPalette = tpanel_kelv1->palette();
-    panelPalette.setColor(QPalette::Window, clBtnFace);
-    tpanel_kelv1->setPalette(panelPalette);
+    setColour(tpanel_kelv1, QPalette::Window, clBtnFace);
     layout->addWidget(tpanel_kelv1);
 
-    zelEllipseButton1 = new TzelEllipseButton(tpanel_kelv1);
-    zelEllipseButton1->setObjectName(QStringLiteral("zelEllipseButton1"));
-    zelEllipseButton1->setCaption(QStringLiteral("Предпросмотр"));
-    zelEllipseButton1->setColor(clBtnFace);
-    zelEllipseButton1->setGeometry(8, 2, 105, 32);
+    auto* zelEllipseButton1 = place(makeEllipseButton(tpanel_kelv1, QStringLiteral("Предпросмотр")),
+                                    "zelEllipseButton1", 8, 2, 105, 32);
     connect(zelEllipseButton1, &TzelEllipseButton::clicked, this, &TForm3::SpeedButton2Click);
 
-    tpanel_kelv2 = new tpanel_kelv(tpanel_kelv1);
-    tpanel_kelv2->setObjectName(QStringLiteral("tpanel_kelv2"));
-    tpanel_kelv2->setGeometry(216, 3, 146, 30);
-    L_M = makeLabel(QStringLiteral("Месяц"), tpanel_kelv2, {72, -4}, "L_M");
-    L_Y = makeLabel(QStringLiteral("Год"), tpanel_kelv2, {2, -2}, "L_Y");
-    L_Year = makeLabel(QString::number(m_clock.today().year()), tpanel_kelv2, {2, 14}, "L_Year");
-    CB_Manz = new QComboBox(tpanel_kelv2);
-    CB_Manz->setObjectName(QStringLiteral("CB_Manz"));
+    auto* tpanel_kelv2 = place(new tpanel_kelv(tpanel_kelv1), "tpanel_kelv2", 216, 3, 146, 30);
+    L_M = placeLabel(tpanel_kelv2, "L_M", QStringLiteral("Месяц"), 72, -4);
+    placeLabel(tpanel_kelv2, "L_Y", QStringLiteral("Год"), 2, -2);
+    placeLabel(tpanel_kelv2, "L_Year", QString::number(m_clock.today().year()), 2, 14);
+    CB_Manz = place(new QComboBox(tpanel_kelv2), "CB_Manz", 41, 8, 96, 21);
     CB_Manz->setAccessibleName(QStringLiteral("Месяц"));
-    CB_Manz->setGeometry(41, 8, 96, 21);
     CB_Manz->setMaxVisibleItems(12);
     const QLocale locale = m_host.locale();
     for (int month = 1; month <= 12; ++month)
         CB_Manz->addItem(monthListName(month, locale));
     CB_Manz->setCurrentIndex(m_clock.today().month() - 1);
 
-    ComboBox1 = new QComboBox(tpanel_kelv1);
-    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
-    ComboBox1->setAccessibleName(QStringLiteral("Масштаб"));
-    ComboBox1->setEditable(true);
-    ComboBox1->setInsertPolicy(QComboBox::NoInsert);
+    ComboBox1 = place(makeEditableList(tpanel_kelv1, QStringLiteral("Масштаб")), "ComboBox1", 160,
+                      8, 53, 21);
     ComboBox1->addItems({QStringLiteral("100%"), QStringLiteral("75%"), QStringLiteral("50%")});
     ComboBox1->setCurrentIndex(1);
-    ComboBox1->setGeometry(160, 8, 53, 21);
     connect(ComboBox1, &QComboBox::currentTextChanged, this, &TForm3::ComboBox1Change);
 
-    zelEllipseButton2 = new TzelEllipseButton(tpanel_kelv1);
-    zelEllipseButton2->setObjectName(QStringLiteral("zelEllipseButton2"));
-    zelEllipseButton2->setCaption(QStringLiteral("Печать"));
-    zelEllipseButton2->setColor(clBtnFace);
-    zelEllipseButton2->setGeometry(104, 0, 50, 34);
+    auto* zelEllipseButton2 = place(makeEllipseButton(tpanel_kelv1, QStringLiteral("Печать")),
+                                    "zelEllipseButton2", 104, 0, 50, 34);
     connect(zelEllipseButton2, &TzelEllipseButton::clicked, this, &TForm3::SpeedButton3Click);
 
-    Button1 = new QPushButton(QStringLiteral("Принтер"), tpanel_kelv1);
-    Button1->setObjectName(QStringLiteral("Button1"));
-    Button1->setGeometry(363, 8, 49, 25);
+    auto* Button1 =
+        place(new QPushButton(QStringLiteral("Принтер"), tpanel_kelv1), "Button1", 363, 8, 49, 25);
     Button1->hide();
     connect(Button1, &QPushButton::clicked, this, &TForm3::Button1Click);
 
-    ComboBox2 = new QComboBox(tpanel_kelv1);
-    ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
-    ComboBox2->setAccessibleName(QStringLiteral("Принтер"));
-    ComboBox2->setEditable(true);
-    ComboBox2->setInsertPolicy(QComboBox::NoInsert);
-    ComboBox2->setGeometry(364, 8, 169, 21);
+    ComboBox2 = place(makeEditableList(tpanel_kelv1, QStringLiteral("Принтер")), "ComboBox2", 364,
+                      8, 169, 21);
 
     updateContentSize();
 }
@@ -199,7 +176,6 @@ void TForm3::fillPrinterList()
     ComboBox2->addItem(PdfEntryName);
     ComboBox2->setCurrentIndex(-1);
     ComboBox2->setEditText(QStringLiteral("принтеры"));
-    m_printerIndex = -1;
     connect(ComboBox2, &QComboBox::currentTextChanged, this, &TForm3::Button1Click);
 }
 
@@ -310,26 +286,10 @@ void TForm3::ComboBox1Change()
     SpeedButton4Click();
 }
 
-QSize TForm3::currentPageMillimetres() const
-{
-    // The PDF file's sheet stands in for a printer that is not there, so the
-    // view never fails.
-    QString name;
-    if (m_printerIndex >= 0 && m_printerIndex < m_printers.size())
-        name = m_printers.at(m_printerIndex);
-    else if (m_printerIndex == -1)
-        name = QPrinterInfo::defaultPrinterName();
-    if (name.isEmpty())
-        return pdfSheetMillimetres();
-    QPrinter printer(QPrinterInfo::printerInfo(name), QPrinter::HighResolution);
-    if (!printer.isValid())
-        return pdfSheetMillimetres();
-    return printableMillimetres(printer);
-}
-
 void TForm3::SpeedButton4Click()
 {
-    const QSize size = paperViewSize(currentPageMillimetres(), logicalDpiX(), ScaleDivisor);
+    const QSize millimetres = pageMillimetres(chosenPrinterName(m_printers, m_printerIndex));
+    const QSize size = paperViewSize(millimetres, logicalDpiX(), ScaleDivisor);
     QImage view(size, QImage::Format_RGB32);
     view.fill(Qt::white);
     {
@@ -344,8 +304,7 @@ void TForm3::SpeedButton4Click()
 void TForm3::updateContentSize()
 {
     QRect extent;
-    for (QWidget* child : {static_cast<QWidget*>(PaintBox1), static_cast<QWidget*>(Image1),
-                           static_cast<QWidget*>(Label1)})
+    for (const QWidget* child : std::initializer_list<const QWidget*>{PaintBox1, Image1, Label1})
         if (!child->isHidden())
             extent = extent.united(child->geometry());
     m_scrollContent->resize(std::max(extent.right() + 1, 1), std::max(extent.bottom() + 1, 1));
@@ -390,11 +349,8 @@ bool TForm3::printToPdf()
 
 bool TForm3::printToPrinter()
 {
-    QString name;
-    if (m_printerIndex >= 0 && m_printerIndex < m_printers.size())
-        name = m_printers.at(m_printerIndex);
-    else
-        name = QPrinterInfo::defaultPrinterName();
+    // The PDF entry never comes here: SpeedButton3Click writes the file instead.
+    const QString name = chosenPrinterName(m_printers, m_printerIndex);
     if (name.isEmpty()) {
         report(QStringLiteral("Не найден ни один принтер.\nЧтобы сохранить страницу в файл, "
                               "выберите в списке принтеров «%1».")

@@ -9,16 +9,11 @@
 
 class QComboBox;
 class QLabel;
-class QPrinter;
-class QPushButton;
-class QScrollArea;
 class QTimer;
 
 namespace kv {
 
 class PageView;
-class TzelEllipseButton;
-class tpanel_kelv;
 
 // The preview and print window: the month page of the selected person, the
 // month choice, three scales, the printer list (ending with a PDF file) and
@@ -70,7 +65,6 @@ private:
     void setReveal();
     void runPending();
     void updateContentSize();
-    QSize currentPageMillimetres() const;
     bool printToPdf();
     bool printToPrinter();
     void report(const QString& text);
@@ -86,24 +80,18 @@ private:
     SaveFileAsker m_askSaveFile;
     MessageSink m_showMessage;
 
-    tpanel_kelv* tpanel_kelv1 = nullptr;
-    tpanel_kelv* tpanel_kelv2 = nullptr;
-    TzelEllipseButton* zelEllipseButton1 = nullptr;
-    TzelEllipseButton* zelEllipseButton2 = nullptr;
+    // The controls that the handlers use; the others live on as children only.
     QLabel* L_M = nullptr;
-    QLabel* L_Y = nullptr;
-    QLabel* L_Year = nullptr;
     QComboBox* CB_Manz = nullptr;
     QComboBox* ComboBox1 = nullptr;
-    QPushButton* Button1 = nullptr;
     QComboBox* ComboBox2 = nullptr;
-    QScrollArea* ScrollBox1 = nullptr;
     QWidget* m_scrollContent = nullptr;
     PageView* PaintBox1 = nullptr;
     PageView* Image1 = nullptr;
     QLabel* Label1 = nullptr;
     QTimer* Timer1 = nullptr;
 
+    // The window opens as a 20 x 20 oval.
     quint16 ProgressPercent = 0;
     quint16 ScaleDivisor = 1;
     qint32 RevealRadiusX = 10;

@@ -78,9 +78,9 @@ private Q_SLOTS:
         QFETCH(QPoint, lastCell);
 
         const MonthLayout layout = layoutMonth(year, month, QSize(43, 13));
-        QCOMPARE(layout.startColumn, startColumn);
-        QCOMPARE(layout.daysInMonth, days);
-        QCOMPARE(layout.rows, rows);
+        QCOMPARE(layout.startColumn(), startColumn);
+        QCOMPARE(layout.daysInMonth(), days);
+        QCOMPARE(layout.rows(), rows);
         QCOMPARE(int(layout.cells.size()), days);
         QCOMPARE(layout.cells.front().row, 1);
         QCOMPARE(layout.cells.front().column, startColumn);
