@@ -4,12 +4,12 @@
 #include "compare/comparewindow.h"
 #include "controls/datepicker.h"
 #include "controls/faces.h"
+#include "controls/kelv1image.h"
 #include "controls/raisedpopupmenu.h"
 #include "core/dateformat.h"
 #include "forecast/forecastreport.h"
 #include "forecast/forecastwindow.h"
 #include "main/appsetup.h"
-#include "main/imagebox.h"
 #include "main/mainprinthost.h"
 #include "print/printwindow.h"
 #include "register/personeditor.h"
@@ -281,7 +281,7 @@ void TForm1::setAppIcon(int face)
     setWindowIcon(QApplication::windowIcon());
 }
 
-void TForm1::ShowPotential(int period, ImageBox* image, QLabel* holderLabel)
+void TForm1::ShowPotential(int period, TKelv1_Image* image, QLabel* holderLabel)
 {
     bool ok = false;
     const int day = holderLabel->text().toInt(&ok);
@@ -293,8 +293,7 @@ void TForm1::ShowPotential(int period, ImageBox* image, QLabel* holderLabel)
     static const char16_t* const faceNames[] = {u"",       u"смех", u"улыбка", u"спокойствие",
                                                 u"грусть", u"гнев"};
     image->setAccessibleDescription(QString::fromUtf16(faceNames[face]));
-    image->setPixmap(facePixmap(face));
-    image->resize(32, 32);
+    image->setPicture(facePixmap(face));
 }
 
 // ---- the chart -----------------------------------------------------------------
@@ -338,9 +337,9 @@ void TForm1::Image11Paint()
     } else {
         publish(out);
     }
-    Image11->setImage(out.chart);
-    PB2->setImage(out.stripShown);
-    PB1->setImage(out.monthStrip);
+    Image11->setPicture(out.chart);
+    PB2->setPicture(out.stripShown);
+    PB1->setPicture(out.monthStrip);
     m_lastChart = std::move(out);
 }
 
@@ -354,7 +353,7 @@ QImage TForm1::compareChart(Cycle cycle, DateValue firstBirth, DateValue secondB
     ChartOutput out = renderChart(in);
     publish(out);
     // The month strip is drawn straight onto this window in every mode.
-    PB1->setImage(out.monthStrip);
+    PB1->setPicture(out.monthStrip);
     return out.compareCharts[static_cast<std::size_t>(cycle)];
 }
 
@@ -410,7 +409,7 @@ void TForm1::setClientSizeByProgram(QSize clientSize)
 
 QPixmap TForm1::facePicture(Cycle cycle) const
 {
-    return m_faces[static_cast<std::size_t>(cycle)]->pixmap();
+    return QPixmap::fromImage(m_faces[static_cast<std::size_t>(cycle)]->picture());
 }
 
 void TForm1::syncAfterRegisterChange()

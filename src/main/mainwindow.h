@@ -22,9 +22,9 @@ class QPushButton;
 namespace kv {
 
 class DatePicker;
-class ImageBox;
 class PersonModel;
 class RaisedPopupMenu;
+class TKelv1_Image;
 class TzelEllipseButton;
 
 // The main window: the chart of the selected person around the current date,
@@ -87,7 +87,7 @@ public Q_SLOTS:
     void zelEllipseButton5Click();
     void Timer1Timer();
     void Image11Paint();
-    void ShowPotential(int period, ImageBox* image, QLabel* holderLabel);
+    void ShowPotential(int period, TKelv1_Image* image, QLabel* holderLabel);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -118,9 +118,9 @@ private:
     std::function<void(QWidget*)> m_childHook;
 
     // Controls, named as the window's designer names them.
-    ImageBox* PB1 = nullptr;
-    ImageBox* Image11 = nullptr;
-    ImageBox* PB2 = nullptr;
+    TKelv1_Image* PB1 = nullptr;
+    TKelv1_Image* Image11 = nullptr;
+    TKelv1_Image* PB2 = nullptr;
     QFrame* Panel1 = nullptr;
     QComboBox* CB_Fio = nullptr;
     DatePicker* DateTimePicker1 = nullptr;
@@ -133,8 +133,8 @@ private:
     QToolButton* SB2 = nullptr;
     QPushButton* Button1 = nullptr;
     QLabel* Label2 = nullptr;
-    std::array<QLabel*, CycleCount> m_holders{}; // Label3, Label6, Label7, Label16
-    std::array<ImageBox*, CycleCount> m_faces{}; // Image6 ... Image9
+    std::array<QLabel*, CycleCount> m_holders{};     // Label3, Label6, Label7, Label16
+    std::array<TKelv1_Image*, CycleCount> m_faces{}; // Image6 ... Image9
     RaisedPopupMenu* PopupMenu1 = nullptr;
     QAction* Menu_about = nullptr;
     QAction* Menu_print = nullptr;

@@ -6,9 +6,9 @@
 #include "controls/faces.h"
 #include "controls/fieldcombobox.h"
 #include "controls/formkit.h"
+#include "controls/kelv1image.h"
 #include "controls/raisedpopupmenu.h"
 #include "core/palette.h"
-#include "main/imagebox.h"
 #include "register/personmodel.h"
 
 #include <QAction>
@@ -179,20 +179,22 @@ void TForm1::buildControls()
                 [this, w](const QPoint& pos) { PopupMenu1->popupAt(w->mapToGlobal(pos)); });
     };
 
-    PB1 = new ImageBox(this);
-    PB1->setObjectName(QStringLiteral("PB1"));
+    // The paint boxes show what the renderer drew, on the tooltip colour.
+    const auto paintBox = [this](const char* name) {
+        auto* box = new TKelv1_Image(this);
+        box->setObjectName(QLatin1String(name));
+        setColour(box, QPalette::Window, clInfoBk);
+        box->setAutoFillBackground(true);
+        return box;
+    };
+    PB1 = paintBox("PB1");
     PB1->setFixedHeight(21);
-    PB1->setBackground(clInfoBk);
-    Image11 = new ImageBox(this);
-    Image11->setObjectName(QStringLiteral("Image11"));
-    Image11->setBackground(clInfoBk);
+    Image11 = paintBox("Image11");
     Image11->setAccessibleName(QStringLiteral("График биоритмов"));
     Image11->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     Image11->setMinimumSize(1, 1);
-    PB2 = new ImageBox(this);
-    PB2->setObjectName(QStringLiteral("PB2"));
+    PB2 = paintBox("PB2");
     PB2->setFixedHeight(19);
-    PB2->setBackground(clInfoBk);
     Panel1 = new QFrame(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
@@ -349,8 +351,9 @@ void TForm1::buildPanel(QFrame* panel)
     for (int i = 0; i < CycleCount; ++i) {
         const auto n = static_cast<std::size_t>(i);
         const CycleInfo& info = cycleTable()[n];
-        m_faces[n] = place(new ImageBox(panel), info.faceImage, facePlaces[n].x(),
+        m_faces[n] = place(new TKelv1_Image(panel), info.faceImage, facePlaces[n].x(),
                            facePlaces[n].y(), 30, 30);
+        m_faces[n]->setAutoSize(true);
         m_faces[n]->setToolTip(faceHints[n]);
         m_faces[n]->setProperty("face", int(NoFace));
         m_faces[n]->setAccessibleName(QString::fromUtf16(info.caption) +
@@ -363,8 +366,8 @@ void TForm1::buildPanel(QFrame* panel)
     // The five faces, hidden: the indicators and the icon animation show copies.
     for (int face = Laughing; face <= Angry; ++face) {
         const QByteArray name = "Image" + QByteArray::number(face);
-        auto* image = place(new ImageBox(panel), name.constData(), 320, 8, 32, 32);
-        image->setPixmap(facePixmap(face));
+        auto* image = place(new TKelv1_Image(panel), name.constData(), 320, 8, 32, 32);
+        image->setPicture(facePixmap(face));
         image->hide();
     }
 

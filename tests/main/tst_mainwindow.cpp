@@ -2,10 +2,10 @@
 
 #include "controls/datepicker.h"
 #include "controls/ellipsebutton.h"
+#include "controls/kelv1image.h"
 #include "core/palette.h"
 #include "forecast/forecastwindow.h"
 #include "main/appsetup.h"
-#include "main/imagebox.h"
 #include "main/mainwindow.h"
 #include "register/personmodel.h"
 
@@ -83,13 +83,13 @@ private Q_SLOTS:
             f.form->geometry().center() - f.form->screen()->availableGeometry().center();
         QVERIFY2(offset.manhattanLength() <= 40,
                  qPrintable(QStringLiteral("%1, %2").arg(offset.x()).arg(offset.y())));
-        QCOMPARE(f.find<ImageBox>("Image11")->size(), QSize(382, 123));
+        QCOMPARE(f.find<TKelv1_Image>("Image11")->size(), QSize(382, 123));
         QCOMPARE(f.form->dayWidth(), 27);
         const qint64 lived = QDate(1976, 6, 15).daysTo(Today);
         QCOMPARE(f.find<QLabel>("Label2")->text(), QString::number(lived));
         // Every face is set once a date is shown.
         for (const char* name : {"Image6", "Image7", "Image8", "Image9"})
-            QVERIFY2(f.find<ImageBox>(name)->hasPicture(), name);
+            QVERIFY2(!f.find<TKelv1_Image>(name)->picture().isNull(), name);
     }
 
     void dayButtonsThenResizeReturnToToday()
@@ -152,14 +152,14 @@ private Q_SLOTS:
         std::array<QVariant, 4> faces;
         const char* names[] = {"Image6", "Image7", "Image8", "Image9"};
         for (int i = 0; i < 4; ++i)
-            faces[i] = f.find<ImageBox>(names[i])->property("face");
+            faces[i] = f.find<TKelv1_Image>(names[i])->property("face");
         const auto before = f.form->publishedDays();
         f.find<QAction>("N7")->trigger();
         QVERIFY(f.find<QAction>("N7")->isChecked());
         QVERIFY(!f.find<QAction>("N6")->isChecked());
         QVERIFY(f.form->publishedDays() != before);
         for (int i = 0; i < 4; ++i)
-            QCOMPARE(f.find<ImageBox>(names[i])->property("face"), faces[i]);
+            QCOMPARE(f.find<TKelv1_Image>(names[i])->property("face"), faces[i]);
     }
 
     void storedOptionsAndPersonsAreShown()
@@ -222,9 +222,9 @@ private Q_SLOTS:
         QVERIFY(f.find<QLabel>("Label2")->text().isEmpty());
         // The band of days stays whole: no curves, but the weekday names with
         // the Sunday (today) in red.
-        const QImage chart = f.find<ImageBox>("Image11")->image();
+        const QImage chart = f.find<TKelv1_Image>("Image11")->picture();
         QCOMPARE(chart.size(), QSize(382, 123));
-        const QImage strip = f.find<ImageBox>("PB2")->image();
+        const QImage strip = f.find<TKelv1_Image>("PB2")->picture();
         QCOMPARE(strip.size(), QSize(382, 19));
         int red = 0;
         for (int y = 0; y < strip.height(); ++y)
