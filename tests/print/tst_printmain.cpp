@@ -7,6 +7,7 @@
 #include "pagetools.h"
 #include "print/monthcomposer.h"
 #include "print/printwindow.h"
+#include "quietplatform.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -17,12 +18,26 @@ using namespace pagetools;
 
 namespace {
 
-QtMessageHandler previousHandler = nullptr;
-void dropPlatformWarnings(QtMsgType type, const QMessageLogContext& context, const QString& text)
+Clock& fixedAt(Clock& clock, QDate today)
 {
-    if (!text.startsWith(QStringLiteral("This plugin does not support")))
-        previousHandler(type, context, text);
+    clock.setFixedToday(today);
+    return clock;
 }
+
+// The real main window with a fixed "today" and its own settings file, shown.
+struct ShownMainWindow {
+    ShownMainWindow()
+    {
+        main.show();
+        before = main.size();
+    }
+
+    MaskWarningFilter filter;
+    QTemporaryDir dir;
+    Clock clock;
+    TForm1 main{fixedAt(clock, QDate(2026, 6, 15)), dir.filePath("MY11.INI")};
+    QSize before; // the size as shown
+};
 
 } // namespace
 
@@ -30,24 +45,17 @@ void dropPlatformWarnings(QtMsgType type, const QMessageLogContext& context, con
 class TestPrintWithMainWindow : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void initTestCase() { previousHandler = qInstallMessageHandler(dropPlatformWarnings); }
-    void cleanupTestCase() { qInstallMessageHandler(previousHandler); }
-
     void compositionLeavesTheWindowAtTheSixteenth()
     {
-        QTemporaryDir dir;
-        Clock clock;
-        clock.setFixedToday(QDate(2026, 6, 15));
-        TForm1 main(clock, dir.filePath("MY11.INI"));
-        main.show();
-        const QSize before = main.size();
+        ShownMainWindow w;
+        TForm1& main = w.main;
         MainPrintHost host(main);
-        QCOMPARE(host.outerSize(), before + QSize(8, 32));
+        QCOMPARE(host.outerSize(), w.before + QSize(8, 32));
 
         MonthPageComposer composer(host);
         QImage page;
         QVERIFY(composer.compose(page, {2026, 3, QStringLiteral("Месяц Март")}, {}));
-        QCOMPARE(main.size(), before);
+        QCOMPARE(main.size(), w.before);
         QCOMPARE(main.daysEachSide(), 7);
         QCOMPARE(dateOf(main.currentDate()), QDate(2026, 3, 16));
 
@@ -63,12 +71,8 @@ private Q_SLOTS:
 
     void printCommandOpensTheComposedPreview()
     {
-        QTemporaryDir dir;
-        Clock clock;
-        clock.setFixedToday(QDate(2026, 6, 15));
-        TForm1 main(clock, dir.filePath("MY11.INI"));
-        main.show();
-        const QSize before = main.size();
+        ShownMainWindow w;
+        TForm1& main = w.main;
         QImage composed;
         bool sawPreview = false;
         main.setChildWindowHook([&](QWidget* window) {
@@ -95,17 +99,14 @@ private Q_SLOTS:
         QVERIFY(!composed.isNull());
         QVERIFY(countColour(composed, QRect(0, 0, 553, 22), qRgb(0, 0, 255)) > 50);
         QVERIFY(countColour(composed, QRect(15, 50, 528, 128), qRgb(0xFF, 0xFF, 0xE1)) > 528 * 90);
-        QCOMPARE(main.size(), before);
+        QCOMPARE(main.size(), w.before);
         QCOMPARE(main.daysEachSide(), 7);
     }
 
     void aboutCommandOpensTheOval()
     {
-        QTemporaryDir dir;
-        Clock clock;
-        clock.setFixedToday(QDate(2026, 6, 15));
-        TForm1 main(clock, dir.filePath("MY11.INI"));
-        main.show();
+        ShownMainWindow w;
+        TForm1& main = w.main;
         QRegion shape;
         main.setChildWindowHook([&](QWidget* window) {
             if (auto* about = qobject_cast<TForm2*>(window)) {

@@ -6,6 +6,7 @@
 #include "print/pageview.h"
 #include "print/printing.h"
 #include "print/printwindow.h"
+#include "quietplatform.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -24,24 +25,6 @@ using namespace kv;
 using namespace pagetools;
 
 namespace {
-
-// The offscreen platform cannot shape windows (nor pass on size hints) and says
-// so at every step of the opening animation; masks are tested as regions.
-class MaskWarningFilter {
-public:
-    MaskWarningFilter() { s_previous = qInstallMessageHandler(&MaskWarningFilter::handle); }
-    ~MaskWarningFilter() { qInstallMessageHandler(s_previous); }
-    MaskWarningFilter(const MaskWarningFilter&) = delete;
-    MaskWarningFilter& operator=(const MaskWarningFilter&) = delete;
-
-private:
-    static void handle(QtMsgType type, const QMessageLogContext& context, const QString& text)
-    {
-        if (!text.startsWith(QStringLiteral("This plugin does not support")))
-            s_previous(type, context, text);
-    }
-    static inline QtMessageHandler s_previous = nullptr;
-};
 
 // A window with a fixed "today", shown, its opening animation stopped so that
 // each test drives it.
@@ -91,16 +74,6 @@ QList<QImage> rasterise(const QString& pdf, const QString& folder)
     for (const QString& file : files)
         pages << QImage(QDir(folder).filePath(file)).convertToFormat(QImage::Format_RGB32);
     return pages;
-}
-
-QRect darkBounds(const QImage& image)
-{
-    QRect bounds;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (qGray(image.pixel(x, y)) < 128)
-                bounds = bounds.united(QRect(x, y, 1, 1));
-    return bounds;
 }
 
 } // namespace
@@ -376,15 +349,11 @@ private Q_SLOTS:
         QVERIFY(std::abs(sheet.width() - 413) <= 1 && std::abs(sheet.height() - 585) <= 1);
         const QRect expected = printTarget(sheet.size());
         const QRect found = darkBounds(sheet);
-        QVERIFY2(std::abs(found.left() - expected.left()) <= 2 &&
-                     std::abs(found.top() - expected.top()) <= 2 &&
-                     std::abs(found.right() - expected.right()) <= 2 &&
-                     std::abs(found.bottom() - expected.bottom()) <= 2,
-                 qPrintable(QStringLiteral("found %1,%2 %3x%4")
-                                .arg(found.x())
-                                .arg(found.y())
-                                .arg(found.width())
-                                .arg(found.height())));
+        QVERIFY2(near(found, expected, 2), qPrintable(QStringLiteral("found %1,%2 %3x%4")
+                                                          .arg(found.x())
+                                                          .arg(found.y())
+                                                          .arg(found.width())
+                                                          .arg(found.height())));
 
         // Printing again draws the credit line at the same place: the same sheet.
         f.form->setSaveFileAsker(

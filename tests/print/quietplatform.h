@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+// The offscreen platform cannot shape windows (nor pass on size hints) and says
+// so at every step of an opening animation; masks are tested as regions. While
+// it lives, this drops those warnings and passes every other message on.
+class MaskWarningFilter {
+public:
+    MaskWarningFilter() { s_previous = qInstallMessageHandler(&MaskWarningFilter::handle); }
+    ~MaskWarningFilter() { qInstallMessageHandler(s_previous); }
+    MaskWarningFilter(const MaskWarningFilter&) = delete;
+    MaskWarningFilter& operator=(const MaskWarningFilter&) = delete;
+
+private:
+    static void handle(QtMsgType type, const QMessageLogContext& context, const QString& text)
+    {
+        if (!text.startsWith(QStringLiteral("This plugin does not support")))
+            s_previous(type, context, text);
+    }
+    static inline QtMessageHandler s_previous = nullptr;
+};
