@@ -114,7 +114,7 @@ QString analysisParagraph(AnalysisEntry entry)
     const QString body = QString::fromUtf16(text.body);
     if (!isClassEntry(entry))
         return body;
-    return QString::fromUtf16(text.heading) + QString::fromUtf16(CompareBreak) + body;
+    return QString::fromUtf16(text.heading) + ReportBreak + body;
 }
 
 int analysisClass(const AnalysisValues& values)
@@ -160,7 +160,7 @@ std::vector<AnalysisEntry> analysisEntries(const AnalysisValues& values)
 
 QString analysisText(const AnalysisValues& values)
 {
-    const QString gap = QString::fromUtf16(CompareBreak).repeated(2);
+    const QString gap = ReportBreak + ReportBreak;
     QString text;
     for (AnalysisEntry entry : analysisEntries(values)) {
         if (!isClassEntry(entry))
@@ -172,10 +172,9 @@ QString analysisText(const AnalysisValues& values)
 
 QString comparisonReport(const QString& name1, const QString& name2, const AnalysisValues& values)
 {
-    const QString lineBreak = QString::fromUtf16(CompareBreak);
-    return QStringLiteral("    -=  Результат Анализа сравнения  =-") + lineBreak +
+    return QStringLiteral("    -=  Результат Анализа сравнения  =-") + ReportBreak +
            QStringLiteral("Сравниваются биоритмы ") + name1 + QStringLiteral(" и ") + name2 +
-           lineBreak + analysisText(values);
+           ReportBreak + analysisText(values);
 }
 
 } // namespace kv

@@ -1,15 +1,13 @@
 #pragma once
 
 #include "compare/compatibility.h"
+#include "core/textbreak.h"
 
 #include <QString>
 #include <array>
 #include <vector>
 
 namespace kv {
-
-// Line break of the comparison texts: LF, then CR.
-inline constexpr char16_t CompareBreak[] = u"\n\r";
 
 // The paragraphs of the analysis text: nine class paragraphs, one of each
 // per-cycle pair (compatible / not), and the closing paragraph.
@@ -52,7 +50,7 @@ int analysisClass(const AnalysisValues& values);
 // emotional, physical and the closing paragraph.
 std::vector<AnalysisEntry> analysisEntries(const AnalysisValues& values);
 
-// The class paragraph, then every further paragraph after two breaks.
+// The class paragraph, then every further paragraph after two ReportBreaks.
 QString analysisText(const AnalysisValues& values);
 
 // The text of the comparison window's report panel.

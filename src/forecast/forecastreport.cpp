@@ -1,5 +1,6 @@
 #include "forecast/forecastreport.h"
 
+#include "core/textbreak.h"
 #include "forecast/forecastrules.h"
 
 namespace kv {
@@ -33,7 +34,7 @@ QString forecastNumberLine(Cycle cycle, double sine, int day, const QLocale& loc
         number = zero;
     return QString::fromUtf16(format.label) + number + QString(format.padding, QLatin1Char(' ')) +
            QString::fromUtf16(format.separator) + QString::number(day) +
-           QString::fromUtf16(format.dayText) + ForecastBreak;
+           QString::fromUtf16(format.dayText) + ReportBreak;
 }
 
 QString forecastReport(const QString& mainCaption, DateValue current,
@@ -46,13 +47,13 @@ QString forecastReport(const QString& mainCaption, DateValue current,
         readings[c] = readCycle(dayNumbers[c], periods[c]);
         lines += forecastNumberLine(static_cast<Cycle>(c), readings[c].sine, dayNumbers[c], locale);
     }
-    lines += ForecastBreak;
+    lines += ReportBreak;
     lines += forecastText(readings[Intellectual].value, readings[Emotional].value,
                           readings[Physical].value, readings[Intuitive].value);
 
     const QString date = dateOf(current).toString(QStringLiteral("dd.MM.yyyy"));
     return QStringLiteral(" На экране отображены  ") + mainCaption + QStringLiteral(" за ") + date +
-           ForecastBreak + ForecastBreak + lines;
+           ReportBreak + ReportBreak + lines;
 }
 
 int forecastScrollRange(int textWidth, int textHeight, int outerWidth)
@@ -61,12 +62,6 @@ int forecastScrollRange(int textWidth, int textHeight, int outerWidth)
     const int wrapped = lineWidth > 0 ? textWidth / lineWidth : 0;
     const qint64 product = static_cast<qint64>(textHeight) * (wrapped + 10);
     return static_cast<int>(roundHalfEven(1.5 * static_cast<double>(product))) + 40;
-}
-
-QString forecastDisplayText(const QString& report)
-{
-    QString text = report;
-    return text.replace(ForecastBreak, QStringLiteral("\n"));
 }
 
 } // namespace kv

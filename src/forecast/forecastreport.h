@@ -15,7 +15,7 @@ using CycleDayNumbers = std::array<int, CycleCount>;
 
 // The report of the forecast command: a heading with the caption and the
 // current date, one number line per cycle, then the forecast prose. Lines break
-// with ForecastBreak; numbers use the locale's decimal separator.
+// with ReportBreak; numbers use the locale's decimal separator.
 QString forecastReport(const QString& mainCaption, DateValue current,
                        const CycleDayNumbers& dayNumbers, const Periods& periods,
                        const QLocale& locale);
@@ -26,8 +26,5 @@ QString forecastNumberLine(Cycle cycle, double sine, int day, const QLocale& loc
 // Vertical scroll range for a report that measures textWidth × textHeight
 // pixels as one line, shown in a window outerWidth pixels wide.
 int forecastScrollRange(int textWidth, int textHeight, int outerWidth);
-
-// The report as a text control shows it: every ForecastBreak a plain line feed.
-QString forecastDisplayText(const QString& report);
 
 } // namespace kv

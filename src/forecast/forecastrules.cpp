@@ -47,7 +47,7 @@ public:
     void breaks(int count)
     {
         for (int k = 0; k < count; ++k)
-            out += ForecastBreak;
+            out += ReportBreak;
     }
     void entry(bool when, int id, int breaksBefore)
     {

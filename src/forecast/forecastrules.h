@@ -1,12 +1,10 @@
 #pragma once
 
+#include "core/textbreak.h"
+
 #include <QString>
 
 namespace kv {
-
-// The line break of the forecast and its report: LF followed by CR, in that
-// order. Windows showing the text turn it into an ordinary line break.
-inline const QString ForecastBreak = QStringLiteral("\n\r");
 
 // The position of a cycle on a day, as the forecast sees it.
 struct CycleReading {

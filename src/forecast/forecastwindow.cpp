@@ -1,15 +1,12 @@
 #include "forecast/forecastwindow.h"
 
 #include "controls/formkit.h"
-
-#include "core/palette.h"
+#include "core/textbreak.h"
 #include "forecast/forecastreport.h"
-#include "forecast/forecastrules.h"
 
 #include <QFontMetrics>
 #include <QLabel>
 #include <QScrollArea>
-#include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace kv {
@@ -55,13 +52,13 @@ void TForm5::SetForecastText(const QString& report)
     // Measured as one line in the window's own font; the breaks take no room.
     const QFontMetrics metrics(font());
     QString oneLine = report;
-    oneLine.remove(ForecastBreak);
+    oneLine.remove(ReportBreak);
     range = forecastScrollRange(metrics.horizontalAdvance(oneLine), metrics.height(),
                                 ClientWidth + FrameWidth);
     // A minimum rather than a fixed height: where the estimate falls short the
     // text still grows to its wrapped height, so no line is out of reach.
     StaticText1->setMinimumHeight(range);
-    StaticText1->setText(forecastDisplayText(report));
+    StaticText1->setText(withPlainBreaks(report));
 }
 
 void TForm5::showForecast(QWidget* parent, const QString& report)

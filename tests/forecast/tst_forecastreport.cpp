@@ -1,6 +1,7 @@
 #include "testmain.h"
 
 #include "core/biorhythm.h"
+#include "core/textbreak.h"
 #include "forecast/forecastreport.h"
 #include "forecast/forecastrules.h"
 
@@ -129,7 +130,7 @@ private Q_SLOTS:
 
     void displayTextHasPlainLineFeeds()
     {
-        const QString shown = forecastDisplayText(QStringLiteral("a\n\r\n\rb\n\rc"));
+        const QString shown = withPlainBreaks(QStringLiteral("a\n\r\n\rb\n\rc"));
         QCOMPARE(shown, QStringLiteral("a\n\nb\nc"));
     }
 };
