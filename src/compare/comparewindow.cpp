@@ -9,6 +9,7 @@
 #include "controls/datepicker.h"
 #include "controls/kelv1image.h"
 #include "core/palette.h"
+#include "core/textbreak.h"
 #include "main/mainwindow.h"
 #include "register/personmodel.h"
 
@@ -31,10 +32,9 @@ constexpr DateValue DesignBirthDate = 27926.5044569444;
 QLabel* label(QWidget* parent, const char* name, const QString& text, int x, int y,
               const QColor& colour)
 {
-    auto* l = place(new QLabel(text, parent), name, x, y, 0, 0);
+    QLabel* l = placeLabel(parent, name, text, x, y);
     l->setAttribute(Qt::WA_TranslucentBackground);
     setColour(l, QPalette::WindowText, colour);
-    l->adjustSize();
     return l;
 }
 
@@ -168,32 +168,40 @@ void TForm4::FillPersonLists()
     const int count = m_form1.persons().count();
     CB_Fio->setCurrentIndex(count > 0 ? 0 : -1);
     CB_Fio2->setCurrentIndex(count >= 2 ? 1 : count > 0 ? 0 : -1);
-    CB_FioChange();
-    CB_Fio2Change();
-    Button1Click();
+    showSelectedPersons();
 }
 
 void TForm4::CB_FioChange()
 {
-    if (const TFIO* person = m_form1.persons().record(CB_Fio->currentIndex())) {
-        const QSignalBlocker quiet(DateTimePicker1);
-        DateTimePicker1->setDateOf(person->BirthDate);
-    }
+    showBirthDate(*CB_Fio, *DateTimePicker1);
     Button1Click();
 }
 
 void TForm4::CB_Fio2Change()
 {
-    if (const TFIO* person = m_form1.persons().record(CB_Fio2->currentIndex())) {
-        const QSignalBlocker quiet(DateTimePicker2);
-        DateTimePicker2->setDateOf(person->BirthDate);
+    showBirthDate(*CB_Fio2, *DateTimePicker2);
+    Button1Click();
+}
+
+void TForm4::showBirthDate(const QComboBox& list, DatePicker& picker)
+{
+    // Set quietly: only a date the user edits goes back into the register.
+    if (const TFIO* person = m_form1.persons().record(list.currentIndex())) {
+        const QSignalBlocker quiet(&picker);
+        picker.setDateOf(person->BirthDate);
     }
+}
+
+void TForm4::showSelectedPersons()
+{
+    showBirthDate(*CB_Fio, *DateTimePicker1);
+    showBirthDate(*CB_Fio2, *DateTimePicker2);
     Button1Click();
 }
 
 void TForm4::DateTimePicker1Change()
 {
-    // Only a date the user edits comes here; the pickers are set quietly.
+    // Only a date the user edits comes here.
     m_form1.persons().setBirthDate(CB_Fio->currentIndex(), DateTimePicker1->value());
     Button1Click();
 }
@@ -238,9 +246,7 @@ void TForm4::Button1Click()
                                        image->size()));
     }
 
-    // The report breaks its lines with LF CR; shown as plain line breaks.
-    QString report = comparisonReport(name1, name2, result.analysis);
-    StaticText1->setText(report.replace(QString::fromUtf16(CompareBreak), QStringLiteral("\n")));
+    StaticText1->setText(withPlainBreaks(comparisonReport(name1, name2, result.analysis)));
     setScrollRange(ReportScrollRange);
 }
 
@@ -275,7 +281,8 @@ void TForm4::watchRegister()
     connect(&model, &QAbstractItemModel::rowsRemoved, this, &TForm4::registerRowsRemoved);
     connect(&model, &QAbstractItemModel::rowsInserted, this, &TForm4::registerRowsInserted);
     connect(&model, &QAbstractItemModel::dataChanged, this, &TForm4::registerDataChanged);
-    connect(&model, &QAbstractItemModel::modelReset, this, &TForm4::registerReset);
+    // A register replaced as a whole is chosen from as on opening.
+    connect(&model, &QAbstractItemModel::modelReset, this, &TForm4::FillPersonLists);
 }
 
 void TForm4::registerRowsRemoved()
@@ -302,29 +309,6 @@ void TForm4::registerDataChanged(const QModelIndex& topLeft, const QModelIndex& 
     const auto shown = [&](int row) { return row >= topLeft.row() && row <= bottomRight.row(); };
     if (shown(CB_Fio->currentIndex()) || shown(CB_Fio2->currentIndex()))
         showSelectedPersons();
-}
-
-void TForm4::registerReset()
-{
-    // A register replaced as a whole is chosen from as on opening.
-    const int count = m_form1.persons().count();
-    CB_Fio->setCurrentIndex(count > 0 ? 0 : -1);
-    CB_Fio2->setCurrentIndex(count >= 2 ? 1 : count > 0 ? 0 : -1);
-    showSelectedPersons();
-}
-
-void TForm4::showSelectedPersons()
-{
-    const PersonModel& persons = m_form1.persons();
-    if (const TFIO* person = persons.record(CB_Fio->currentIndex())) {
-        const QSignalBlocker quiet(DateTimePicker1);
-        DateTimePicker1->setDateOf(person->BirthDate);
-    }
-    if (const TFIO* person = persons.record(CB_Fio2->currentIndex())) {
-        const QSignalBlocker quiet(DateTimePicker2);
-        DateTimePicker2->setDateOf(person->BirthDate);
-    }
-    Button1Click();
 }
 
 } // namespace kv

@@ -59,8 +59,9 @@ private:
     void registerRowsRemoved();
     void registerRowsInserted();
     void registerDataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight);
-    void registerReset();
+    // Each picker shows its list's person; then the recompute.
     void showSelectedPersons();
+    void showBirthDate(const QComboBox& list, DatePicker& picker);
 
     TForm1& m_form1;
     int m_scrollRange = DesignScrollRange;

@@ -41,9 +41,7 @@ QLabel* navyLabel(QWidget* parent, const char* name, const QString& text, int x,
 {
     auto* label = place(new QLabel(text, parent), name, x, y, w, h);
     label->setAttribute(Qt::WA_TranslucentBackground);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, clNavy);
-    label->setPalette(palette);
+    setColour(label, QPalette::WindowText, clNavy);
     return label;
 }
 
@@ -119,9 +117,7 @@ void TF_add::buildControls()
     SB_izm = speedButton(Panel1, "SB_izm", QStringLiteral("Изм"), 48, 3, 33, 22);
     SB_izm->setToolTip(QStringLiteral("Сделать изменение в данных"));
     SpeedButton2 = speedButton(Panel1, "SpeedButton2", QStringLiteral("выход"), 80, 3, 41, 22);
-    QPalette maroon = SpeedButton2->palette();
-    maroon.setColor(QPalette::ButtonText, clMaroon);
-    SpeedButton2->setPalette(maroon);
+    setColour(SpeedButton2, QPalette::ButtonText, clMaroon);
     layout->addWidget(Panel1);
 
     connect(SB_Add, &QToolButton::clicked, this, &TF_add::SB_AddClick);
