@@ -48,7 +48,7 @@ public:
     virtual void setOuterSize(QSize size) = 0;
     // SpinEdit2 := days; when this changes its value, SpinEdit1Change runs.
     virtual void setDaysShown(int days) = 0;
-    // PrintState := 3, SpinEdit1Change, PrintState := 5; returns the chart and
+    // One render (SpinEdit1Change) for the page's band; returns the chart and
     // weekday strip bitmaps of that render.
     virtual Band renderPrintBand() = 0;
 
