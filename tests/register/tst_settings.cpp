@@ -1,5 +1,7 @@
 #include "testmain.h"
 
+#include "filetools.h"
+
 #include "register/profilefile.h"
 #include "register/settings.h"
 
@@ -13,22 +15,9 @@
 #include <sys/resource.h>
 
 using namespace kv;
+using namespace registertest;
 
 namespace {
-
-const QLocale Russian(QLocale::Russian, QLocale::Russia);
-
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeAll(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 QByteArray cp1251(const QString& text)
 {

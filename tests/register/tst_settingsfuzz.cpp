@@ -1,5 +1,7 @@
 #include "testmain.h"
 
+#include "filetools.h"
+
 #include "register/profilefile.h"
 #include "register/settings.h"
 
@@ -10,22 +12,9 @@
 #include <QTest>
 
 using namespace kv;
+using namespace registertest;
 
 namespace {
-
-const QLocale Russian(QLocale::Russian, QLocale::Russia);
-
-bool writeAll(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // Bytes that mean something to the parser turn up more often than chance gives.
 char randomByte(QRandomGenerator& rng)
