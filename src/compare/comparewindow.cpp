@@ -83,7 +83,6 @@ TForm4::~TForm4() = default;
 void TForm4::FormCreate()
 {
     FillPersonLists();
-    SpeedButton2->setText(QStringLiteral("+"));
 }
 
 void TForm4::buildControls()
@@ -110,9 +109,6 @@ void TForm4::buildControls()
     SpeedButton2->setAutoRaise(true);
     SpeedButton2->setDefaultAction(m_form1.addNameAction());
     SpeedButton2->setAccessibleName(m_form1.addNameAction()->text());
-    // The action would put its own text on the button.
-    connect(m_form1.addNameAction(), &QAction::changed, SpeedButton2,
-            [button = SpeedButton2] { button->setText(QStringLiteral("+")); });
 
     DateTimePicker1 = birthPicker(this, "DateTimePicker1", 5);
     DateTimePicker2 = birthPicker(this, "DateTimePicker2", 165);

@@ -2,7 +2,9 @@
 
 #include "core/palette.h"
 
+#include <QGuiApplication>
 #include <QLabel>
+#include <QScreen>
 
 namespace kv {
 
@@ -13,6 +15,19 @@ QLabel* placeLabel(QWidget* parent, const char* name, const QString& text, int x
     label->move(x, y);
     label->adjustSize();
     return label;
+}
+
+void centreOnScreen(QWidget& window)
+{
+    const QWidget* parent = window.parentWidget();
+    QScreen* screen = parent ? parent->screen() : window.screen();
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    QRect frame = window.frameGeometry();
+    frame.moveCenter(screen->availableGeometry().center());
+    window.move(frame.topLeft());
 }
 
 QFont classicFont(const QString& family)

@@ -21,6 +21,9 @@ template <typename W> W* place(W* widget, const char* name, int x, int y, int w,
 // A label at its designed place, sized to its text.
 QLabel* placeLabel(QWidget* parent, const char* name, const QString& text, int x, int y);
 
+// Puts a window in the middle of the desktop it is shown on.
+void centreOnScreen(QWidget& window);
+
 // A classic 8-point face (11 pixels), through the font substitutions.
 QFont classicFont(const QString& family);
 

@@ -4,6 +4,7 @@
 #include "compare/comparewindow.h"
 #include "controls/datepicker.h"
 #include "controls/faces.h"
+#include "controls/formkit.h"
 #include "controls/kelv1image.h"
 #include "controls/raisedpopupmenu.h"
 #include "core/dateformat.h"
@@ -25,7 +26,6 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QScreen>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QTimer>
@@ -119,14 +119,8 @@ void TForm1::closeEvent(QCloseEvent* event)
 
 void TForm1::showEvent(QShowEvent* event)
 {
-    if (!m_shown && isWindow()) {
-        // In the middle of the desktop.
-        if (QScreen* s = screen()) {
-            QRect frame = frameGeometry();
-            frame.moveCenter(s->availableGeometry().center());
-            move(frame.topLeft());
-        }
-    }
+    if (!m_shown && isWindow())
+        centreOnScreen(*this);
     QWidget::showEvent(event);
     if (!m_shown) {
         m_shown = true;

@@ -115,6 +115,8 @@ void TForm1::buildActions()
 
     Add_Name = new QAction(QStringLiteral("+ Добавить личность"), this);
     Add_Name->setObjectName(QStringLiteral("Add_Name"));
+    // The buttons bound to it, here and in the comparison window, read "+".
+    Add_Name->setIconText(QStringLiteral("+"));
     Add_Name->setToolTip(QStringLiteral("Добавить, удалить\n  редактировать\n      личность"));
     connect(Add_Name, &QAction::triggered, this, &TForm1::Add_NameExecute);
 
@@ -229,8 +231,6 @@ void TForm1::buildPanel(QFrame* panel)
     auto* plus = place(new QToolButton(panel), "SpeedButton2", 104, 18, 17, 17);
     plus->setAutoRaise(true);
     plus->setDefaultAction(Add_Name);
-    plus->setText(QStringLiteral("+"));
-    connect(Add_Name, &QAction::changed, plus, [plus] { plus->setText(QStringLiteral("+")); });
 
     Label4 = placeLabel(panel, "Label4", QStringLiteral("Дата вашего рождения"), 0, 35);
     DateTimePicker1 =

@@ -6,11 +6,9 @@
 #include "core/dateformat.h"
 #include "core/palette.h"
 
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QScreen>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -133,13 +131,7 @@ void TF_add::showEvent(QShowEvent* event)
     // In the middle of the desktop, the first time only.
     if (!m_placed) {
         m_placed = true;
-        QScreen* screen =
-            parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
-        if (screen) {
-            QRect frame = frameGeometry();
-            frame.moveCenter(screen->availableGeometry().center());
-            move(frame.topLeft());
-        }
+        centreOnScreen(*this);
     }
     QDialog::showEvent(event);
 }
