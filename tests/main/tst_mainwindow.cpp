@@ -73,6 +73,7 @@ private Q_SLOTS:
         QVERIFY(!f.find<QAction>("N7")->isChecked());
         QVERIFY(!f.find<QCheckBox>("Cb_intuit")->isChecked());
         QVERIFY(!f.find<QAction>("N2")->isVisible());
+        QCOMPARE(f.find<QToolButton>("SpeedButton2")->text(), QStringLiteral("+"));
         // Until the first show the current date is the design value.
         QCOMPARE(f.current(), QDate(2001, 7, 6));
         f.showAndWait();
