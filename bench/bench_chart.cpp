@@ -1,6 +1,6 @@
 #include "core/palette.h"
 #include "main/appsetup.h"
-#include "main/chartrenderer.h"
+#include "chart/chartrenderer.h"
 
 #include <QApplication>
 #include <QPainter>

@@ -1,6 +1,6 @@
 #include "about/aboutwindow.h"
 
-#include "about/credits.h"
+#include "core/appinfo.h"
 #include "controls/formkit.h"
 #include "core/palette.h"
 

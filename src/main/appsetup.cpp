@@ -18,14 +18,6 @@ void prepareProcess()
     QCoreApplication::setOrganizationName(QString());
 }
 
-QLocale appLocale()
-{
-    const QLocale system = QLocale::system();
-    if (system.language() == QLocale::C)
-        return QLocale(QLocale::Russian, QLocale::Russia);
-    return system;
-}
-
 static QString firstInstalled(const QStringList& families)
 {
     const QStringList installed = QFontDatabase::families();

@@ -2,8 +2,8 @@
 
 #include "core/biorhythm.h"
 #include "core/clock.h"
-#include "main/chartrenderer.h"
-#include "main/potential.h"
+#include "chart/chartrenderer.h"
+#include "core/potential.h"
 
 #include <QWidget>
 #include <functional>

@@ -1,6 +1,6 @@
 #include "print/monthpage.h"
 
-#include "about/credits.h"
+#include "core/appinfo.h"
 #include "core/biorhythm.h"
 #include "core/datevalue.h"
 

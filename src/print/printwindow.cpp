@@ -5,7 +5,7 @@
 #include "controls/panelkelv.h"
 #include "core/datevalue.h"
 #include "core/palette.h"
-#include "main/appsetup.h"
+#include "core/appinfo.h"
 #include "print/monthpage.h"
 #include "print/pageview.h"
 #include "print/printing.h"

@@ -4,8 +4,8 @@
 #include "core/biorhythm.h"
 #include "core/datevalue.h"
 #include "main/appsetup.h"
-#include "main/chartrenderer.h"
-#include "main/potential.h"
+#include "chart/chartrenderer.h"
+#include "core/potential.h"
 #include "print/printhost.h"
 
 #include <QApplication>

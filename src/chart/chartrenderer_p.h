@@ -4,7 +4,7 @@
 // replaceable so that a test can run the whole renderer with a plain
 // pixel-by-pixel loop and compare the pictures.
 
-#include "main/chartrenderer.h"
+#include "chart/chartrenderer.h"
 
 #include <QImage>
 #include <array>

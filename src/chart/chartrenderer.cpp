@@ -1,7 +1,7 @@
-#include "main/chartrenderer.h"
+#include "chart/chartrenderer.h"
 
 #include "core/palette.h"
-#include "main/chartrenderer_p.h"
+#include "chart/chartrenderer_p.h"
 
 #include <QCoreApplication>
 #include <QFontMetrics>

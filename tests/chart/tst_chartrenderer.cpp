@@ -1,8 +1,8 @@
 #include "testmain.h"
 
 #include "core/palette.h"
-#include "main/chartrenderer.h"
-#include "main/chartrenderer_p.h"
+#include "chart/chartrenderer.h"
+#include "chart/chartrenderer_p.h"
 
 #include <QApplication>
 #include <QDir>

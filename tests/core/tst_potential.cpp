@@ -1,6 +1,6 @@
 #include "testmain.h"
 
-#include "main/potential.h"
+#include "core/potential.h"
 
 #include <QTest>
 

@@ -1,4 +1,4 @@
-#include "main/potential.h"
+#include "core/potential.h"
 
 namespace kv {
 

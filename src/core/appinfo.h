@@ -1,8 +1,21 @@
 #pragma once
 
+#include <QLocale>
 #include <QString>
 
 namespace kv {
+
+inline const QString AppTitle = QStringLiteral("Квенталь");
+
+// The locale of dates, month and weekday names and numbers: the system's, or
+// Russian where the system has only the bare C locale.
+inline QLocale appLocale()
+{
+    const QLocale system = QLocale::system();
+    if (system.language() == QLocale::C)
+        return QLocale(QLocale::Russian, QLocale::Russia);
+    return system;
+}
 
 // The program's own credit values, shown by the About window and printed on
 // the month page. The addresses lie under a reserved example domain.
