@@ -5,8 +5,8 @@ set -euo pipefail
 
 packages=(
     build-essential cmake ninja-build pkg-config
-    qt6-base-dev libgl-dev
-    libgtest-dev libbenchmark-dev
+    qt6-base-dev libgl-dev qt6-translations-l10n libcups2-dev libical-dev
+    libbenchmark-dev python3-icalendar dbus-daemon licensecheck
     fonts-liberation fonts-paratype fonts-dejavu-core
     xvfb xauth imagemagick poppler-utils
     appstream desktop-file-utils dpkg-dev file
