@@ -1,117 +1,119 @@
 #include "forecast/forecastrules.h"
 
-#include "core/biorhythm.h"
-#include "core/datevalue.h"
 #include "forecast/forecasttexts.h"
 
-#include <cmath>
+#include <optional>
 
 namespace kv {
 
-double forecastSine(int day, double period)
+QString forecastParagraph(ForecastEntry entry)
 {
-    // Step first, then the angle: the order of the operations fixes the last bits.
-    const double step = FullTurn / period;
-    const double angle = static_cast<double>(day) * step;
-    return std::sin(angle);
-}
-
-int forecastValue(double sine)
-{
-    return static_cast<int>(roundHalfEven(sine * 100.0));
-}
-
-CycleReading readCycle(int day, double period)
-{
-    CycleReading reading;
-    reading.sine = forecastSine(day, period);
-    reading.value = forecastValue(reading.sine);
-    return reading;
+    return forecastParagraph(static_cast<int>(entry));
 }
 
 namespace {
 
-// The sign combination of the three main cycles, or 0 when any of them is 0.
-int combinationEntry(int i, int e, int p)
+using E = ForecastEntry;
+
+// The sign combination of the three main cycles; none when any of them is 0.
+std::optional<ForecastEntry> combinationEntry(int i, int e, int p)
 {
     if (i == 0 || e == 0 || p == 0)
-        return 0;
+        return std::nullopt;
     if (i > 0)
-        return e > 0 ? (p > 0 ? 1 : 2) : (p < 0 ? 3 : 4);
-    return e > 0 ? (p > 0 ? 5 : 6) : (p > 0 ? 7 : 8);
+        return e > 0 ? (p > 0 ? E::ExcellentForm : E::ThinkingWork)
+                     : (p < 0 ? E::LookBack : E::TooEarly);
+    return e > 0 ? (p > 0 ? E::HardToStart : E::SoulSeeksBeauty)
+                 : (p > 0 ? E::BodyWantsAction : E::RestPeriod);
 }
 
+// Appends paragraphs and breaks to the text, and notes which paragraphs went in.
 class Builder {
 public:
-    explicit Builder(QString& text) : out(text) {}
+    Builder(QString* text, std::vector<ForecastEntry>* entries) : m_text(text), m_entries(entries)
+    {
+    }
     void breaks(int count)
     {
+        if (!m_text)
+            return;
         for (int k = 0; k < count; ++k)
-            out += ReportBreak;
+            *m_text += ReportBreak;
     }
-    void entry(bool when, int id, int breaksBefore)
+    void entry(bool when, ForecastEntry id, int breaksBefore)
     {
         if (!when)
             return;
         breaks(breaksBefore);
-        out += forecastParagraph(id);
+        if (m_text)
+            *m_text += forecastParagraph(id);
+        if (m_entries)
+            m_entries->push_back(id);
     }
 
 private:
-    QString& out;
+    QString* m_text;
+    std::vector<ForecastEntry>* m_entries;
 };
+
+void build(int i, int e, int p, int u, Builder& add)
+{
+    const DayState state({p, e, i, u});
+
+    if (const std::optional<ForecastEntry> combination = combinationEntry(i, e, p))
+        add.entry(true, *combination, 0);
+
+    add.entry(isPositiveHalf(e), E::EmotionalPositive, 2);
+    add.entry(isNegativeHalf(e), E::EmotionalNegative, 2);
+    add.entry(isPositiveHalf(p), E::PhysicalPositive, 2);
+    add.entry(isNegativeHalf(p), E::PhysicalNegative, 2);
+    add.entry(isPositiveHalf(i), E::IntellectualPositive, 2);
+    add.entry(isNegativeHalf(i), E::IntellectualNegative, 2);
+    add.breaks(1);
+
+    const int critical = state.criticalCount();
+    add.entry(critical >= 1, E::CriticalDays, 1);
+    add.entry(state.critical(Physical), E::PhysicalCritical, 1);
+    add.entry(state.critical(Emotional), E::EmotionalCritical, 1);
+    add.entry(state.critical(Intellectual), E::IntellectualCritical, 1);
+    add.entry(critical == 3, E::TripleCritical, 1);
+    add.breaks(1);
+    add.entry(critical >= 2, E::DoubleCritical, 2);
+
+    add.entry(state.maximum(Physical), E::PhysicalMaximum, 1);
+    add.entry(state.maximum(Emotional), E::EmotionalMaximum, 1);
+    add.entry(state.maximum(Intellectual), E::IntellectualMaximum, 1);
+    add.entry(state.minimum(Physical), E::PhysicalMinimum, 1);
+    add.entry(state.minimum(Emotional), E::EmotionalMinimum, 1);
+    add.entry(state.minimum(Intellectual), E::IntellectualMinimum, 1);
+    add.breaks(1);
+
+    const auto extremes = [&](bool when, ForecastEntry id) {
+        add.entry(when, id, 1);
+        add.entry(when, E::ExtremesClosing, 0);
+    };
+    extremes(state.threeMaxima(), E::ThreeMaxima);
+    extremes(state.threeMinima(), E::ThreeMinima);
+    extremes(state.maximum(Intellectual) && state.minimum(Emotional),
+             E::IntellectualMaximumEmotionalMinimum);
+    extremes(state.minimum(Intellectual) && state.maximum(Emotional),
+             E::IntellectualMinimumEmotionalMaximum);
+
+    const auto intuitiveEntry = [&](bool when, ForecastEntry id) {
+        add.entry(when, E::IntuitiveIntro, 1);
+        add.entry(when, id, 0);
+    };
+    intuitiveEntry(state.minimum(Intuitive), E::IntuitiveMinimum);
+    intuitiveEntry(state.maximum(Intuitive), E::IntuitiveMaximum);
+}
 
 } // namespace
 
 void ForecastText(int intellectual, int emotional, int physical, int intuitive, QString& text)
 {
-    const int i = intellectual, e = emotional, p = physical, u = intuitive;
     text.clear();
-    Builder add(text);
-
-    if (const int combination = combinationEntry(i, e, p))
-        text = forecastParagraph(combination);
-
-    add.entry(isPositiveHalf(e), 9, 2);
-    add.entry(isNegativeHalf(e), 10, 2);
-    add.entry(isPositiveHalf(p), 11, 2);
-    add.entry(isNegativeHalf(p), 12, 2);
-    add.entry(isPositiveHalf(i), 13, 2);
-    add.entry(isNegativeHalf(i), 14, 2);
-    add.breaks(1);
-
-    const bool pc = isCriticalDay(p), ec = isCriticalDay(e), ic = isCriticalDay(i);
-    add.entry(pc || ec || ic, 15, 1);
-    add.entry(pc, 16, 1);
-    add.entry(ec, 17, 1);
-    add.entry(ic, 18, 1);
-    add.entry(pc && ec && ic, 19, 1);
-    add.breaks(1);
-    add.entry((pc && ec) || (pc && ic) || (ec && ic), 20, 2);
-
-    add.entry(isMaximum(p), 21, 1);
-    add.entry(isMaximum(e), 22, 1);
-    add.entry(isMaximum(i), 23, 1);
-    add.entry(isMinimum(p), 24, 1);
-    add.entry(isMinimum(e), 25, 1);
-    add.entry(isMinimum(i), 26, 1);
-    add.breaks(1);
-
-    const auto extremes = [&](bool when, int id) {
-        add.entry(when, id, 1);
-        add.entry(when, ExtremesClosing, 0);
-    };
-    extremes(isMaximum(i) && isMaximum(e) && isMaximum(p), 27);
-    extremes(isMinimum(i) && isMinimum(e) && isMinimum(p), 28);
-    extremes(isMaximum(i) && isMinimum(e), 29);
-    extremes(isMinimum(i) && isMaximum(e), 30);
-
-    const auto intuitiveEntry = [&](bool when, int id) {
-        add.entry(when, IntuitiveIntro, 1);
-        add.entry(when, id, 0);
-    };
-    intuitiveEntry(isMinimum(u), 31);
-    intuitiveEntry(isMaximum(u), 32);
+    Builder add(&text, nullptr);
+    build(intellectual, emotional, physical, intuitive, add);
 }
 
 QString forecastText(int intellectual, int emotional, int physical, int intuitive)
@@ -119,6 +121,15 @@ QString forecastText(int intellectual, int emotional, int physical, int intuitiv
     QString text;
     ForecastText(intellectual, emotional, physical, intuitive, text);
     return text;
+}
+
+std::vector<ForecastEntry> forecastEntries(int intellectual, int emotional, int physical,
+                                           int intuitive)
+{
+    std::vector<ForecastEntry> entries;
+    Builder add(nullptr, &entries);
+    build(intellectual, emotional, physical, intuitive, add);
+    return entries;
 }
 
 } // namespace kv

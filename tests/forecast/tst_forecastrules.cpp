@@ -185,6 +185,11 @@ private Q_SLOTS:
         ForecastText(i, e, p, u, text);
         QCOMPARE(text, expectedText(sequence));
         QCOMPARE(forecastText(i, e, p, u), text);
+        // The entries are the paragraphs of the text, in its order.
+        QString joined;
+        for (ForecastEntry entry : forecastEntries(i, e, p, u))
+            joined += forecastParagraph(entry);
+        QCOMPARE(joined, QString(text).remove(QStringLiteral("\n\r")));
     }
 
     void paragraphsOpenWithTheirWords_data()
@@ -246,6 +251,17 @@ private Q_SLOTS:
         const bool joined = (id >= 27 && id <= 30) || id == IntuitiveIntro;
         QVERIFY2(text.endsWith(joined ? QLatin1String(". ") : QLatin1String(".")),
                  qPrintable(text.right(20)));
+    }
+
+    void namedEntriesAreTheNumberedParagraphs()
+    {
+        QCOMPARE(forecastParagraph(ForecastEntry::ExcellentForm), forecastParagraph(1));
+        QCOMPARE(forecastParagraph(ForecastEntry::DoubleCritical), forecastParagraph(20));
+        QCOMPARE(forecastParagraph(ForecastEntry::IntuitiveMaximum), forecastParagraph(32));
+        QCOMPARE(forecastParagraph(ForecastEntry::IntuitiveIntro),
+                 forecastParagraph(IntuitiveIntro));
+        QCOMPARE(forecastParagraph(ForecastEntry::ExtremesClosing),
+                 forecastParagraph(ExtremesClosing));
     }
 
     void unknownParagraphIsEmpty()
