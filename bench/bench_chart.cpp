@@ -1,6 +1,6 @@
+#include "chart/chartrenderer.h"
 #include "core/palette.h"
 #include "main/appsetup.h"
-#include "chart/chartrenderer.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -30,8 +30,9 @@ void BM_ChartRedraw(benchmark::State& state)
     const auto width = static_cast<int>(state.range(0));
     const auto height = static_cast<int>(state.range(1));
     const kv::ChartInput input = chartInput(width, height);
+    kv::ChartRenderer renderer;
     for (auto _ : state)
-        benchmark::DoNotOptimize(kv::renderChart(input));
+        benchmark::DoNotOptimize(renderer.render(input));
 }
 
 // The floor a redraw is measured against: fill a picture of the same size and

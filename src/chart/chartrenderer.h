@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "core/biorhythm.h"
@@ -8,6 +9,8 @@
 #include <QSize>
 #include <QString>
 #include <array>
+#include <cstdint>
+#include <memory>
 
 namespace kv {
 
@@ -69,7 +72,31 @@ struct ChartOutput {
     std::array<QImage, CycleCount> compareCharts;
 };
 
-// One full redraw: computes the published numbers and draws every picture.
-ChartOutput renderChart(const ChartInput& input);
+namespace chart {
+class LabelCache;
+struct CurvePass;
+// Draws the curves of one pass onto the chart bitmap (Format_RGB32).
+using CurveDrawer = void (*)(QImage& chart, const CurvePass& pass);
+} // namespace chart
+
+// Draws the chart and its strips and computes the numbers they publish. It
+// keeps the pictures of the labels it has drawn, for each font and locale it
+// met, so that a redraw mostly copies them: one renderer per window, used on
+// that window's thread.
+class ChartRenderer {
+public:
+    ChartRenderer();
+    ~ChartRenderer();
+    ChartRenderer(const ChartRenderer&) = delete;
+    ChartRenderer& operator=(const ChartRenderer&) = delete;
+
+    // One full redraw: computes the published numbers and draws every picture.
+    ChartOutput render(const ChartInput& input);
+    // The same with another curve loop, as the tests run the plain one.
+    ChartOutput render(const ChartInput& input, chart::CurveDrawer drawer);
+
+private:
+    std::unique_ptr<chart::LabelCache> m_labels;
+};
 
 } // namespace kv

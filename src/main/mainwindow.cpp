@@ -322,7 +322,7 @@ void TForm1::Image11Paint()
     ChartInput in = chartInput();
     const bool nobody = selectedIndex() < 0;
     in.curves = !nobody;
-    ChartOutput out = renderChart(in);
+    ChartOutput out = m_renderer.render(in);
     if (nobody) {
         // Only the band of days: no curves, no numbers of a person.
         Label2->setText(QString());
@@ -344,7 +344,7 @@ QImage TForm1::compareChart(Cycle cycle, DateValue firstBirth, DateValue secondB
     in.compareFlags[static_cast<std::size_t>(cycle)] = CompareFirst;
     in.birth = firstBirth;
     in.secondBirth = secondBirth;
-    ChartOutput out = renderChart(in);
+    ChartOutput out = m_renderer.render(in);
     publish(out);
     // The month strip is drawn straight onto this window in every mode.
     PB1->setPicture(out.monthStrip);

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "chart/chartrenderer.h"
 #include "core/biorhythm.h"
 #include "core/clock.h"
-#include "chart/chartrenderer.h"
 #include "core/potential.h"
 
 #include <QWidget>
@@ -148,6 +148,7 @@ private:
     // render; the comparison and print windows pass their modes to the renderer.
     int IconFrame = 0;
     Periods m_periods{};
+    ChartRenderer m_renderer;
     ChartOutput m_lastChart;
     bool m_shown = false;
     bool m_programResize = false;

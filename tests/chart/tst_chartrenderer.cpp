@@ -1,8 +1,8 @@
 #include "testmain.h"
 
-#include "core/palette.h"
 #include "chart/chartrenderer.h"
-#include "chart/chartrenderer_p.h"
+#include "chart/curves.h"
+#include "core/palette.h"
 
 #include <QApplication>
 #include <QDir>
@@ -14,6 +14,7 @@
 #include <cmath>
 #include <optional>
 #include <set>
+#include <vector>
 
 using namespace kv;
 
@@ -59,9 +60,15 @@ QRgb at(const QImage& image, int x, int y)
     return image.pixel(x, y) | 0xFF000000u;
 }
 
+// A renderer of its own for each picture, so no test sees another's label cells.
+ChartOutput renderChart(const ChartInput& input)
+{
+    return ChartRenderer().render(input);
+}
+
 ChartOutput renderBare(const ChartInput& input)
 {
-    return chart::renderChartWith(input, [](QImage&, const chart::CurvePass&) {});
+    return ChartRenderer().render(input, [](QImage&, const chart::CurvePass&) {});
 }
 
 // The curve loop in its plain form: pixel by pixel, j outside, cycles inside.
@@ -428,6 +435,32 @@ private Q_SLOTS:
         savePicture(big.monthStrip, QStringLiteral("chart-wide-month-strip.png"));
     }
 
+    // One renderer keeps the label pictures of every font and locale it meets:
+    // taking turns between them, and meeting more than it keeps, draws what a
+    // new renderer draws.
+    void rendererReusedDrawsAsNew()
+    {
+        std::vector<ChartInput> inputs;
+        for (int n = 0; n < 10; ++n) {
+            ChartInput input = designInput();
+            input.current += n * 9;
+            input.font.setPixelSize(9 + n);
+            if (n % 2 == 1)
+                input.locale = QLocale(QLocale::German, QLocale::Germany);
+            inputs.push_back(input);
+        }
+        ChartRenderer renderer;
+        for (int round = 0; round < 2; ++round) {
+            for (const ChartInput& input : inputs) {
+                const ChartOutput reused = renderer.render(input);
+                const ChartOutput fresh = renderChart(input);
+                QCOMPARE(reused.chart, fresh.chart);
+                QCOMPARE(reused.strip, fresh.strip);
+                QCOMPARE(reused.monthStrip, fresh.monthStrip);
+            }
+        }
+    }
+
     // Which labels a day width allows.
     void labelsByDayWidth_data()
     {
@@ -687,7 +720,7 @@ private Q_SLOTS:
             input.compareFlags[static_cast<std::size_t>(mode - 2)] = CompareFirst;
         }
         const ChartOutput fast = renderChart(input);
-        const ChartOutput plain = chart::renderChartWith(input, &referenceCurves);
+        const ChartOutput plain = ChartRenderer().render(input, &referenceCurves);
         QVERIFY(fast.drawn);
         QCOMPARE(fast.chart, plain.chart);
         for (std::size_t i = 0; i < CycleCount; ++i)

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "chart/chartrenderer.h"
 #include "controls/faces.h"
 #include "core/biorhythm.h"
 #include "core/datevalue.h"
-#include "main/appsetup.h"
-#include "chart/chartrenderer.h"
 #include "core/potential.h"
+#include "main/appsetup.h"
 #include "print/printhost.h"
 
 #include <QApplication>
@@ -128,7 +128,7 @@ public:
 private:
     kv::ChartOutput render()
     {
-        kv::ChartOutput out = kv::renderChart(chartInput());
+        kv::ChartOutput out = m_renderer.render(chartInput());
         m_days = out.dayInCycle;
         return out;
     }
@@ -145,6 +145,7 @@ private:
             onCall(line);
     }
 
+    kv::ChartRenderer m_renderer;
     std::array<int, kv::CycleCount> m_days{};
     std::array<kv::Face, 3> m_faces{kv::NoFace, kv::NoFace, kv::NoFace};
 };

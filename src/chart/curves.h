@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// Internals of the chart renderer, open to its tests: the curve loop is
-// replaceable so that a test can run the whole renderer with a plain
+// The curve loop of one pass, open to its tests: the renderer takes it as a
+// replaceable function, so a test can run the whole renderer with a plain
 // pixel-by-pixel loop and compare the pictures.
 
-#include "chart/chartrenderer.h"
+#include "core/biorhythm.h"
 
 #include <QImage>
 #include <array>
@@ -52,10 +53,8 @@ private:
     double m_margin;
 };
 
-// Draws the curves of one pass onto the chart (Format_RGB32).
-using CurveDrawer = void (*)(QImage& chart, const CurvePass& pass);
+// Draws the curves of one pass onto the chart (Format_RGB32): the renderer's
+// own curve loop, pixel-identical to the plain one.
 void drawCurves(QImage& chart, const CurvePass& pass);
-
-ChartOutput renderChartWith(const ChartInput& input, CurveDrawer drawer);
 
 } // namespace kv::chart

@@ -1,0 +1,146 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "chart/labelcells.h"
+
+#include "chart/canvas.h"
+#include "chart/chartrenderer.h"
+#include "core/datevalue.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+
+namespace kv {
+
+namespace chart {
+
+namespace {
+
+QImage renderCell(const QFont& font, const QString& text, QRgb colour)
+{
+    const QImage probe(1, 1, QImage::Format_RGB32); // metrics as on the pictures
+    const QFontMetrics metrics(font, &probe);
+    const int width = metrics.horizontalAdvance(text);
+    if (width <= 0 || metrics.height() <= 0)
+        return QImage();
+    QImage cell(width, metrics.height(), QImage::Format_RGB32);
+    cell.fill(infoBk());
+    QPainter painter(&cell);
+    painter.setFont(font);
+    painter.setPen(QColor(colour));
+    painter.drawText(0, metrics.ascent(), text);
+    return cell;
+}
+
+} // namespace
+
+QString cut(QString text, int length)
+{
+    if (text.size() > length) {
+        text.truncate(length);
+        if (text.back().isHighSurrogate())
+            text.chop(1);
+    }
+    return text;
+}
+
+QString monthText(const QLocale& locale, int month)
+{
+    return cut(locale.standaloneMonthName(month), 10);
+}
+
+QString weekdayText(const QLocale& locale, int isoDay)
+{
+    return cut(locale.dayName(isoDay, QLocale::ShortFormat), 10);
+}
+
+void DayWalker::next()
+{
+    if (!m_valid)
+        return;
+    m_isoDay = m_isoDay % 7 + 1;
+    if (++m_day > m_daysInMonth)
+        set(QDate(m_year, m_month, m_daysInMonth).addDays(1));
+}
+
+void DayWalker::set(QDate date)
+{
+    m_valid = date.isValid();
+    if (!m_valid)
+        return;
+    date.getDate(&m_year, &m_month, &m_day);
+    m_isoDay = date.dayOfWeek();
+    m_daysInMonth = date.daysInMonth();
+}
+
+LabelCells::LabelCells(const QFont& font, const QLocale& locale)
+    : m_original(font), m_font(font), m_small(font), m_locale(locale)
+{
+    m_font.setStyleStrategy(QFont::NoAntialias);
+    m_small.setStyleStrategy(QFont::NoAntialias);
+    m_small.setPixelSize(8); // 6 points at 96 dpi
+}
+
+template <std::size_t N, typename Render>
+const QImage& LabelCells::get(std::array<std::optional<QImage>, N>& cells, int index, Render render)
+{
+    static const QImage none;
+    if (index < 0 || static_cast<std::size_t>(index) >= N)
+        return none;
+    auto& cell = cells[static_cast<std::size_t>(index)];
+    if (!cell)
+        cell = render();
+    return *cell;
+}
+
+const QImage& LabelCells::dayNumber(int day)
+{
+    return get(m_days, day, [&] { return renderCell(m_font, QString::number(day), Black); });
+}
+
+const QImage& LabelCells::month(int month)
+{
+    return get(m_months, month,
+               [&] { return renderCell(m_font, monthText(m_locale, month), Black); });
+}
+
+const QImage& LabelCells::newMonth(int month)
+{
+    return get(m_newMonths, month, [&] {
+        const QString text = cut(QStringLiteral("| ") + monthText(m_locale, month), 12);
+        return renderCell(m_font, text, Black);
+    });
+}
+
+const QImage& LabelCells::weekday(int isoDay)
+{
+    return get(m_weekdays, isoDay, [&] {
+        return renderCell(m_small, weekdayText(m_locale, isoDay), isoDay == 7 ? Red : Black);
+    });
+}
+
+LabelCells& LabelCache::cells(const QFont& font, const QLocale& locale)
+{
+    for (const auto& entry : m_entries)
+        if (entry->matches(font, locale))
+            return *entry;
+    if (m_entries.size() >= 8)
+        m_entries.erase(m_entries.begin());
+    m_entries.push_back(std::make_unique<LabelCells>(font, locale));
+    return *m_entries.back();
+}
+
+} // namespace chart
+
+TDayLabel GetDayLabel(DateValue current, int offset, const QLocale& locale)
+{
+    TDayLabel label;
+    const QDate date = dateOf(current).addDays(offset);
+    if (!date.isValid())
+        return label;
+    label.DayText = QString::number(date.day());
+    label.MonthText = chart::monthText(locale, date.month());
+    label.WeekdayText = chart::weekdayText(locale, date.dayOfWeek());
+    label.WeekDay = date.dayOfWeek() % 7 + 1;
+    return label;
+}
+
+} // namespace kv
