@@ -1,5 +1,7 @@
 #include "controls/datepicker.h"
 
+#include "core/dateformat.h"
+
 #include <QLocale>
 #include <QPointer>
 #include <QProxyStyle>
@@ -45,7 +47,7 @@ DatePicker::DatePicker(DateValue initial, QWidget* parent) : QDateEdit(parent)
 {
     setCalendarPopup(true);
     setStyle(slimArrowStyle());
-    setDisplayFormat(locale().dateFormat(QLocale::ShortFormat));
+    setDisplayFormat(fourDigitYearFormat(locale()));
     setMinimumDate(QDate(100, 1, 1));
     setMaximumDate(QDate(9999, 12, 31));
     setValue(initial);

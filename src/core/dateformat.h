@@ -13,4 +13,15 @@ QChar dateSeparator(const QLocale& locale);
 // locale's date separator (15.06.1976 under Russian settings).
 QString formatDayMonthYear(QDate date, const QLocale& locale);
 
+// The locale's short date format with its year widened to four digits
+// (M/d/yy becomes M/d/yyyy): a two-digit year cannot tell 1900 from 2000.
+QString fourDigitYearFormat(const QLocale& locale);
+
+// Reads text laid out by a format made of d, dd, M, MM, y-runs and literal
+// characters (quoted or not). Day and month take one or two digits, the year
+// four or two; a two-digit year is of the 1900s unless the day exists only in
+// the 2000s (29.02.00). An invalid date when the text does not fit the format
+// or the format holds other fields (month or day names).
+QDate dateFromText(QStringView text, QStringView format);
+
 } // namespace kv

@@ -1,5 +1,6 @@
 #include "register/settings.h"
 
+#include "core/dateformat.h"
 #include "register/profilefile.h"
 
 #include <QDir>
@@ -82,20 +83,23 @@ TFIO readPerson(const ProfileFile& ini, int n, const QLocale& locale)
 
 QString birthDateText(DateValue birthDate, const QLocale& locale)
 {
-    return locale.toString(dateOf(birthDate), QLocale::ShortFormat);
+    return locale.toString(dateOf(birthDate), fourDigitYearFormat(locale));
 }
 
 QDate parseBirthDateText(const QString& text, const QLocale& locale)
 {
     if (text.isEmpty())
         return QDate();
-    QDate date = locale.toDate(text, QLocale::ShortFormat);
-    // A file written under other regional settings keeps its dates.
-    if (!date.isValid())
-        date = QDate::fromString(text, QStringLiteral("d.M.yyyy"));
-    if (!date.isValid())
-        date = QDate::fromString(text, QStringLiteral("yyyy-MM-dd"));
-    return date;
+    const QString own = fourDigitYearFormat(locale);
+    // A file written under other regional settings keeps its dates: day first
+    // with dots, month first with slashes (US), day first with slashes, ISO.
+    for (const QString& format : {own, QStringLiteral("d.M.y"), QStringLiteral("M/d/y"),
+                                  QStringLiteral("d/M/y"), QStringLiteral("y-M-d")}) {
+        if (const QDate date = dateFromText(text, format); date.isValid())
+            return date;
+    }
+    // A format with month names reads only through the locale.
+    return locale.toDate(text, own);
 }
 
 QDate withYear(QDate date, int year)

@@ -42,10 +42,12 @@ Settings loadSettings(const QString& path, const QLocale& locale);
 bool saveSettings(const QString& path, const Settings& settings, const QLocale& locale,
                   QString* error);
 
-// Date text of the settings file: the locale's short date format.
+// Date text of the settings file: the locale's short date format with a
+// four-digit year.
 QString birthDateText(DateValue birthDate, const QLocale& locale);
-// Reads date text in the locale's short date format, as dd.MM.yyyy or as
-// yyyy-MM-dd; an invalid date when none fits.
+// Reads date text in the locale's short date format (with a four- or a
+// two-digit year), else as d.M.yyyy, M/d/yyyy (US), d/M/yyyy or yyyy-MM-dd;
+// an invalid date when none fits.
 QDate parseBirthDateText(const QString& text, const QLocale& locale);
 // The day and month of date in the given year; a day that the month does not
 // have in that year becomes its last day (29 February → 28 February).

@@ -163,6 +163,73 @@ private Q_SLOTS:
             QCOMPARE(timeOfDay(person.BirthDate), 0.0);
     }
 
+    // Each birth date survives a save and a load under locales whose short
+    // date format has a two-digit year (en_US M/d/yy, de_DE dd.MM.yy) and
+    // under those with a four-digit one.
+    void roundTripUnderLocales_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QDate>("born");
+        QTest::addColumn<QString>("text");
+
+        const QList<QDate> dates{{2000, 2, 29}, {1985, 12, 31}, {1900, 1, 1}};
+        const QList<std::pair<QLocale, QStringList>> locales{
+            {QLocale(QLocale::English, QLocale::UnitedStates),
+             {"2/29/2000", "12/31/1985", "1/1/1900"}},
+            {QLocale(QLocale::German, QLocale::Germany),
+             {"29.02.2000", "31.12.1985", "01.01.1900"}},
+            {Russian, {"29.02.2000", "31.12.1985", "01.01.1900"}},
+            {QLocale(QLocale::French, QLocale::France), {"29/02/2000", "31/12/1985", "01/01/1900"}},
+            {QLocale(QLocale::Japanese, QLocale::Japan),
+             {"2000/02/29", "1985/12/31", "1900/01/01"}},
+        };
+        for (const auto& [locale, texts] : locales)
+            for (int i = 0; i < dates.size(); ++i)
+                QTest::addRow("%s %s", qPrintable(locale.name()),
+                              qPrintable(dates[i].toString(Qt::ISODate)))
+                    << locale << dates[i] << texts[i];
+    }
+    void roundTripUnderLocales()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QDate, born);
+        QFETCH(QString, text);
+
+        QTemporaryDir dir;
+        const QString path = dir.filePath("MY11.INI");
+        Settings s;
+        s.persons = {{dateValue(born, 0.4794062963), QStringLiteral("Персона")}};
+        QVERIFY(saveSettings(path, s, locale, nullptr));
+        QVERIFY(readAll(path).contains("Birth1=" + text.toLatin1() + "\r\n"));
+        QCOMPARE(parseBirthDateText(text, locale), born);
+
+        const Settings once = loadSettings(path, locale);
+        QCOMPARE(datesOf(once), QList<QDate>{born});
+        QVERIFY(saveSettings(path, once, locale, nullptr));
+        QCOMPARE(datesOf(loadSettings(path, locale)), QList<QDate>{born});
+    }
+
+    // A file written under US regional settings (M/d/yyyy), and one written by
+    // an earlier save under them with a two-digit year, read back whatever the
+    // locale: its own order first, then the other orders.
+    void usWrittenFile_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::newRow("en_US") << QLocale(QLocale::English, QLocale::UnitedStates);
+        QTest::newRow("ru_RU") << Russian;
+        QTest::newRow("de_DE") << QLocale(QLocale::German, QLocale::Germany);
+    }
+    void usWrittenFile()
+    {
+        QFETCH(QLocale, locale);
+        const Settings s = loadSettings(kvtest::fixture("us_settings.ini"), locale);
+        QCOMPARE(namesOf(s),
+                 (QStringList{"March Fourth", "New Year Eve", "Leap Day", "Two-digit year"}));
+        QCOMPARE(datesOf(s),
+                 (QList<QDate>{{1985, 3, 4}, {1985, 12, 31}, {2000, 2, 29}, {2000, 2, 29}}));
+        QCOMPARE(s.line, 1);
+    }
+
     void withYearKeepsDayAndMonth_data()
     {
         QTest::addColumn<QDate>("date");
