@@ -6,9 +6,12 @@
 #include "core/dateformat.h"
 #include "core/palette.h"
 
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
+#include <QStyleHints>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -118,6 +121,9 @@ void TF_add::buildControls()
     setColour(SpeedButton2, QPalette::ButtonText, clMaroon);
     layout->addWidget(Panel1);
 
+    for (QToolButton* button : {SB_Add, SB_Delete, SB_izm, SpeedButton2, SB_Ok, SpeedButton1})
+        button->installEventFilter(this);
+
     connect(SB_Add, &QToolButton::clicked, this, &TF_add::SB_AddClick);
     connect(SB_Delete, &QToolButton::clicked, this, &TF_add::SB_DeleteClick);
     connect(SB_izm, &QToolButton::clicked, this, &TF_add::SB_izmClick);
@@ -134,6 +140,47 @@ void TF_add::showEvent(QShowEvent* event)
         centreOnScreen(*this);
     }
     QDialog::showEvent(event);
+}
+
+bool TF_add::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        if (isEchoOfSwitch(*static_cast<QMouseEvent*>(event))) {
+            m_swallowRelease = true;
+            return true;
+        }
+        break;
+    case QEvent::MouseButtonRelease: {
+        if (m_swallowRelease) {
+            m_swallowRelease = false;
+            return true;
+        }
+        const auto* release = static_cast<QMouseEvent*>(event);
+        m_lastRelease = {true, release->timestamp(), release->globalPosition()};
+        break;
+    }
+    default:
+        break;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TF_add::notePanelSwitch()
+{
+    m_switchRelease = m_lastRelease;
+}
+
+bool TF_add::isEchoOfSwitch(const QMouseEvent& press) const
+{
+    if (!m_switchRelease.seen || press.timestamp() < m_switchRelease.time)
+        return false;
+    const QStyleHints* hints = QGuiApplication::styleHints();
+    const quint64 since = press.timestamp() - m_switchRelease.time;
+    const qreal moved = (press.globalPosition() - m_switchRelease.where).manhattanLength();
+    return since <= static_cast<quint64>(hints->mouseDoubleClickInterval()) &&
+           moved <= hints->startDragDistance();
 }
 
 int TF_add::selectedLine() const
@@ -220,6 +267,7 @@ void TF_add::SpeedButton2Click()
 
 void TF_add::ShowEditPanel()
 {
+    notePanelSwitch();
     Panel2->show();
     Panel1->hide();
     layout()->activate(); // the list gives way at once, not at the next event
@@ -227,6 +275,7 @@ void TF_add::ShowEditPanel()
 
 void TF_add::showButtonPanel()
 {
+    notePanelSwitch();
     Panel2->hide();
     Panel1->show();
     layout()->activate();

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 class QLabel;
+class QMouseEvent;
 class QLineEdit;
 class QListWidget;
 class QToolButton;
@@ -46,6 +47,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildControls();
@@ -63,12 +65,28 @@ private:
     void SpeedButton2Click();
     void ShowEditPanel();
     void showButtonPanel();
+    // Remembers where and when the panels changed places.
+    void notePanelSwitch();
+    // True for a press on a button that appeared under a still pointer within
+    // the double-click interval: the second click of a double-click on the
+    // button that was there before.
+    bool isEchoOfSwitch(const QMouseEvent& press) const;
 
     PersonModel& m_model;
     Clock& m_clock;
     std::uint8_t EditMode = Browsing;
     bool m_refilling = false;
     bool m_placed = false;
+
+    // The last mouse release on a button, and the one that switched the panels.
+    struct Release {
+        bool seen = false;
+        quint64 time = 0;
+        QPointF where;
+    };
+    Release m_lastRelease;
+    Release m_switchRelease;
+    bool m_swallowRelease = false;
 
     QListWidget* LB_FIO = nullptr;
     tpanel_kelv* Panel1 = nullptr;

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QStyleHints>
 #include <QTest>
 #include <QToolButton>
 
@@ -93,6 +94,43 @@ struct Editor {
         return result;
     }
 };
+
+// Where a button of a panel lies in the editor while its panel shows: both
+// panels sit at the bottom.
+QRect placeInForm(const QWidget* form, const QToolButton* button)
+{
+    const QWidget* panel = button->parentWidget();
+    return button->geometry().translated(0, form->height() - panel->height());
+}
+
+// The part of the editor that both buttons cover, each on its own panel.
+QRect overlap(const QWidget* form, const QToolButton* a, const QToolButton* b)
+{
+    return placeInForm(form, a) & placeInForm(form, b);
+}
+
+// Two clicks through the window system as the desktop delivers them: press,
+// release, press, release, the second press at `second` (a still pointer when
+// it equals `first`), all four within the desktop's double-click interval, so
+// that the application itself sees a double-click when the pointer stayed.
+void clickTwiceQuickly(QWidget* form, QPoint first, QPoint second)
+{
+    QWindow* window = form->windowHandle();
+    const int interval = QGuiApplication::styleHints()->mouseDoubleClickInterval();
+    const int step = std::max(1, interval / 8);
+    int t = QTest::lastMouseTimestamp + 10 * interval; // far from any earlier click
+    auto send = [&](QPoint at, Qt::MouseButtons buttons, QEvent::Type type) {
+        qt_handleMouseEvent(window, at, form->mapToGlobal(at), buttons, Qt::LeftButton, type,
+                            Qt::NoModifier, t);
+        t += step;
+        QApplication::processEvents();
+    };
+    send(first, Qt::LeftButton, QEvent::MouseButtonPress);
+    send(first, Qt::NoButton, QEvent::MouseButtonRelease);
+    send(second, Qt::LeftButton, QEvent::MouseButtonPress);
+    send(second, Qt::NoButton, QEvent::MouseButtonRelease);
+    QTest::lastMouseTimestamp = t + 10 * interval;
+}
 
 bool errorBoxShown()
 {
@@ -361,6 +399,80 @@ private Q_SLOTS:
         e.type(QStringLiteral("Последний"));
         e.press("SB_Ok");
         QCOMPARE(e.model.name(299), QStringLiteral("Последний"));
+    }
+
+    // The first click of a double-click switches the panels; the second lands
+    // on the button that appeared under the still pointer and must not count:
+    // a double-click on "Ок" deletes nobody, one on "+" adds nobody. A second
+    // click after the pointer moved is a click of its own.
+    void doubleClickCountsOnce_data()
+    {
+        QTest::addColumn<QString>("start");  // the button that opens the edit panel
+        QTest::addColumn<QString>("first");  // clicked first
+        QTest::addColumn<QString>("under");  // appears under the pointer
+        QTest::addColumn<QString>("second"); // clicked second when the pointer moved
+        QTest::addColumn<bool>("editing");   // the state after both clicks
+        QTest::addColumn<int>("count");
+
+        QTest::newRow("Ок while adding") << "SB_Add"
+                                         << "SB_Ok"
+                                         << "SB_Delete"
+                                         << "" << false << 4;
+        QTest::newRow("Ок while changing") << "SB_izm"
+                                           << "SB_Ok"
+                                           << "SB_Delete"
+                                           << "" << false << 3;
+        QTest::newRow("+") << ""
+                           << "SB_Add"
+                           << "SB_Ok"
+                           << "" << true << 3;
+        QTest::newRow("Изм") << ""
+                             << "SB_izm"
+                             << "SpeedButton1"
+                             << "" << true << 3;
+        QTest::newRow("Ок, then + after a move") << "SB_izm"
+                                                 << "SB_Ok"
+                                                 << "SB_Delete"
+                                                 << "SB_Add" << true << 3;
+    }
+    void doubleClickCountsOnce()
+    {
+        QFETCH(QString, start);
+        QFETCH(QString, first);
+        QFETCH(QString, under);
+        QFETCH(QString, second);
+        QFETCH(bool, editing);
+        QFETCH(int, count);
+
+        Editor e;
+        QVERIFY(QTest::qWaitForWindowExposed(e.form.get()));
+        if (!start.isEmpty())
+            e.press(qPrintable(start));
+        e.type(QStringLiteral("Новое имя"));
+        auto* firstButton = e.get<QToolButton>(qPrintable(first));
+        auto* underButton = e.get<QToolButton>(qPrintable(under));
+        const QRect both = overlap(e.form.get(), firstButton, underButton);
+        QVERIFY(!both.isEmpty());
+        QPoint secondAt = both.center();
+        if (!second.isEmpty()) {
+            auto* moved = e.get<QToolButton>(qPrintable(second));
+            secondAt = placeInForm(e.form.get(), moved).center();
+            QVERIFY((secondAt - both.center()).manhattanLength() >
+                    QGuiApplication::styleHints()->startDragDistance());
+        }
+
+        clickTwiceQuickly(e.form.get(), both.center(), secondAt);
+        QCOMPARE(e.model.count(), count);
+        QCOMPARE(e.editing(), editing);
+        QCOMPARE(e.browsing(), !editing);
+        if (first == "SB_Ok")
+            QVERIFY(e.model.name(count == 4 ? 3 : 0) == QStringLiteral("Новое имя"));
+
+        // Later clicks count as ever.
+        if (!editing) {
+            e.press("SB_Delete");
+            QCOMPARE(e.model.count(), count - 1);
+        }
     }
 
     void exitCloses()
