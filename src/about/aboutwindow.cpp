@@ -1,7 +1,8 @@
 #include "about/aboutwindow.h"
 
-#include "core/appinfo.h"
 #include "controls/formkit.h"
+#include "controls/pixelellipse.h"
+#include "core/appinfo.h"
 #include "core/palette.h"
 
 #include <QApplication>
@@ -20,6 +21,19 @@ namespace {
 constexpr QSize ClientSize(248, 166);
 const QColor LinkColour = Qt::red;
 const QColor HoverColour = Qt::blue;
+
+// The drawn oval: white, outlined in black.
+PixelEllipse drawnOval(QSize size)
+{
+    return PixelEllipse(1, 1, size.width() - 2, size.height() - 2);
+}
+
+// The oval of the whole window, rasterised as the drawing is, with the drawn
+// oval added so that no outline pixel is ever cut off.
+QRegion ovalShape(QSize size)
+{
+    return PixelEllipse(0, 0, size.width(), size.height()).region() | drawnOval(size).region();
+}
 
 } // namespace
 
@@ -45,7 +59,7 @@ TForm2::TForm2(QWidget* parent)
     setColour(this, QPalette::Window, clInfoBk);
     setAutoFillBackground(true);
     // The shape depends only on the fixed size: set once, before the first show.
-    setMask(QRegion(0, 0, width(), height(), QRegion::Ellipse));
+    setMask(ovalShape(size()));
 
     placeLabel(this, "Label3", QStringLiteral("Label3"), 24, 16)->hide();
 
@@ -163,9 +177,7 @@ void TForm2::paintEvent(QPaintEvent* event)
     // A white oval with a black outline; between it and the shape's edge a
     // narrow rim keeps the window colour.
     QPainter painter(this);
-    painter.setPen(Qt::black);
-    painter.setBrush(Qt::white);
-    painter.drawEllipse(QRect(1, 1, width() - 4, height() - 4));
+    drawnOval(size()).fill(painter, Qt::white, Qt::black);
 }
 
 } // namespace kv

@@ -1,5 +1,6 @@
 #include "controls/ellipsebutton.h"
 
+#include "controls/pixelellipse.h"
 #include "core/palette.h"
 
 #include <QAction>
@@ -12,103 +13,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <numbers>
 
 namespace kv {
 
 namespace {
-
-constexpr double TwoPi = 2 * std::numbers::pi;
-
-// GDI's ellipse and arc primitives, drawn pixel by pixel so that an arc lies
-// exactly on the outline of the ellipse with the same corners (Qt rasterises
-// drawEllipse and drawArc differently) and every look stays crisp at any
-// device pixel ratio. GDI fills x1 … x2 − 1 × y1 … y2 − 1.
-class PixelEllipse {
-public:
-    PixelEllipse(int x1, int y1, int x2, int y2)
-        : m_box(std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1), std::abs(y2 - y1)),
-          m_a(m_box.width() / 2.0), m_b(m_box.height() / 2.0), m_cx(m_box.left() + m_a),
-          m_cy(m_box.top() + m_b)
-    {
-    }
-
-    // Pixels whose centre lies in the ellipse inscribed in the box.
-    bool inside(int x, int y) const
-    {
-        if (!m_box.contains(x, y))
-            return false;
-        const double dx = (x + 0.5 - m_cx) / m_a;
-        const double dy = (y + 0.5 - m_cy) / m_b;
-        return dx * dx + dy * dy <= 1.0;
-    }
-
-    bool onOutline(int x, int y) const
-    {
-        return inside(x, y) &&
-               (!inside(x - 1, y) || !inside(x + 1, y) || !inside(x, y - 1) || !inside(x, y + 1));
-    }
-
-    // Counter-clockwise angle of a point seen from the centre, in [0, 2π).
-    double angleOf(double px, double py) const
-    {
-        const double t = std::atan2(m_cy - py, px - m_cx);
-        return t < 0 ? t + TwoPi : t;
-    }
-
-    void fill(QPainter& p, const QColor& brush, const QColor& pen) const
-    {
-        for (int y = m_box.top(); y <= m_box.bottom(); ++y) {
-            int first = -1;
-            for (int x = m_box.left(); x <= m_box.right() + 1; ++x) {
-                if (inside(x, y)) {
-                    if (first < 0)
-                        first = x;
-                } else if (first >= 0) {
-                    p.fillRect(QRect(first, y, x - first, 1), brush);
-                    break;
-                }
-            }
-        }
-        stroke(p, pen, [](int, int) { return true; });
-    }
-
-    // GDI's Arc: from the radial through (xs, ys) counter-clockwise to the
-    // radial through (xe, ye); equal radials give the whole outline.
-    void arc(QPainter& p, const QColor& pen, QPoint start, QPoint end) const
-    {
-        const double from = angleOf(start.x() + 0.5, start.y() + 0.5);
-        double span = angleOf(end.x() + 0.5, end.y() + 0.5) - from;
-        if (span <= 0)
-            span += TwoPi;
-        stroke(p, pen, [&](int x, int y) {
-            double d = angleOf(x + 0.5, y + 0.5) - from;
-            if (d < 0)
-                d += TwoPi;
-            return d <= span;
-        });
-    }
-
-private:
-    template <typename Filter> void stroke(QPainter& p, const QColor& pen, Filter&& wanted) const
-    {
-        for (int y = m_box.top(); y <= m_box.bottom(); ++y) {
-            int run = -1;
-            for (int x = m_box.left(); x <= m_box.right() + 1; ++x) {
-                const bool on = x <= m_box.right() && onOutline(x, y) && wanted(x, y);
-                if (on && run < 0)
-                    run = x;
-                if (!on && run >= 0) {
-                    p.fillRect(QRect(run, y, x - run, 1), pen);
-                    run = -1;
-                }
-            }
-        }
-    }
-
-    QRect m_box;
-    double m_a, m_b, m_cx, m_cy;
-};
 
 struct Geometry {
     int w, h, w5, h5;
@@ -212,7 +120,13 @@ bool TzelEllipseButton::hitCircle(const QSize& size, const QPoint& point)
 
 QRegion TzelEllipseButton::ovalRegion(const QSize& size)
 {
-    return QRegion(-1, -1, size.width() + 2, size.height() + 2, QRegion::Ellipse);
+    const int w = size.width();
+    const int h = size.height();
+    // The oval one pixel beyond the control on every side, made of the same
+    // pixels as the drawing so that the outline is never cut; the drawn
+    // ellipses are added for the sizes where the two rasters still differ.
+    return PixelEllipse(-1, -1, w + 1, h + 1).region() | PixelEllipse(0, 0, w - 1, h - 1).region() |
+           PixelEllipse(0, 0, w - 2, h - 2).region();
 }
 
 QSize TzelEllipseButton::sizeHint() const
@@ -308,6 +222,7 @@ void TzelEllipseButton::mousePressEvent(QMouseEvent* event)
         return;
     }
     event->accept();
+    m_leftWhileHeld = false;
     if (event->button() == Qt::LeftButton)
         m_clickArmed = true;
     if (hitCircle(pos))
@@ -347,8 +262,21 @@ void TzelEllipseButton::mouseReleaseEvent(QMouseEvent* event)
 
 void TzelEllipseButton::mouseMoveEvent(QMouseEvent* event)
 {
-    // Dragging changes neither the look nor the click.
+    // Dragging changes neither the click nor, inside the oval, the look.
     event->accept();
+    if (event->buttons() == Qt::NoButton)
+        return;
+    // While a button is held the window system grabs the mouse and sends no
+    // leave until the release, yet the oval is left the moment the pointer
+    // crosses its edge.
+    const bool inOval = hitButton(event->position().toPoint());
+    if (!inOval && !m_leftWhileHeld) {
+        m_leftWhileHeld = true;
+        signalLeave();
+    } else if (inOval && m_leftWhileHeld) {
+        m_leftWhileHeld = false;
+        Q_EMIT mouseEntered();
+    }
 }
 
 void TzelEllipseButton::keyPressEvent(QKeyEvent* event)
@@ -383,12 +311,23 @@ void TzelEllipseButton::keyReleaseEvent(QKeyEvent* event)
 void TzelEllipseButton::enterEvent(QEnterEvent* event)
 {
     QAbstractButton::enterEvent(event);
+    m_leftWhileHeld = false;
     Q_EMIT mouseEntered();
 }
 
 void TzelEllipseButton::leaveEvent(QEvent* event)
 {
     QAbstractButton::leaveEvent(event);
+    // A leave that the drag has already signalled arrives after the release.
+    if (m_leftWhileHeld) {
+        m_leftWhileHeld = false;
+        return;
+    }
+    signalLeave();
+}
+
+void TzelEllipseButton::signalLeave()
+{
     const QPointer<TzelEllipseButton> self(this);
     Q_EMIT mouseLeft();
     if (self)

@@ -80,12 +80,16 @@ private:
     void showLook(Look look);
     void updateMask();
     void raiseClick();
+    void signalLeave();
     void syncWithAction();
 
     QColor m_color;
     QString m_caption;
     Look m_look = Look::Full;
     bool m_clickArmed = false;
+    // The pointer left the oval while a button was held; the window system's
+    // own leave is still to come.
+    bool m_leftWhileHeld = false;
     QSize m_maskSize;
     QPointer<QAction> m_action;
 };

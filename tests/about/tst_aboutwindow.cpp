@@ -86,6 +86,33 @@ private Q_SLOTS:
         QCOMPARE(shot.pixelColor(124, 165), clInfoBk);
     }
 
+    // The window shows only its mask: an outline pixel outside it is a gap.
+    void outlineLiesInsideTheMask()
+    {
+        TForm2 form;
+        form.show();
+        for (QWidget* child : form.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            child->hide();
+        const QImage shot = form.grab().toImage();
+        QRegion outline;
+        QRegion oval;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x) {
+                const QColor c = shot.pixelColor(x, y);
+                if (c == QColor(Qt::black))
+                    outline += QRect(x, y, 1, 1);
+                if (c != clInfoBk)
+                    oval += QRect(x, y, 1, 1);
+            }
+        QVERIFY(outline.boundingRect().width() > 240);
+        const QRegion gaps = outline - form.mask();
+        QVERIFY2(gaps.isEmpty(), qPrintable(QStringLiteral("%1 outline pixels outside, at %2,%3")
+                                                .arg(gaps.rectCount())
+                                                .arg(gaps.boundingRect().x())
+                                                .arg(gaps.boundingRect().y())));
+        QVERIFY((oval - form.mask()).isEmpty());
+    }
+
     void creditTexts()
     {
         TForm2 form;

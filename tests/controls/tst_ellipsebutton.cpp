@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWindow>
 
 using namespace kv;
 
@@ -295,6 +296,69 @@ private Q_SLOTS:
         QCOMPARE(entered.count(), 1);
     }
 
+    // Real pointer input through the window: while the button is held the
+    // window system grabs the mouse and sends no leave of its own.
+    void leavingTheOvalWhileHeld_data()
+    {
+        QTest::addColumn<QPoint>("outside"); // in the button, outside the oval
+        QTest::addColumn<int>("clicks");
+        QTest::newRow("corner inside the rectangle") << QPoint(1, 1) << 1;
+        QTest::newRow("right of the button") << QPoint(60, 13) << 0;
+        QTest::newRow("below the button") << QPoint(28, 30) << 0;
+    }
+    void leavingTheOvalWhileHeld()
+    {
+        QFETCH(QPoint, outside);
+        QFETCH(int, clicks);
+        Stage stage(QSize(57, 26));
+        TzelEllipseButton& b = *stage.button;
+        QWindow* window = stage.window.windowHandle();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        const QPoint offset = b.pos();
+        QSignalSpy entered(&b, &TzelEllipseButton::mouseEntered);
+        QSignalSpy left(&b, &TzelEllipseButton::mouseLeft);
+        QSignalSpy clicked(&b, &QAbstractButton::clicked);
+
+        QTest::mouseMove(window, offset + QPoint(28, 13));
+        QTRY_COMPARE(entered.count(), 1);
+        QTest::mousePress(window, Qt::LeftButton, {}, offset + QPoint(28, 13));
+        QCOMPARE(b.look(), Look::Pressed);
+        QTest::mouseMove(window, offset + QPoint(30, 14));
+        QCOMPARE(b.look(), Look::Pressed);
+        QCOMPARE(left.count(), 0);
+
+        QTest::mouseMove(window, offset + outside);
+        QCOMPARE(b.look(), Look::Released);
+        QCOMPARE(left.count(), 1);
+        // Back on the oval and out again, still held.
+        QTest::mouseMove(window, offset + QPoint(28, 13));
+        QCOMPARE(entered.count(), 2);
+        QCOMPARE(b.look(), Look::Released);
+        QTest::mouseMove(window, offset + outside);
+        QCOMPARE(left.count(), 2);
+
+        QTest::mouseRelease(window, Qt::LeftButton, {}, offset + outside);
+        QCOMPARE(clicked.count(), clicks);
+        QCOMPARE(b.look(), Look::Released);
+        QCoreApplication::processEvents();
+        QCOMPARE(left.count(), 2); // the leave after the release is not a second one
+        QCOMPARE(entered.count(), 2);
+    }
+
+    void leavingTheOvalWithoutAButton()
+    {
+        Stage stage(QSize(57, 26));
+        TzelEllipseButton& b = *stage.button;
+        QWindow* window = stage.window.windowHandle();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QSignalSpy left(&b, &TzelEllipseButton::mouseLeft);
+        QTest::mouseMove(window, b.pos() + QPoint(28, 13));
+        QCOMPARE(b.look(), Look::Full);
+        QTest::mouseMove(window, b.pos() + QPoint(1, 1)); // the corner beside the oval
+        QTRY_COMPARE(left.count(), 1);
+        QCOMPARE(b.look(), Look::Released);
+    }
+
     void settersRepaintTheFullLook()
     {
         QWidget window;
@@ -477,6 +541,47 @@ private Q_SLOTS:
         QVERIFY(sameColor(img.pixel(27, 25), face));
         QVERIFY(sameColor(img.pixel(56, 25), face));
         QVERIFY(sameColor(img.pixel(0, 0), face));
+    }
+
+    // The window shows only the mask: an outline pixel outside it is a gap.
+    void outlineLiesInsideTheMask_data()
+    {
+        QTest::addColumn<QSize>("size");
+        for (const QSize size : {QSize(57, 26), QSize(25, 24), QSize(105, 32), QSize(50, 34),
+                                 QSize(50, 50), QSize(200, 20), QSize(7, 30)})
+            QTest::addRow("%dx%d", size.width(), size.height()) << size;
+    }
+    void outlineLiesInsideTheMask()
+    {
+        QFETCH(QSize, size);
+        const QColor face(0xC0, 0xD0, 0xE0);
+        for (const Look look : {Look::Full, Look::Pressed, Look::Released}) {
+            Stage stage(size);
+            TzelEllipseButton& b = *stage.button;
+            b.setColor(face);
+            if (look == Look::Pressed)
+                sendMouse(&b, QEvent::MouseButtonPress,
+                          QPoint(size.width() / 2, size.height() / 2));
+            if (look == Look::Released) {
+                QEvent leave(QEvent::Leave);
+                QApplication::sendEvent(&b, &leave);
+            }
+            QCOMPARE(b.look(), look);
+            const QImage img = b.grab().toImage();
+            QRegion outline;
+            for (int y = 0; y < img.height(); ++y)
+                for (int x = 0; x < img.width(); ++x)
+                    if (!sameColor(img.pixel(x, y), face))
+                        outline += QRect(x, y, 1, 1);
+            QVERIFY(!outline.isEmpty());
+            const QRegion gaps = outline - b.mask();
+            QVERIFY2(gaps.isEmpty(),
+                     qPrintable(QStringLiteral("look %1: %2 pixels outside, first %3,%4")
+                                    .arg(int(look))
+                                    .arg(gaps.rectCount())
+                                    .arg(gaps.boundingRect().x())
+                                    .arg(gaps.boundingRect().y())));
+        }
     }
 
     void arcsCoverTheirHalves()
