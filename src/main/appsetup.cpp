@@ -5,10 +5,12 @@
 #include <QApplication>
 #include <QFont>
 #include <QFontDatabase>
+#include <QLibraryInfo>
 #include <QPalette>
 #include <QStandardPaths>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QTranslator>
 
 namespace kv {
 
@@ -27,10 +29,23 @@ static QString firstInstalled(const QStringList& families)
     return QString();
 }
 
+QTranslator* installQtTranslations(QApplication& app, const QLocale& locale)
+{
+    auto* translator = new QTranslator(&app);
+    if (!translator->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete translator;
+        return nullptr;
+    }
+    QCoreApplication::installTranslator(translator);
+    return translator;
+}
+
 void setupApplication(QApplication& app)
 {
     prepareProcess();
     QLocale::setDefault(appLocale());
+    installQtTranslations(app, appLocale());
 
     app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QPalette palette = app.style()->standardPalette();

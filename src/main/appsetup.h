@@ -5,6 +5,8 @@
 #include <QString>
 
 class QApplication;
+class QLocale;
+class QTranslator;
 
 namespace kv {
 
@@ -12,6 +14,10 @@ namespace kv {
 void prepareProcess();
 // Names, style, palette, locale and font substitutions; before any widget exists.
 void setupApplication(QApplication& app);
+// Qt's own texts (file dialogs, context menus, standard buttons) in the
+// locale's language. The translator belongs to app (deleting it uninstalls
+// it); nullptr when Qt has no translation for that language.
+QTranslator* installQtTranslations(QApplication& app, const QLocale& locale);
 // MY11.INI in the user's configuration folder (follows XDG_CONFIG_HOME).
 QString defaultSettingsPath();
 

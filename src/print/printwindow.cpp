@@ -3,9 +3,9 @@
 #include "controls/ellipsebutton.h"
 #include "controls/formkit.h"
 #include "controls/panelkelv.h"
+#include "core/appinfo.h"
 #include "core/datevalue.h"
 #include "core/palette.h"
-#include "core/appinfo.h"
 #include "print/monthpage.h"
 #include "print/pageview.h"
 #include "print/printing.h"
@@ -226,8 +226,8 @@ void TForm3::SpeedButton2Click()
         m_previewPending = true;
         return;
     }
-    Label1->setText(QStringLiteral("Wait"));
-    Label1->adjustSize();
+    // "Wait" only before the first composition; a later one shows the last
+    // caption until its own first day replaces it.
     Label1->show();
     Label1->raise();
     updateContentSize();

@@ -293,6 +293,24 @@ private Q_SLOTS:
         QCOMPARE(f.form->progressPercent(), 0);
     }
 
+    void secondCompositionKeepsTheLastCaption()
+    {
+        Fixture f;
+        f.child<QComboBox>("CB_Manz")->setCurrentIndex(2);
+        f.compose();
+        auto* label = f.child<QLabel>("Label1");
+        f.child<QComboBox>("CB_Manz")->setCurrentIndex(1);
+        QStringList seen;
+        f.host.onCall = [&](const QString& call) {
+            if (call == "refresh" || call == "size 600x312")
+                seen << (label->isVisible() ? label->text() : QStringLiteral("hidden"));
+        };
+        f.compose();
+        // March's last caption until February's first day replaces it.
+        QCOMPARE(seen, (QStringList{"93 %", "84 %"}));
+        QVERIFY(label->isHidden());
+    }
+
     void pressesDuringACompositionWaitForIt()
     {
         Fixture f;
