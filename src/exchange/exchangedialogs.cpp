@@ -1,0 +1,76 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "exchange/exchangedialogs.h"
+
+#include "core/appinfo.h"
+#include "exchange/personexport.h"
+#include "exchange/personimport.h"
+#include "register/personmodel.h"
+
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QStandardPaths>
+
+namespace kv {
+
+namespace {
+
+QString startFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+}
+
+// Runs a modal message box over parent.
+void tell(QWidget* parent, QMessageBox::Icon icon, const QString& text, const QString& more)
+{
+    QMessageBox box(icon, AppTitle, text, QMessageBox::Ok, parent);
+    box.setObjectName(QStringLiteral("ExchangeReport"));
+    box.setInformativeText(more);
+    box.exec();
+}
+
+} // namespace
+
+int importPersonsWithDialog(QWidget* parent, PersonModel& model)
+{
+    QFileDialog dialog(parent, QStringLiteral("Импорт личностей"), startFolder());
+    dialog.setObjectName(QStringLiteral("ImportDialog"));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilters({QStringLiteral("Адресные книги и таблицы (*.vcf *.vcard *.csv *.txt)"),
+                           QStringLiteral("Все файлы (*)")});
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return 0;
+    return importPersonsFromFile(parent, model, dialog.selectedFiles().constFirst());
+}
+
+int importPersonsFromFile(QWidget* parent, PersonModel& model, const QString& path)
+{
+    const ImportResult result = importPersons(model, path);
+    if (!result.ok()) {
+        tell(parent, QMessageBox::Warning, result.error, QStringLiteral("Ничего не добавлено."));
+        return 0;
+    }
+    tell(parent, QMessageBox::Information, importSummary(result),
+         importSkipLines(result).join(QLatin1Char('\n')));
+    return static_cast<int>(result.persons.size());
+}
+
+bool exportPersonsWithDialog(QWidget* parent, const PersonModel& model)
+{
+    QFileDialog dialog(parent, QStringLiteral("Экспорт личностей"),
+                       startFolder() + QStringLiteral("/Личности.csv"));
+    dialog.setObjectName(QStringLiteral("ExportDialog"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(QStringLiteral("csv"));
+    dialog.setNameFilter(QStringLiteral("Таблица CSV (*.csv)"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return false;
+    QString error;
+    if (exportPersons(dialog.selectedFiles().constFirst(), model.persons(), &error))
+        return true;
+    tell(parent, QMessageBox::Critical, error, QString());
+    return false;
+}
+
+} // namespace kv

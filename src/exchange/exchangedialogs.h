@@ -1,0 +1,22 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace kv {
+
+class PersonModel;
+
+// Asks for a vCard or CSV file, adds its persons to the model and tells the
+// user what happened. Returns how many persons were added.
+int importPersonsWithDialog(QWidget* parent, PersonModel& model);
+// The same for a file already chosen.
+int importPersonsFromFile(QWidget* parent, PersonModel& model, const QString& path);
+
+// Asks where to write the register as CSV and writes it; a failure is shown.
+// True when a file was written.
+bool exportPersonsWithDialog(QWidget* parent, const PersonModel& model);
+
+} // namespace kv

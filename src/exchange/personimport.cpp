@@ -1,0 +1,195 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "exchange/personimport.h"
+
+#include "exchange/csvreader.h"
+#include "exchange/importtext.h"
+#include "exchange/vcardreader.h"
+#include "register/personmodel.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+#include <QStringDecoder>
+
+namespace kv {
+
+using namespace importtext;
+
+int ImportResult::skippedTotal() const
+{
+    int total = 0;
+    for (const int count : skipped)
+        total += count;
+    return total;
+}
+
+void ImportResult::skip(SkipReason reason, int line)
+{
+    ++skipped[static_cast<size_t>(reason)];
+    if (reason == SkipReason::Unreadable && line > 0)
+        unreadableLines.push_back(line);
+}
+
+ImportResult ImportResult::failure(const QString& error)
+{
+    ImportResult result;
+    result.error = error;
+    return result;
+}
+
+namespace {
+
+// UTF-16 text (spreadsheets save "Unicode text" so) as UTF-8 bytes; other
+// bytes as they are.
+QByteArray withoutUtf16(const QByteArray& bytes, bool* ok)
+{
+    *ok = true;
+    const bool little = bytes.startsWith("\xFF\xFE");
+    if (!little && !bytes.startsWith("\xFE\xFF"))
+        return bytes;
+    QStringDecoder decoder(little ? QStringConverter::Utf16LE : QStringConverter::Utf16BE,
+                           QStringConverter::Flag::Stateless);
+    const QString text = decoder(QByteArrayView(bytes).sliced(2));
+    *ok = !decoder.hasError();
+    return text.toUtf8();
+}
+
+const QString NotReadableText =
+    QStringLiteral("Текст файла не читается: в нём ошибка кодировки UTF-8.");
+
+} // namespace
+
+ImportResult readPersons(const QByteArray& original)
+{
+    bool decoded = false;
+    const QByteArray bytes = withoutUtf16(original, &decoded);
+    if (!decoded)
+        return ImportResult::failure(NotReadableText);
+    if (QByteArray(bytes).replace("\xEF\xBB\xBF", "").trimmed().isEmpty())
+        return ImportResult::failure(QStringLiteral("Файл пуст."));
+    if (looksBinary(bytes))
+        return ImportResult::failure(
+            QStringLiteral("Это не vCard и не таблица CSV: в файле двоичные данные."));
+    if (looksLikeVCard(bytes))
+        return readVCard(bytes);
+
+    std::optional<QString> text;
+    if (bytes.startsWith("\xEF\xBB\xBF")) {
+        text = decodeUtf8(bytes);
+        if (!text)
+            return ImportResult::failure(NotReadableText);
+    } else {
+        text = decodeUtf8(bytes);
+        if (!text)
+            text = decodeWindows1251(bytes);
+    }
+    return readCsv(*text);
+}
+
+ImportResult readPersonsFile(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.exists())
+        return ImportResult::failure(QStringLiteral("Файл не найден: %1").arg(path));
+    if (!info.isFile())
+        return ImportResult::failure(QStringLiteral("Это не файл: %1").arg(path));
+    if (info.size() > MaxImportFileSize)
+        return ImportResult::failure(
+            QStringLiteral("Файл слишком велик для списка личностей (больше %1 МБ): %2")
+                .arg(MaxImportFileSize / (1024 * 1024))
+                .arg(path));
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return ImportResult::failure(QStringLiteral("Не удалось открыть файл: %1").arg(path));
+    // A file that grows while it is read is still held to the limit.
+    const QByteArray bytes = file.read(MaxImportFileSize + 1);
+    if (bytes.size() > MaxImportFileSize)
+        return ImportResult::failure(
+            QStringLiteral("Файл слишком велик для списка личностей (больше %1 МБ): %2")
+                .arg(MaxImportFileSize / (1024 * 1024))
+                .arg(path));
+    if (file.error() != QFileDevice::NoError)
+        return ImportResult::failure(QStringLiteral("Не удалось прочитать файл: %1").arg(path));
+    return readPersons(bytes);
+}
+
+ImportResult withoutDuplicates(ImportResult read, const std::vector<TFIO>& registered)
+{
+    if (!read.ok())
+        return read;
+    auto key = [](const TFIO& person) {
+        return person.Fio + QLatin1Char('\n') +
+               QString::number(dateOf(person.BirthDate).toJulianDay());
+    };
+    QSet<QString> seen;
+    for (const TFIO& person : registered)
+        seen.insert(key(person));
+    std::vector<TFIO> fresh;
+    for (TFIO& person : read.persons) {
+        if (seen.contains(key(person))) {
+            read.skip(SkipReason::Duplicate);
+            continue;
+        }
+        seen.insert(key(person));
+        fresh.push_back(std::move(person));
+    }
+    read.persons = std::move(fresh);
+    return read;
+}
+
+ImportResult importPersons(PersonModel& model, const QString& path)
+{
+    ImportResult result = withoutDuplicates(readPersonsFile(path), model.persons());
+    if (!result.ok())
+        return result;
+    for (const TFIO& person : result.persons)
+        model.append(person.Fio, person.BirthDate);
+    return result;
+}
+
+QString importSummary(const ImportResult& result)
+{
+    return QStringLiteral("Добавлено: %1. Пропущено: %2")
+        .arg(result.persons.size())
+        .arg(result.skippedTotal());
+}
+
+QStringList importSkipLines(const ImportResult& result)
+{
+    static const std::array<QString, SkipReasonCount> reasons{
+        QStringLiteral("без даты рождения"), QStringLiteral("без года рождения"),
+        QStringLiteral("уже в списке"), QStringLiteral("не удалось прочитать")};
+    constexpr size_t ShownLines = 10;
+    QStringList lines;
+    for (size_t i = 0; i < reasons.size(); ++i) {
+        const int count = result.skipped[i];
+        if (count == 0)
+            continue;
+        QString line = QStringLiteral("%1: %2").arg(reasons[i]).arg(count);
+        if (static_cast<SkipReason>(i) == SkipReason::Unreadable &&
+            !result.unreadableLines.empty()) {
+            QStringList numbers;
+            for (size_t k = 0; k < std::min(ShownLines, result.unreadableLines.size()); ++k)
+                numbers << QString::number(result.unreadableLines[k]);
+            if (result.unreadableLines.size() > ShownLines)
+                numbers << QStringLiteral("…");
+            line +=
+                QStringLiteral(" (%1 %2)")
+                    .arg(numbers.size() == 1 ? QStringLiteral("строка") : QStringLiteral("строки"),
+                         numbers.join(QStringLiteral(", ")));
+        }
+        lines << line;
+    }
+    return lines;
+}
+
+QString importReport(const ImportResult& result)
+{
+    if (!result.ok())
+        return result.error + QStringLiteral("\nНичего не добавлено.");
+    QStringList lines{importSummary(result)};
+    lines << importSkipLines(result);
+    return lines.join(QLatin1Char('\n'));
+}
+
+} // namespace kv

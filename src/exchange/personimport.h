@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "exchange/importresult.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+namespace kv {
+
+class PersonModel;
+
+// Files larger than this are refused before a byte of them is read: even an
+// address book with a photo on every card stays well below it.
+inline constexpr qint64 MaxImportFileSize = 64 * 1024 * 1024;
+
+// The persons of a vCard or CSV file, told apart by their content. Text is
+// UTF-8 (with or without a byte-order mark), UTF-16 behind its mark, or, for a
+// table that is not UTF-8, Windows-1251. Empty, binary or unrecognised
+// content, and text that cannot be decoded, refuse the file.
+ImportResult readPersons(const QByteArray& bytes);
+// The same for a file; a missing, unreadable or oversized file is refused.
+ImportResult readPersonsFile(const QString& path);
+
+// Leaves out the persons whose name and birth date (the day, whatever the time
+// of day) are already in the register or earlier in the file, counting each
+// as a duplicate.
+ImportResult withoutDuplicates(ImportResult read, const std::vector<TFIO>& registered);
+
+// Reads the file and appends its new persons at the end of the model, all of
+// them or, when the file is refused, none; views keep their selection. The
+// result holds the persons added.
+ImportResult importPersons(PersonModel& model, const QString& path);
+
+// "Добавлено: N. Пропущено: M"
+QString importSummary(const ImportResult& result);
+// One line per reason that skipped anything, with its count.
+QStringList importSkipLines(const ImportResult& result);
+// The summary and the reasons, or the error and that nothing changed.
+QString importReport(const ImportResult& result);
+
+} // namespace kv

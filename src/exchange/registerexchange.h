@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "exchange/importresult.h"
+
+#include <QLocale>
+#include <QString>
+
+namespace kv {
+
+// Import and export on the settings file itself, for the command line: the
+// register is loaded as the main window loads it, and an import is saved as
+// the main window saves it on close (atomically, every other line kept).
+// Nothing is written when the file to import is refused, when it adds nobody,
+// or when the settings file exists but cannot be read; the error then says why.
+ImportResult importIntoSettingsFile(const QString& settingsPath, const QString& path,
+                                    const QLocale& locale);
+
+// Writes the register of the settings file as CSV into the file at path; the
+// settings file is only read. False, with the reason in error, on failure.
+bool exportFromSettingsFile(const QString& settingsPath, const QString& path, const QLocale& locale,
+                            QString* error);
+
+} // namespace kv

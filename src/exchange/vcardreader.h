@@ -1,0 +1,21 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "exchange/importresult.h"
+
+#include <QByteArray>
+
+namespace kv {
+
+// True when the first line that is not blank opens a vCard.
+bool looksLikeVCard(const QByteArray& bytes);
+
+// The persons of one or many vCards (versions 2.1, 3.0 and 4.0): the name from
+// FN, else from N as given and family name; the birth date from BDAY. Values
+// may be quoted-printable or base64, in the charset that CHARSET names (UTF-8
+// without one; old version 2.1 cards in 8-bit text that is not UTF-8 are read
+// as Windows-1251). A name or birthday that cannot be decoded refuses the
+// whole file.
+ImportResult readVCard(const QByteArray& bytes);
+
+} // namespace kv
