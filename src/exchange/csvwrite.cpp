@@ -40,8 +40,12 @@ QByteArray csvDocument(const QList<QStringList>& rows, CsvTarget target)
 bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* error)
 {
     QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
+    // Unbuffered, so that a short write (a full disk, a file size limit) shows
+    // here rather than being committed as a cut file.
+    if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) &&
+        file.write(bytes) == bytes.size() && file.commit())
         return true;
+    file.cancelWriting();
     if (error)
         *error = QStringLiteral("Не удалось записать файл: ") + path;
     return false;

@@ -139,7 +139,12 @@ ImportResult withoutDuplicates(ImportResult read, const std::vector<TFIO>& regis
 
 ImportResult importPersons(PersonModel& model, const QString& path)
 {
-    ImportResult result = withoutDuplicates(readPersonsFile(path), model.persons());
+    return addPersons(model, readPersonsFile(path));
+}
+
+ImportResult addPersons(PersonModel& model, ImportResult read)
+{
+    ImportResult result = withoutDuplicates(std::move(read), model.persons());
     if (!result.ok())
         return result;
     for (const TFIO& person : result.persons)

@@ -28,9 +28,11 @@ ImportResult readPersonsFile(const QString& path);
 // as a duplicate.
 ImportResult withoutDuplicates(ImportResult read, const std::vector<TFIO>& registered);
 
-// Reads the file and appends its new persons at the end of the model, all of
-// them or, when the file is refused, none; views keep their selection. The
-// result holds the persons added.
+// Appends the persons read that are new to the model at its end, all of them
+// or, when the file was refused, none; views keep their selection. The result
+// holds the persons added.
+ImportResult addPersons(PersonModel& model, ImportResult read);
+// addPersons of the file at path.
 ImportResult importPersons(PersonModel& model, const QString& path);
 
 // "Добавлено: N. Пропущено: M"

@@ -1,0 +1,131 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "testmain.h"
+
+#include "exchangetools.h"
+
+#include "exchange/exchangedialogs.h"
+#include "exchange/personexport.h"
+#include "register/personmodel.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+using namespace kv;
+using namespace exchangetest;
+
+namespace {
+
+// Runs action on the modal window of type T once it shows, while the code
+// under test waits in its exec().
+template <typename T> void whenModal(QObject* context, std::function<void(T*)> action)
+{
+    auto* timer = new QTimer(context);
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, context, [timer, action] {
+        auto* window = qobject_cast<T*>(QApplication::activeModalWidget());
+        if (!window || !window->isVisible())
+            return;
+        timer->stop();
+        timer->deleteLater();
+        action(window);
+    });
+    timer->start();
+}
+
+struct Box {
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QString title;
+    QString text;
+    QString more;
+};
+
+// Notes what the message box says and closes it.
+void closeBox(QObject* context, Box* seen)
+{
+    whenModal<QMessageBox>(context, [seen](QMessageBox* box) {
+        *seen = {box->icon(), box->windowTitle(), box->text(), box->informativeText()};
+        box->accept();
+    });
+}
+
+// Chooses path in the file dialog, then closes the message box that follows.
+void choose(QObject* context, const QString& path, Box* seen)
+{
+    whenModal<QFileDialog>(context, [context, path, seen](QFileDialog* dialog) {
+        if (seen)
+            closeBox(context, seen);
+        dialog->selectFile(path);
+        static_cast<QDialog*>(dialog)->accept(); // QFileDialog hides it
+    });
+}
+
+} // namespace
+
+class TestExchangeDialogs : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void importTellsWhatHappened()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("contacts.vcf");
+        QVERIFY(writeAll(path, "BEGIN:VCARD\nVERSION:3.0\nFN:Анна\nBDAY:1985-03-04\nEND:VCARD\n"
+                               "BEGIN:VCARD\nVERSION:3.0\nFN:Борис\nBDAY:--0304\nEND:VCARD\n"
+                               "BEGIN:VCARD\nVERSION:3.0\nFN:Вера\nBDAY:19900101\nEND:VCARD\n"));
+        PersonModel model;
+        model.append(QStringLiteral("Старый"), dateValue(QDate(1902, 2, 2)));
+        QWidget parent;
+        Box seen;
+        choose(this, path, &seen);
+        QCOMPARE(importPersonsWithDialog(&parent, model), 2);
+        QCOMPARE(seen.icon, QMessageBox::Information);
+        QCOMPARE(seen.title, QStringLiteral("Квенталь"));
+        QCOMPARE(seen.text, QStringLiteral("Добавлено: 2. Пропущено: 1"));
+        QCOMPARE(seen.more, QStringLiteral("без года рождения: 1"));
+        QCOMPARE(model.count(), 3);
+        QCOMPARE(model.name(2), QStringLiteral("Вера"));
+    }
+
+    void refusedImportSaysWhyAndAddsNobody()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("missing.csv");
+        PersonModel model;
+        QWidget parent;
+        Box seen;
+        closeBox(this, &seen);
+        QCOMPARE(importPersonsFromFile(&parent, model, path), 0);
+        QCOMPARE(seen.icon, QMessageBox::Warning);
+        QCOMPARE(seen.text, QStringLiteral("Файл не найден: ") + path);
+        QCOMPARE(seen.more, QStringLiteral("Ничего не добавлено."));
+        QCOMPARE(model.count(), 0);
+    }
+
+    void cancelledImportAddsNobody()
+    {
+        PersonModel model;
+        QWidget parent;
+        whenModal<QFileDialog>(this, [](QFileDialog* dialog) { dialog->reject(); });
+        QCOMPARE(importPersonsWithDialog(&parent, model), 0);
+        QCOMPARE(model.count(), 0);
+    }
+
+    void exportWritesTheChosenFile()
+    {
+        QTemporaryDir dir;
+        PersonModel model;
+        model.append(QStringLiteral("Зарен Ольвин"), dateValue(QDate(1976, 6, 15)));
+        QWidget parent;
+        choose(this, dir.filePath("register"), nullptr);
+        QVERIFY(exportPersonsWithDialog(&parent, model));
+        // The dialog adds the suffix that the name leaves out.
+        QCOMPARE(readAll(dir.filePath("register.csv")), personsCsv(model.persons()));
+    }
+};
+
+KV_TEST(TestExchangeDialogs)
+#include "tst_exchangedialogs.moc"

@@ -1,0 +1,112 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "testmain.h"
+
+#include "exchangetools.h"
+
+#include "exchange/csvwrite.h"
+#include "exchange/personexport.h"
+#include "exchange/personimport.h"
+#include "register/personmodel.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace kv;
+using namespace exchangetest;
+
+class TestPersonExport : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void writesTheRegisterAsTable()
+    {
+        const QByteArray expected = "\xEF\xBB\xBF"
+                                    "Имя;Дата рождения\r\n"
+                                    "Зарен Ольвин;15.06.1976\r\n"
+                                    "\"Сидоров; Пётр\";01.02.0979\r\n";
+        std::vector<TFIO> persons{person("Зарен Ольвин", 1976, 6, 15),
+                                  person("Сидоров; Пётр", 979, 2, 1)};
+        persons[0].BirthDate += 0.5; // the time of day stays out of the file
+        QCOMPARE(personsCsv(persons), expected);
+    }
+
+    void quotesWhatReadersWouldChange_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("plain") << "Иван"
+                               << "Иван";
+        QTest::newRow("inner blank") << "Иван Петров"
+                                     << "Иван Петров";
+        QTest::newRow("separator") << "a;b"
+                                   << "\"a;b\"";
+        QTest::newRow("comma stays bare") << "a,b"
+                                          << "a,b";
+        QTest::newRow("quote") << "Кафе \"Ромашка\""
+                               << "\"Кафе \"\"Ромашка\"\"\"";
+        QTest::newRow("line break") << "a\nb"
+                                    << "\"a\nb\"";
+        QTest::newRow("leading blank") << " a"
+                                       << "\" a\"";
+        QTest::newRow("trailing blank") << "a "
+                                        << "\"a \"";
+        QTest::newRow("empty") << ""
+                               << "";
+    }
+    void quotesWhatReadersWouldChange()
+    {
+        QFETCH(QString, value);
+        QFETCH(QString, written);
+        QCOMPARE(csvField(value), written);
+    }
+
+    void streamHasNoMarkAndBareLineFeeds()
+    {
+        QCOMPARE(csvDocument({{"Дата", "Событие"}, {"2026-04-15", "x;y"}}, CsvTarget::Stream),
+                 QByteArray("Дата;Событие\n2026-04-15;\"x;y\"\n"));
+    }
+
+    void exportedFileImportsAsTheSamePersons()
+    {
+        const std::vector<TFIO> persons{
+            person("Зарен Ольвин", 1976, 6, 15),
+            person("Сидоров; Пётр", 1979, 2, 1),
+            person("Кафе \"Ромашка\"", 2000, 2, 29),
+            person("  с пробелами  ", 1900, 12, 31),
+            person("Ровно двадцать симв.", 1812, 9, 7),
+            person(QStringLiteral("Эмодзи 😀 и ё"), 100, 1, 1),
+            person("Name,With,Commas", 9999, 12, 31),
+            person("Зарен Ольвин", 1976, 6, 16),
+        };
+        QTemporaryDir dir;
+        const QString path = dir.filePath("register.csv");
+        QString error;
+        QVERIFY(exportPersons(path, persons, &error));
+        PersonModel model;
+        const ImportResult result = importPersons(model, path);
+        QVERIFY2(result.ok(), qPrintable(result.error));
+        QCOMPARE(result.skippedTotal(), 0);
+        QVERIFY(samePersons(model.persons(), persons));
+
+        // Importing it again adds nobody.
+        const ImportResult again = importPersons(model, path);
+        QCOMPARE(importSummary(again), QStringLiteral("Добавлено: 0. Пропущено: 8"));
+        QCOMPARE(model.count(), 8);
+    }
+
+    void failedExportSaysWhere()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath("old.csv");
+        QVERIFY(writeAll(file, "old"));
+        for (const QString& path : {file + QStringLiteral("/inside.csv"), dir.path()}) {
+            QString error;
+            QVERIFY(!exportPersons(path, {person("Иван", 1980, 1, 1)}, &error));
+            QCOMPARE(error, QStringLiteral("Не удалось записать файл: ") + path);
+        }
+        QCOMPARE(readAll(file), QByteArray("old"));
+    }
+};
+
+KV_TEST(TestPersonExport)
+#include "tst_personexport.moc"

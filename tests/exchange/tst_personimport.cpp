@@ -1,0 +1,165 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "testmain.h"
+
+#include "exchangetools.h"
+
+#include "exchange/importtext.h"
+#include "exchange/personimport.h"
+#include "register/personmodel.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace kv;
+using namespace exchangetest;
+
+class TestPersonImport : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void parsesBirthdays_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("state");
+        QTest::addColumn<QDate>("date");
+        const int valid = importtext::Birthday::Valid;
+        const int noYear = importtext::Birthday::NoYear;
+        const int unreadable = importtext::Birthday::Unreadable;
+        QTest::newRow("ISO") << "1985-03-04" << valid << QDate(1985, 3, 4);
+        QTest::newRow("basic") << "19850304" << valid << QDate(1985, 3, 4);
+        QTest::newRow("with a time") << "1985-03-04T23:59:59+03:00" << valid << QDate(1985, 3, 4);
+        QTest::newRow("basic with a time") << "19850304T102200Z" << valid << QDate(1985, 3, 4);
+        QTest::newRow("dotted") << "04.03.1985" << valid << QDate(1985, 3, 4);
+        QTest::newRow("dotted, one digit") << "4.3.1985" << valid << QDate(1985, 3, 4);
+        QTest::newRow("spreadsheet time") << " 04.03.1985 0:00:00 " << valid << QDate(1985, 3, 4);
+        QTest::newRow("leap day") << "2000-02-29" << valid << QDate(2000, 2, 29);
+        QTest::newRow("lowest year") << "0100-01-01" << valid << QDate(100, 1, 1);
+        QTest::newRow("no year") << "--0304" << noYear << QDate();
+        QTest::newRow("no year, dashes") << "--03-04" << noYear << QDate();
+        QTest::newRow("day only") << "---04" << noYear << QDate();
+        QTest::newRow("dotted, no year") << "04.03" << noYear << QDate();
+        QTest::newRow("no year, no such day") << "--0231" << unreadable << QDate();
+        QTest::newRow("no such day") << "1990-02-29" << unreadable << QDate();
+        QTest::newRow("month only") << "1985-03" << unreadable << QDate();
+        QTest::newRow("two-digit year") << "04.03.85" << unreadable << QDate();
+        QTest::newRow("year below the controls'") << "0099-12-31" << unreadable << QDate();
+        QTest::newRow("time only") << "T102200" << unreadable << QDate();
+        QTest::newRow("words") << "circa 1800" << unreadable << QDate();
+        QTest::newRow("other digits") << "١٩٨٥-٠٣-٠٤" << unreadable << QDate();
+    }
+    void parsesBirthdays()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, state);
+        QFETCH(QDate, date);
+        const importtext::Birthday birthday = importtext::parseBirthday(text);
+        QCOMPARE(static_cast<int>(birthday.state), state);
+        QCOMPARE(birthday.date, date);
+    }
+
+    void refusesFilesItCannotRead()
+    {
+        QTemporaryDir dir;
+        QCOMPARE(readPersonsFile(dir.filePath("missing.vcf")).error,
+                 QStringLiteral("Файл не найден: ") + dir.filePath("missing.vcf"));
+        QCOMPARE(readPersonsFile(dir.path()).error, QStringLiteral("Это не файл: ") + dir.path());
+
+        // Refused by its size before any of it is read: the file is sparse.
+        const QString huge = dir.filePath("huge.csv");
+        {
+            QFile file(huge);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QVERIFY(file.write("Имя;Дата рождения\n") > 0);
+            QVERIFY(file.resize(300LL * 1024 * 1024));
+        }
+        QCOMPARE(readPersonsFile(huge).error,
+                 QStringLiteral("Файл слишком велик для списка личностей (больше 64 МБ): ") + huge);
+    }
+
+    void duplicatesAreNotAddedTwice()
+    {
+        const std::vector<TFIO> registered{person("Иван Петров", 1985, 3, 4)};
+        ImportResult read;
+        read.persons = {person("Иван Петров", 1985, 3, 4), person("Иван Петров", 1985, 3, 5),
+                        person("иван петров", 1985, 3, 4), person("Иван Петров", 1985, 3, 5)};
+        // The time of day a date control left in the record does not make another person.
+        std::vector<TFIO> withTime = registered;
+        withTime[0].BirthDate += 0.75;
+        const ImportResult result = withoutDuplicates(read, withTime);
+        QVERIFY(samePersons(result.persons, {person("Иван Петров", 1985, 3, 5),
+                                             person("иван петров", 1985, 3, 4)}));
+        QCOMPARE(result.skipped[static_cast<int>(SkipReason::Duplicate)], 2);
+    }
+
+    void appendsAtTheEndAndKeepsTheSelection()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("persons.csv");
+        QVERIFY(writeAll(path, "Имя;Дата рождения\nНовый;01.01.2001\nСтарый;02.02.1902\n"
+                               "Ещё;03.03.2003\n"));
+        PersonModel model;
+        model.append(QStringLiteral("Старый"), dateValue(QDate(1902, 2, 2)));
+        model.append(QStringLiteral("Второй"), dateValue(QDate(1950, 5, 5)));
+        QComboBox view;
+        view.setModel(&model);
+        view.setCurrentIndex(1);
+        QSignalSpy changed(&view, &QComboBox::currentIndexChanged);
+
+        const ImportResult result = importPersons(model, path);
+        QVERIFY(result.ok());
+        QCOMPARE(result.persons.size(), size_t(2));
+        QVERIFY(samePersons(model.persons(),
+                            {person("Старый", 1902, 2, 2), person("Второй", 1950, 5, 5),
+                             person("Новый", 2001, 1, 1), person("Ещё", 2003, 3, 3)}));
+        QCOMPARE(view.currentIndex(), 1);
+        QCOMPARE(changed.count(), 0);
+        QCOMPARE(importReport(result), QStringLiteral("Добавлено: 2. Пропущено: 1\n"
+                                                      "уже в списке: 1"));
+    }
+
+    void refusedFileChangesNothing()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("broken.vcf");
+        // The first card is good, the second broken: nobody is added.
+        QVERIFY(writeAll(path, "BEGIN:VCARD\r\nVERSION:4.0\r\nFN:Первый\r\nBDAY:19800101\r\n"
+                               "END:VCARD\r\nBEGIN:VCARD\r\nVERSION:4.0\r\nFN:\xff\xfe\r\n"
+                               "BDAY:19800101\r\nEND:VCARD\r\n"));
+        PersonModel model;
+        model.append(QStringLiteral("Старый"), dateValue(QDate(1902, 2, 2)));
+        QSignalSpy inserted(&model, &PersonModel::rowsInserted);
+        const ImportResult result = importPersons(model, path);
+        QVERIFY(!result.ok());
+        QCOMPARE(inserted.count(), 0);
+        QVERIFY(samePersons(model.persons(), {person("Старый", 1902, 2, 2)}));
+        QCOMPARE(importReport(result),
+                 QStringLiteral("Карточка в строке 6 испорчена: текст не в кодировке UTF-8 в "
+                                "поле FN.\nНичего не добавлено."));
+    }
+
+    void reportsEveryReason()
+    {
+        ImportResult result;
+        result.persons = {person("Один", 2000, 1, 1)};
+        result.skip(SkipReason::NoBirthday);
+        result.skip(SkipReason::NoYear);
+        result.skip(SkipReason::NoYear);
+        for (int line = 1; line <= 12; ++line)
+            result.skip(SkipReason::Unreadable, line * 2);
+        QCOMPARE(importReport(result),
+                 QStringLiteral("Добавлено: 1. Пропущено: 15\n"
+                                "без даты рождения: 1\n"
+                                "без года рождения: 2\n"
+                                "не удалось прочитать: 12 (строки 2, 4, 6, 8, 10, 12, 14, 16, 18, "
+                                "20, …)"));
+        ImportResult one;
+        one.skip(SkipReason::Unreadable, 7);
+        QCOMPARE(importSkipLines(one),
+                 QStringList{QStringLiteral("не удалось прочитать: 1 (строка 7)")});
+    }
+};
+
+KV_TEST(TestPersonImport)
+#include "tst_personimport.moc"
