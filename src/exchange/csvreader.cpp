@@ -242,7 +242,7 @@ ImportResult readCsv(const QString& text)
         columns = Columns{0, -1, -1, 1};
     } else {
         return ImportResult::failure(
-            QStringLiteral("Это не таблица личностей: в первой строке нет столбцов «Имя» и "
+            QStringLiteral("Файл не похож ни на vCard, ни на таблицу со столбцами «Имя» и "
                            "«Дата рождения»."));
     }
 

@@ -353,8 +353,10 @@ QByteArray withoutByteOrderMark(const QByteArray& bytes)
 bool looksLikeVCard(const QByteArray& bytes)
 {
     const QByteArray text = withoutByteOrderMark(bytes).trimmed();
-    const qsizetype end = text.indexOf('\n');
-    const QByteArray first = (end < 0 ? text : text.first(end)).trimmed().toUpper();
+    qsizetype end = 0;
+    while (end < text.size() && text[end] != '\n' && text[end] != '\r')
+        ++end;
+    const QByteArray first = text.first(end).trimmed().toUpper();
     return first == "BEGIN:VCARD";
 }
 

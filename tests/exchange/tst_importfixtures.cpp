@@ -110,7 +110,7 @@ private Q_SLOTS:
             << "Текст файла не читается: в нём ошибка кодировки UTF-8.";
         QTest::newRow("text that is no table")
             << "no_header.csv"
-            << "Это не таблица личностей: в первой строке нет столбцов «Имя» и «Дата рождения».";
+            << "Файл не похож ни на vCard, ни на таблицу со столбцами «Имя» и «Дата рождения».";
         QTest::newRow("empty file") << "empty.csv"
                                     << "Файл пуст.";
         QTest::newRow("only a byte-order mark and blank lines") << "blank.vcf"
