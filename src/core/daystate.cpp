@@ -51,17 +51,55 @@ DateValue pickerBirth(DateValue recordBirthDate)
     return dateValue(dateOf(recordBirthDate), timeOfDay(BirthPickerInitial));
 }
 
-DayReading readDay(DateValue recordBirthDate, QDate date, const Periods& periods)
+CycleValueTable::CycleValueTable(const Periods& periods) : m_periods(periods)
+{
+    for (std::size_t c = 0; c < m_values.size(); ++c) {
+        for (int day = -Reach; day <= Reach; ++day) {
+            m_values[c][static_cast<std::size_t>(day + Reach)] =
+                static_cast<std::int8_t>(forecastValue(forecastSine(day, periods[c])));
+        }
+    }
+}
+
+int CycleValueTable::value(Cycle cycle, int day) const
+{
+    // Periods outside the two sets (never chosen by the program) may reach further.
+    if (day < -Reach || day > Reach)
+        return forecastValue(forecastSine(day, m_periods[static_cast<std::size_t>(cycle)]));
+    return m_values[static_cast<std::size_t>(cycle)][static_cast<std::size_t>(day + Reach)];
+}
+
+namespace {
+
+template <typename ValueOf>
+DayReading read(DateValue recordBirthDate, QDate date, const Periods& periods, ValueOf valueOf)
 {
     DayReading reading;
     reading.date = date;
     const CycleDays days = cycleDays(pickerBirth(recordBirthDate),
                                      dateValue(date, timeOfDay(CurrentPickerInitial)), periods);
     reading.dayInCycle = days.day;
-    for (std::size_t c = 0; c < days.day.size(); ++c)
-        reading.values[c] = forecastValue(forecastSine(days.day[c], periods[c]));
+    for (int c = 0; c < CycleCount; ++c) {
+        const auto i = static_cast<std::size_t>(c);
+        reading.values[i] = valueOf(static_cast<Cycle>(c), days.day[i]);
+    }
     reading.state = DayState(reading.values);
     return reading;
+}
+
+} // namespace
+
+DayReading readDay(DateValue recordBirthDate, QDate date, const Periods& periods)
+{
+    return read(recordBirthDate, date, periods, [&](Cycle cycle, int day) {
+        return forecastValue(forecastSine(day, periods[static_cast<std::size_t>(cycle)]));
+    });
+}
+
+DayReading readDay(DateValue recordBirthDate, QDate date, const CycleValueTable& table)
+{
+    return read(recordBirthDate, date, table.periods(),
+                [&](Cycle cycle, int day) { return table.value(cycle, day); });
 }
 
 } // namespace kv

@@ -94,8 +94,24 @@ struct DayReading {
     DayState state;
 };
 
+// The forecast's values of every day in cycle that the arithmetic can give
+// (-period ... round(period)), computed once per period set so that a range of
+// days costs a lookup a cycle; the values are those of forecastValue().
+class CycleValueTable {
+public:
+    explicit CycleValueTable(const Periods& periods);
+    const Periods& periods() const { return m_periods; }
+    int value(Cycle cycle, int day) const;
+
+private:
+    static constexpr int Reach = 64; // beyond the longest period
+    Periods m_periods;
+    std::array<std::array<std::int8_t, 2 * Reach + 1>, CycleCount> m_values{};
+};
+
 // The birth date of a register record as the main window's picker holds it.
 DateValue pickerBirth(DateValue recordBirthDate);
 DayReading readDay(DateValue recordBirthDate, QDate date, const Periods& periods);
+DayReading readDay(DateValue recordBirthDate, QDate date, const CycleValueTable& table);
 
 } // namespace kv

@@ -158,14 +158,22 @@ bool SpecialDay::alarming() const
            (kinds.testFlag(SpecialKind::Minimum) && reading.state.threeMinima());
 }
 
-std::optional<SpecialDay> specialDay(DateValue recordBirthDate, QDate date, const Periods& periods,
-                                     SpecialKinds kinds)
+namespace {
+
+std::optional<SpecialDay> entryOf(DayReading reading, SpecialKinds kinds)
 {
-    SpecialDay day{readDay(recordBirthDate, date, periods), {}};
-    day.kinds = specialKinds(day.reading.state) & kinds;
+    SpecialDay day{reading, specialKinds(reading.state) & kinds};
     if (!day.kinds)
         return std::nullopt;
     return day;
+}
+
+} // namespace
+
+std::optional<SpecialDay> specialDay(DateValue recordBirthDate, QDate date, const Periods& periods,
+                                     SpecialKinds kinds)
+{
+    return entryOf(readDay(recordBirthDate, date, periods), kinds);
 }
 
 std::vector<SpecialDay> specialDays(DateValue recordBirthDate, QDate from, QDate to,
@@ -176,8 +184,9 @@ std::vector<SpecialDay> specialDays(DateValue recordBirthDate, QDate from, QDate
         return days;
     // Roughly every third day is special with every kind asked for.
     days.reserve(static_cast<std::size_t>(from.daysTo(to) / 3 + 1));
+    const CycleValueTable table(periods);
     for (QDate date = from; date <= to; date = date.addDays(1)) {
-        if (std::optional<SpecialDay> day = specialDay(recordBirthDate, date, periods, kinds))
+        if (std::optional<SpecialDay> day = entryOf(readDay(recordBirthDate, date, table), kinds))
             days.push_back(*day);
     }
     return days;

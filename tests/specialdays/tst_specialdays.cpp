@@ -182,6 +182,20 @@ private Q_SLOTS:
                  standard.dayInCycle);
     }
 
+    void valueTableIsTheForecastsArithmetic()
+    {
+        for (PeriodSet set : {PeriodSet::Standard, PeriodSet::Precise}) {
+            const Periods p = periods(set);
+            const CycleValueTable table(p);
+            for (int c = 0; c < CycleCount; ++c) {
+                for (int day = -100; day <= 100; ++day) {
+                    QCOMPARE(table.value(static_cast<Cycle>(c), day),
+                             readCycle(day, p[static_cast<std::size_t>(c)]).value);
+                }
+            }
+        }
+    }
+
     void range()
     {
         const Periods standard = periods(PeriodSet::Standard);

@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "specialdays/specialdays.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// Every special day of a century for one person, each day read as the
+// forecast reads it; the window and the command line list this at once.
+void BM_SpecialDaysCentury(benchmark::State& state)
+{
+    const kv::Periods periods =
+        kv::periods(state.range(0) ? kv::PeriodSet::Precise : kv::PeriodSet::Standard);
+    const kv::DateValue birth = kv::dateValue(QDate(1976, 6, 15));
+    const QDate from(2000, 1, 1);
+    const QDate to = from.addYears(100).addDays(-1);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(kv::specialDays(birth, from, to, periods));
+    state.SetItemsProcessed(state.iterations() * (from.daysTo(to) + 1));
+}
+BENCHMARK(BM_SpecialDaysCentury)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The words of every listed day of a century, as the table and the files show them.
+void BM_SpecialDaysCenturyWords(benchmark::State& state)
+{
+    const std::vector<kv::SpecialDay> days =
+        kv::specialDays(kv::dateValue(QDate(1976, 6, 15)), QDate(2000, 1, 1), QDate(2099, 12, 31),
+                        kv::periods(kv::PeriodSet::Standard));
+    for (auto _ : state) {
+        for (const kv::SpecialDay& day : days)
+            benchmark::DoNotOptimize(kv::specialDayText(day));
+    }
+}
+BENCHMARK(BM_SpecialDaysCenturyWords)->Unit(benchmark::kMillisecond);
+
+} // namespace
