@@ -1,0 +1,206 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "testmain.h"
+
+#include "exchange/icalwriter.h"
+#include "exchange/specialdayscsv.h"
+#include "specialdays/specialdays.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QStringDecoder>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimeZone>
+
+using namespace kv;
+
+namespace {
+
+const DateValue Birth = dateValue(QDate(1976, 6, 15));
+const QDateTime Stamp(QDate(2026, 12, 13), QTime(9, 30, 5), QTimeZone::utc());
+
+std::vector<SpecialDay> someDays(SpecialKinds kinds = AllSpecialKinds)
+{
+    return specialDays(Birth, QDate(2026, 1, 1), QDate(2026, 3, 31), periods(PeriodSet::Standard),
+                       kinds);
+}
+
+// The lines of an iCalendar text with their folds undone.
+QStringList unfolded(const QByteArray& ics)
+{
+    QByteArray joined = ics;
+    joined.replace("\r\n ", "");
+    return QString::fromUtf8(joined).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+}
+
+QString icsProperty(const QStringList& lines, const QString& name, int nth = 0)
+{
+    for (const QString& line : lines) {
+        if (line.startsWith(name + QLatin1Char(':')) && nth-- == 0)
+            return line.mid(name.size() + 1);
+    }
+    return QString();
+}
+
+} // namespace
+
+class TestSpecialDaysFiles : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void csvFileAndStream()
+    {
+        const std::vector<SpecialDay> days = someDays();
+        QVERIFY(days.size() > 10);
+        const QByteArray file = specialDaysCsv(days, CsvTarget::File);
+        const QByteArray stream = specialDaysCsv(days, CsvTarget::Stream);
+        QVERIFY(file.startsWith("\xEF\xBB\xBF"));
+        QVERIFY(!stream.startsWith("\xEF\xBB\xBF"));
+        QVERIFY(!stream.contains('\r'));
+        const QStringList lines = QString::fromUtf8(stream).split(QLatin1Char('\n'));
+        QCOMPARE(
+            lines.first(),
+            QStringLiteral("Дата;Физический;Эмоциональный;Интеллектуальный;Интуитивный;Событие"));
+        QCOMPARE(lines.size(), static_cast<qsizetype>(days.size()) + 2); // ends with a break
+        QVERIFY(lines.last().isEmpty());
+        const SpecialDay& first = days.front();
+        QStringList expected{first.reading.date.toString(QStringLiteral("yyyy-MM-dd"))};
+        for (int v : first.reading.values)
+            expected << QString::number(v);
+        expected << specialDayText(first);
+        QCOMPARE(lines.at(1), expected.join(QLatin1Char(';')));
+        // The file is the stream with a mark and CR LF.
+        QCOMPARE(file.mid(3), QByteArray(stream).replace("\n", "\r\n"));
+    }
+
+    void csvOfTheFilteredDays()
+    {
+        const QByteArray csv = specialDaysCsv(someDays(SpecialKind::Maximum), CsvTarget::Stream);
+        const QStringList lines = QString::fromUtf8(csv).trimmed().split(QLatin1Char('\n'));
+        QVERIFY(lines.size() > 1);
+        for (qsizetype i = 1; i < lines.size(); ++i) {
+            const QString event = lines[i].section(QLatin1Char(';'), 5);
+            QVERIFY2(event.contains(QStringLiteral("аксимум")), qPrintable(lines[i]));
+            QVERIFY2(!event.contains(QStringLiteral("ритическ")), qPrintable(lines[i]));
+        }
+    }
+
+    void icsLinesAndFolding()
+    {
+        // A long name of two-byte characters and the characters that need escaping.
+        const QString name = QStringLiteral("Анастасия-Александра Ш; Ж, Щ\\Э");
+        const QByteArray ics = specialDaysIcs(name, Birth, someDays(), Stamp);
+        QVERIFY(ics.startsWith("BEGIN:VCALENDAR\r\n"));
+        QVERIFY(ics.endsWith("END:VCALENDAR\r\n"));
+        QCOMPARE(ics.count("\n"), ics.count("\r\n"));
+        QCOMPARE(ics.count("\r"), ics.count("\r\n"));
+        bool folded = false;
+        for (const QByteArray& line : ics.split('\n')) {
+            const QByteArray content = line.endsWith('\r') ? line.chopped(1) : line;
+            QVERIFY2(content.size() <= 75, content.constData());
+            folded = folded || content.startsWith(' ');
+            // Every physical line is whole UTF-8: no character was cut by a fold.
+            QStringDecoder utf8(QStringDecoder::Utf8);
+            const QString text = utf8(content);
+            QVERIFY2(!utf8.hasError(), content.constData());
+            QVERIFY(!text.isEmpty() || line.isEmpty());
+        }
+        QVERIFY(folded);
+        const QStringList lines = unfolded(ics);
+        const QString summary = icsProperty(lines, QStringLiteral("SUMMARY"));
+        QVERIFY2(summary.startsWith(QStringLiteral("Анастасия-Александра Ш\\; Ж\\, Щ\\\\Э — ")),
+                 qPrintable(summary));
+        QCOMPARE(icsProperty(lines, QStringLiteral("DESCRIPTION")).count(QStringLiteral("\\n")), 3);
+        QCOMPARE(icsProperty(lines, QStringLiteral("TRANSP")), QStringLiteral("TRANSPARENT"));
+        QCOMPARE(icsProperty(lines, QStringLiteral("DTSTAMP")), QStringLiteral("20261213T093005Z"));
+    }
+
+    void icsUidStable()
+    {
+        const std::vector<SpecialDay> all = someDays();
+        const QStringList first =
+            unfolded(specialDaysIcs(QStringLiteral("Зарен Ольвин"), Birth, all, Stamp));
+        const QStringList again =
+            unfolded(specialDaysIcs(QStringLiteral("Зарен Ольвин"), Birth,
+                                    someDays(SpecialKind::Maximum), Stamp.addDays(3)));
+        // The same day gives the same UID, whatever the filter and the time of export.
+        const QString maxDay = icsProperty(again, QStringLiteral("DTSTART;VALUE=DATE"));
+        QVERIFY(!maxDay.isEmpty());
+        const QDate date = QDate::fromString(maxDay, QStringLiteral("yyyyMMdd"));
+        const QString uid = specialDayUid(QStringLiteral("Зарен Ольвин"), Birth, date);
+        QCOMPARE(icsProperty(again, QStringLiteral("UID")), uid);
+        QVERIFY(first.contains(QStringLiteral("UID:") + uid));
+        QCOMPARE(specialDayUid(QStringLiteral("Зарен Ольвин"), Birth + 0.5, date), uid);
+        // Another day or another person gives another.
+        QVERIFY(specialDayUid(QStringLiteral("Зарен Ольвин"), Birth, date.addDays(1)) != uid);
+        QVERIFY(specialDayUid(QStringLiteral("Анна Петрова"), Birth, date) != uid);
+        QVERIFY(specialDayUid(QStringLiteral("Зарен Ольвин"), Birth + 1, date) != uid);
+        // Every event has its own.
+        QStringList uids;
+        for (const QString& line : first) {
+            if (line.startsWith(QStringLiteral("UID:")))
+                uids << line;
+        }
+        QCOMPARE(uids.size(), static_cast<qsizetype>(all.size()));
+        uids.removeDuplicates();
+        QCOMPARE(uids.size(), static_cast<qsizetype>(all.size()));
+    }
+
+    // An independent parser reads back every event as it was meant.
+    void icsReadByIcalendarPackage()
+    {
+        const QString python = QStringLiteral("/usr/bin/python3");
+        QVERIFY2(QFile::exists(python), "the system python runs the iCalendar parser");
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("days.ics"));
+        const QString name = QStringLiteral("Зарен «Ольвин»; проверка, очень длинное имя");
+        const std::vector<SpecialDay> days = someDays();
+        {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(specialDaysIcs(name, Birth, days, Stamp));
+        }
+        QProcess parser;
+        parser.start(python, {kvtest::fixture(QStringLiteral("parse_ics.py")), path});
+        QVERIFY(parser.waitForFinished(60000));
+        QVERIFY2(parser.exitCode() == 0, parser.readAllStandardError().constData());
+        const QJsonObject parsed = QJsonDocument::fromJson(parser.readAllStandardOutput()).object();
+        QCOMPARE(parsed.value(QStringLiteral("version")).toString(), QStringLiteral("2.0"));
+        const QJsonArray events = parsed.value(QStringLiteral("events")).toArray();
+        QCOMPARE(events.size(), static_cast<qsizetype>(days.size()));
+        for (qsizetype i = 0; i < events.size(); ++i) {
+            const QJsonObject e = events[i].toObject();
+            const SpecialDay& day = days[static_cast<std::size_t>(i)];
+            const QDate date = day.reading.date;
+            QCOMPARE(e.value(QStringLiteral("start")).toString(), date.toString(Qt::ISODate));
+            QCOMPARE(e.value(QStringLiteral("end")).toString(),
+                     date.addDays(1).toString(Qt::ISODate));
+            QCOMPARE(e.value(QStringLiteral("summary")).toString(), specialDayTitle(name, day));
+            QCOMPARE(e.value(QStringLiteral("uid")).toString(), specialDayUid(name, Birth, date));
+            QCOMPARE(e.value(QStringLiteral("stamp")).toString(),
+                     QStringLiteral("2026-12-13T09:30:05+00:00"));
+            QCOMPARE(e.value(QStringLiteral("transp")).toString(), QStringLiteral("TRANSPARENT"));
+            const QString expected =
+                QStringLiteral("Физический: %1\nЭмоциональный: %2\nИнтеллектуальный: %3\n"
+                               "Интуитивный: %4")
+                    .arg(day.reading.values[0])
+                    .arg(day.reading.values[1])
+                    .arg(day.reading.values[2])
+                    .arg(day.reading.values[3]);
+            QCOMPARE(e.value(QStringLiteral("description")).toString(), expected);
+        }
+    }
+
+    void icsWithoutDays()
+    {
+        const QByteArray ics = specialDaysIcs(QStringLiteral("Зарен Ольвин"), Birth, {}, Stamp);
+        QVERIFY(!ics.contains("BEGIN:VEVENT"));
+        QVERIFY(ics.contains("VERSION:2.0\r\n"));
+        QVERIFY(ics.contains("PRODID:"));
+    }
+};
+
+KV_TEST(TestSpecialDaysFiles)
+#include "tst_specialdaysfiles.moc"
