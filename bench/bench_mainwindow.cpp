@@ -1,10 +1,9 @@
+#include "inifile.h"
 #include "main/mainwindow.h"
-#include "register/personmodel.h"
-#include "register/settings.h"
+#include "mainwindowfixture.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QLocale>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -12,16 +11,14 @@
 
 namespace {
 
-QString settingsWithPersons(const QTemporaryDir& dir, int count)
+// A register of count persons, born 97 days apart from 1950 on.
+QByteArray settingsWithPersons(int count)
 {
-    kv::Settings s;
+    QList<kvtest::IniPerson> persons;
     for (int i = 0; i < count; ++i)
-        s.persons.push_back({kv::dateValue(QDate(1950, 1, 1).addDays(i * 97)),
-                             QStringLiteral("Личность %1").arg(i + 1)});
-    const QString path = dir.filePath(QStringLiteral("MY11.INI"));
-    QString error;
-    kv::saveSettings(path, s, QLocale(), &error);
-    return path;
+        persons.push_back(
+            {QStringLiteral("Личность %1").arg(i + 1), QDate(1950, 1, 1).addDays(i * 97)});
+    return kvtest::settingsIni(persons);
 }
 
 } // namespace
@@ -30,14 +27,12 @@ QString settingsWithPersons(const QTemporaryDir& dir, int count)
 // the repaint of the window.
 static void BM_MainWindowNextDay_1920x1080(benchmark::State& state)
 {
-    QTemporaryDir dir;
-    kv::Clock clock;
-    clock.setFixedToday(QDate(2026, 12, 13));
-    kv::TForm1 form(clock, settingsWithPersons(dir, 3));
+    kvtest::MainWindowFixture main(settingsWithPersons(3));
+    kv::TForm1& form = *main.form;
     form.resize(1920, 1080);
     form.show();
     QApplication::processEvents();
-    auto* next = form.findChild<QToolButton*>(QStringLiteral("SB1"));
+    auto* next = main.find<QToolButton>("SB1");
     for (auto _ : state) {
         next->click();
         form.repaint();
@@ -50,7 +45,8 @@ BENCHMARK(BM_MainWindowNextDay_1920x1080)->Unit(benchmark::kMillisecond);
 static void BM_StartupToFirstPaint(benchmark::State& state)
 {
     QTemporaryDir dir;
-    const QString settings = settingsWithPersons(dir, 255);
+    const QString settings = dir.filePath(QStringLiteral("MY11.INI"));
+    kvtest::writeFile(settings, settingsWithPersons(255));
     double peakKb = 0;
     for (auto _ : state) {
         QProcess probe;

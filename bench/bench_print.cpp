@@ -1,12 +1,12 @@
 // The tests' main window stand-in, on the real chart renderer and face rule.
-#include "../tests/print/fakehost.h"
+#include "fakeprinthost.h"
 #include "main/appsetup.h"
 #include "main/mainprinthost.h"
 #include "main/mainwindow.h"
+#include "mainwindowfixture.h"
 #include "print/monthcomposer.h"
 
 #include <QApplication>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <memory>
 
@@ -47,7 +47,7 @@ void composeMarch(benchmark::State& state, kv::PrintHost& host)
 static void BM_ComposeMonthPage(benchmark::State& state)
 {
     ensureApplication();
-    FakeHost host;
+    kvtest::FakeHost host;
     composeMarch(state, host);
 }
 BENCHMARK(BM_ComposeMonthPage)->Unit(benchmark::kMillisecond);
@@ -56,13 +56,10 @@ BENCHMARK(BM_ComposeMonthPage)->Unit(benchmark::kMillisecond);
 static void BM_ComposeMonthPageMainWindow(benchmark::State& state)
 {
     ensureApplication();
-    QTemporaryDir dir;
-    kv::Clock clock;
-    clock.setFixedToday(QDate(2026, 6, 15));
-    kv::TForm1 main(clock, dir.filePath(QStringLiteral("MY11.INI")));
-    main.show();
+    kvtest::MainWindowFixture main(QByteArray(), QDate(2026, 6, 15));
+    main.form->show();
     QCoreApplication::processEvents();
-    kv::MainPrintHost host(main);
+    kv::MainPrintHost host(*main.form);
     composeMarch(state, host);
 }
 BENCHMARK(BM_ComposeMonthPageMainWindow)->Unit(benchmark::kMillisecond);

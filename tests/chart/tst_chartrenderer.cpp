@@ -3,6 +3,7 @@
 #include "chart/chartrenderer.h"
 #include "chart/curves.h"
 #include "core/palette.h"
+#include "imagetools.h"
 
 #include <QApplication>
 #include <QDir>
@@ -17,6 +18,7 @@
 #include <vector>
 
 using namespace kv;
+using kvtest::countColour;
 
 namespace {
 
@@ -162,16 +164,6 @@ void verifyCurves(const ChartInput& input, const ChartOutput& full, const ChartO
             if (at(chart, x, y) != at(bare.chart, x, y))
                 QVERIFY2(expected.count({x, y}),
                          qPrintable(QStringLiteral("stray pixel %1,%2").arg(x).arg(y)));
-}
-
-int countColour(const QImage& image, QRgb colour, QRect area)
-{
-    area &= image.rect();
-    int count = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            count += at(image, x, y) == colour;
-    return count;
 }
 
 // Text as the chart writes it: top-left at the point, opaque clInfoBk cell.
@@ -353,10 +345,10 @@ private Q_SLOTS:
         const ChartOutput bare = renderBare(input);
         verifyCurves(input, full, bare, {Physical, Emotional, Intellectual, Intuitive}, false);
         // Peaks at y = 3 and troughs at 2A + 3 = 119 are reached over 15 days.
-        QVERIFY(countColour(full.chart, Red, QRect(0, 3, 382, 1)) > 0);
-        QVERIFY(countColour(full.chart, Green, QRect(0, 119, 382, 1)) > 0);
-        QCOMPARE(countColour(full.chart, Green, QRect(0, 0, 382, 3)), 0);
-        QCOMPARE(countColour(full.chart, Green, QRect(0, 120, 382, 3)), 0);
+        QVERIFY(countColour(full.chart, QRect(0, 3, 382, 1), Red) > 0);
+        QVERIFY(countColour(full.chart, QRect(0, 119, 382, 1), Green) > 0);
+        QCOMPARE(countColour(full.chart, QRect(0, 0, 382, 3), Green), 0);
+        QCOMPARE(countColour(full.chart, QRect(0, 120, 382, 3), Green), 0);
         // At the centre each curve has the phase of its day in cycle.
         for (int cycle = 0; cycle < CycleCount; ++cycle) {
             const double pos = full.dayInCycle[static_cast<std::size_t>(cycle)];
@@ -399,8 +391,8 @@ private Q_SLOTS:
             QVERIFY2(showsAt(out.strip, textCell(small, name, colour), i * 27 + 14, 0),
                      qPrintable(name));
         }
-        QVERIFY(countColour(out.strip, Red, QRect(4 * 27 + 14, 0, 13, 10)) > 0);
-        QCOMPARE(countColour(out.strip, Red, QRect(3 * 27 + 14, 0, 13, 10)), 0);
+        QVERIFY(countColour(out.strip, QRect(4 * 27 + 14, 0, 13, 10), Red) > 0);
+        QCOMPARE(countColour(out.strip, QRect(3 * 27 + 14, 0, 13, 10), Red), 0);
         // Strip bitmap: rectangle (0, -1, 381, 16), white below it.
         QCOMPARE(at(out.strip, 0, 5), Black);
         QCOMPARE(at(out.strip, 380, 5), Black);
@@ -413,7 +405,7 @@ private Q_SLOTS:
         for (int y = 0; y < 18; ++y)
             for (int x = 0; x < 382; ++x)
                 QCOMPARE(at(out.stripShown, x, y), at(out.strip, x, y));
-        QCOMPARE(countColour(out.stripShown, InfoBk, QRect(0, 18, 382, 1)), 382);
+        QCOMPARE(countColour(out.stripShown, QRect(0, 18, 382, 1), InfoBk), 382);
     }
 
     void gallery()
@@ -492,10 +484,10 @@ private Q_SLOTS:
         QCOMPARE(text > 0, numbers);
         const QRect stripInside(1, 0, 379, 15);
         const int marks =
-            countColour(out.strip, Black, stripInside) + countColour(out.strip, Red, stripInside);
+            countColour(out.strip, stripInside, Black) + countColour(out.strip, stripInside, Red);
         QCOMPARE(marks > 0, weekdays);
         // Month names on the 1st, 8th, 17th and 23rd whatever the width.
-        QVERIFY(countColour(out.monthStrip, Black, QRect(1, 7, 379, 13)) > 0);
+        QVERIFY(countColour(out.monthStrip, QRect(1, 7, 379, 13), Black) > 0);
     }
 
     void thickCurves_data()
@@ -605,12 +597,12 @@ private Q_SLOTS:
         ChartInput input = designInput();
         input.intuitive = false;
         const ChartOutput out = renderChart(input);
-        QCOMPARE(countColour(out.chart, Magenta, out.chart.rect()), 0);
+        QCOMPARE(countColour(out.chart, Magenta), 0);
         const CycleDays days = cycleDays(input.birth, input.current, input.periods);
         QCOMPARE(out.dayInCycle[Intuitive], days.day[Intuitive]);
         QCOMPARE(out.shift[Intuitive], (days.day[Intuitive] - 7) * 27);
         input.intuitive = true;
-        QVERIFY(countColour(renderChart(input).chart, Magenta, out.chart.rect()) > 0);
+        QVERIFY(countColour(renderChart(input).chart, Magenta) > 0);
     }
 
     void comparisonOfOneCycle()
@@ -632,10 +624,10 @@ private Q_SLOTS:
         QCOMPARE(out.dayInCycle, second.day);
 
         const QImage& chart = out.compareCharts[Emotional];
-        QCOMPARE(countColour(chart, Blue, chart.rect()), 0);
-        QCOMPARE(countColour(chart, Magenta, chart.rect()), 0);
+        QCOMPARE(countColour(chart, Blue), 0);
+        QCOMPARE(countColour(chart, Magenta), 0);
         // Red only in the dashes (one of their pixels lies under the centre tick).
-        QCOMPARE(countColour(chart, Red, chart.rect()), 11 * 5 - 1);
+        QCOMPARE(countColour(chart, Red), 11 * 5 - 1);
         // Both persons' curves in green; the second is drawn last and is whole.
         ChartOutput firstNumbers = out;
         const CycleDays first = cycleDays(input.birth, input.current, input.periods);
@@ -810,8 +802,7 @@ private Q_SLOTS:
             // Blank pictures where the size allows one.
             QCOMPARE(out.chart.isNull(), chart.isEmpty());
             if (!out.chart.isNull())
-                QCOMPARE(countColour(out.chart, White, out.chart.rect()),
-                         chart.width() * chart.height());
+                QCOMPARE(countColour(out.chart, White), chart.width() * chart.height());
             QCOMPARE(out.monthStrip.isNull(), monthStrip.isEmpty());
         }
     }

@@ -1,13 +1,41 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "testmain.h"
 
+#include "core/appinfo.h"
 #include "main/appsetup.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QEvent>
 #include <QTest>
 #include <cstring>
 
 namespace kvtest {
+
+namespace {
+
+QString& fixtureFolder()
+{
+    static QString folder;
+    return folder;
+}
+
+// Notes the delivery of the marker event that handlePostedEvents() posts.
+class Marker : public QObject {
+public:
+    bool delivered = false;
+
+protected:
+    bool event(QEvent* event) override
+    {
+        if (event->type() != QEvent::User)
+            return QObject::event(event);
+        delivered = true;
+        return true;
+    }
+};
+
+} // namespace
 
 std::vector<Registration>& registry()
 {
@@ -17,7 +45,7 @@ std::vector<Registration>& registry()
 
 QString fixture(const QString& name)
 {
-    return QStringLiteral(KVENTAL_FIXTURES) + QLatin1Char('/') + name;
+    return fixtureFolder() + QLatin1Char('/') + name;
 }
 
 QString galleryDir()
@@ -27,10 +55,18 @@ QString galleryDir()
     return dir;
 }
 
-} // namespace kvtest
-
-int main(int argc, char** argv)
+bool handlePostedEvents()
 {
+    // Posted events are handled by priority, and in order within one; repaint
+    // requests go at low priority, so the marker goes behind them.
+    Marker marker;
+    QCoreApplication::postEvent(&marker, new QEvent(QEvent::User), Qt::LowEventPriority);
+    return QTest::qWaitFor([&] { return marker.delivered; });
+}
+
+int runRegistered(int argc, char** argv, const QString& fixtures, App app)
+{
+    fixtureFolder() = fixtures;
     // "-class Name" picks one class; everything else goes to QtTest.
     QStringList only;
     std::vector<char*> rest;
@@ -43,11 +79,18 @@ int main(int argc, char** argv)
     }
     int restCount = static_cast<int>(rest.size());
     kv::prepareProcess();
-    QApplication app(restCount, rest.data());
-    kv::setupApplication(app);
+    std::unique_ptr<QCoreApplication> application;
+    if (app == App::Widgets) {
+        auto widgets = std::make_unique<QApplication>(restCount, rest.data());
+        kv::setupApplication(*widgets);
+        application = std::move(widgets);
+    } else {
+        application = std::make_unique<QCoreApplication>(restCount, rest.data());
+        QLocale::setDefault(kv::appLocale());
+    }
 
     int failures = 0;
-    for (const auto& reg : kvtest::registry()) {
+    for (const auto& reg : registry()) {
         if (!only.isEmpty() && !only.contains(QString::fromLatin1(reg.name)))
             continue;
         const std::unique_ptr<QObject> test = reg.make();
@@ -55,3 +98,5 @@ int main(int argc, char** argv)
     }
     return failures == 0 ? 0 : 1;
 }
+
+} // namespace kvtest

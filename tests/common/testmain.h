@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QObject>
@@ -24,11 +25,22 @@ struct Registrar {
     Registrar(const char* name, Factory make) { registry().push_back({name, std::move(make)}); }
 };
 
+// Widgets: a QApplication set up as the program sets up its own. Core: a plain
+// QCoreApplication with the program's locale, for tests of logic alone.
+enum class App { Widgets, Core };
+
+// Runs the registered classes; fixtures names the folder that fixture() reads.
+int runRegistered(int argc, char** argv, const QString& fixtures, App app);
+
 // Folder beside the test sources that holds its fixture files.
 QString fixture(const QString& name);
 
 // Where the gallery test and any test that writes pictures puts them.
 QString galleryDir();
+
+// Returns once every event posted so far (repaints included) has been handled,
+// however long a loaded machine takes for it.
+bool handlePostedEvents();
 
 } // namespace kvtest
 

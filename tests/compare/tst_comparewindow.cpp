@@ -5,67 +5,47 @@
 #include "controls/datepicker.h"
 #include "controls/kelv1image.h"
 #include "core/palette.h"
+#include "imagetools.h"
+#include "inifile.h"
 #include "main/mainwindow.h"
+#include "mainwindowfixture.h"
 #include "register/personmodel.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
-#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
 using namespace kv;
+using namespace kvtest;
 
 namespace {
 
-const QDate Today(2026, 12, 13);
+const QDate Today = FixedToday;
 const QDate AnnaBirth(1990, 2, 1);
 const QDate BorisBirth(1985, 4, 3);
 const QDate VeraBirth(1976, 6, 15);
 
-QByteArray settings(int persons)
-{
-    const std::array<QByteArray, 3> lines{
-        "Birth1=01.02.1990\r\nFIO1=Анна\r\nBirth_year1=1990\r\n",
-        "Birth2=03.04.1985\r\nFIO2=Борис\r\nBirth_year2=1985\r\n",
-        "Birth3=15.06.1976\r\nFIO3=Вера\r\nBirth_year3=1976\r\n",
-    };
-    QByteArray ini = "\xEF\xBB\xBF[alg]\r\nalgoritm_easy=1\r\nalgoritm_hard=0\r\n"
-                     "[Kol_Vo]\r\ncount=" +
-                     QByteArray::number(persons) + "\r\nchecked=1\r\nline=0\r\n[Fio]\r\n";
-    for (int i = 0; i < persons; ++i)
-        ini += lines[static_cast<std::size_t>(i)];
-    return ini;
-}
-
-// The main window on a settings file of its own, shown, with today fixed.
-struct Fixture {
-    QTemporaryDir dir;
-    Clock clock;
-    std::unique_ptr<TForm1> form1;
-
+// The main window, shown, over the first persons of Анна, Борис and Вера.
+struct Fixture : MainWindowFixture {
     explicit Fixture(int persons)
+        : MainWindowFixture(settingsIni(QList<IniPerson>{{QStringLiteral("Анна"), AnnaBirth},
+                                                         {QStringLiteral("Борис"), BorisBirth},
+                                                         {QStringLiteral("Вера"), VeraBirth}}
+                                            .first(persons)))
     {
-        clock.setFixedToday(Today);
-        const QString path = dir.filePath(QStringLiteral("MY11.INI"));
-        QFile f(path);
-        f.open(QIODevice::WriteOnly);
-        f.write(settings(persons));
-        f.close();
-        form1 = std::make_unique<TForm1>(clock, path);
-        form1->show();
-        if (!QTest::qWaitForWindowExposed(form1.get()))
+        if (!show())
             qWarning("main window not exposed");
     }
-    PersonModel& persons() { return form1->persons(); }
+    PersonModel& persons() { return form->persons(); }
+    std::unique_ptr<TForm1>& form1 = form;
 };
 
 template <typename T> T* find(QWidget& w, const char* name)
@@ -90,15 +70,6 @@ std::array<TKelv1_Image*, CycleCount> images(QWidget& w)
 {
     return {find<TKelv1_Image>(w, "Image1"), find<TKelv1_Image>(w, "Image2"),
             find<TKelv1_Image>(w, "Image3"), find<TKelv1_Image>(w, "Image4")};
-}
-
-int countColour(const QImage& image, QRgb colour)
-{
-    int n = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            n += (image.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF);
-    return n;
 }
 
 const QString SamePersonAge = QStringLiteral("разница в возрасте  0 Дней  ");

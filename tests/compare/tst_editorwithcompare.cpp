@@ -4,41 +4,33 @@
 
 #include "compare/comparewindow.h"
 #include "controls/datepicker.h"
+#include "inifile.h"
 #include "main/mainwindow.h"
+#include "mainwindowfixture.h"
 #include "register/personeditor.h"
 #include "register/personmodel.h"
 
 #include <QComboBox>
-#include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
 using namespace kv;
+using namespace kvtest;
 
 namespace {
 
-struct Setup {
-    QTemporaryDir dir;
-    Clock clock;
-    std::unique_ptr<TForm1> main;
+struct Setup : MainWindowFixture {
+    std::unique_ptr<TForm1>& main = form;
     std::unique_ptr<TForm4> compare;
     std::unique_ptr<TF_add> editor;
 
     Setup()
+        : MainWindowFixture(settingsIni({{QStringLiteral("Anna"), QDate(1990, 2, 1)},
+                                         {QStringLiteral("Boris"), QDate(1985, 4, 3)},
+                                         {QStringLiteral("Vera"), QDate(1970, 6, 5)}}))
     {
-        clock.setFixedToday(QDate(2026, 12, 13));
-        const QString path = dir.filePath(QStringLiteral("MY11.INI"));
-        QFile f(path);
-        f.open(QIODevice::WriteOnly);
-        f.write("[Kol_Vo]\r\ncount=3\r\nline=0\r\n[Fio]\r\n"
-                "Birth1=01.02.1990\r\nFIO1=Anna\r\nBirth_year1=1990\r\n"
-                "Birth2=03.04.1985\r\nFIO2=Boris\r\nBirth_year2=1985\r\n"
-                "Birth3=05.06.1970\r\nFIO3=Vera\r\nBirth_year3=1970\r\n");
-        f.close();
-        main = std::make_unique<TForm1>(clock, path);
         compare = std::make_unique<TForm4>(*main);
         compare->show();
         editor = std::make_unique<TF_add>(main->persons(), clock);

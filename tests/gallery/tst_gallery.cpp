@@ -3,31 +3,34 @@
 // tree for looking at them.
 #include "testmain.h"
 
+#include "inifile.h"
 #include "main/mainwindow.h"
+#include "mainwindowfixture.h"
 
 #include <QAction>
-#include <QFile>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
-using namespace kv;
+namespace {
+
+// The main window over the fixture settings file, with today fixed.
+struct Gallery : kvtest::MainWindowFixture {
+    Gallery() : MainWindowFixture(kvtest::readFile(kvtest::fixture(QStringLiteral("MY11.INI")))) {}
+};
+
+// Whether a window's opening animation (a timer named Timer1 that stops by
+// itself) has run out; windows without one are ready at once.
+bool openingDone(QWidget* window)
+{
+    auto* opening = window->findChild<QTimer*>(QStringLiteral("Timer1"));
+    return !opening || !opening->isActive();
+}
+
+} // namespace
 
 class TestGallery : public QObject {
     Q_OBJECT
 private:
-    QTemporaryDir m_dir;
-    Clock m_clock;
-
-    QString settings()
-    {
-        const QString path = m_dir.filePath(QStringLiteral("MY11.INI"));
-        QFile::remove(path);
-        QFile::copy(kvtest::fixture(QStringLiteral("MY11.INI")), path);
-        QFile(path).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-        return path;
-    }
-
     static bool save(QWidget& window, const QString& name)
     {
         const QString file =
@@ -36,46 +39,54 @@ private:
     }
 
     // Runs a command of the main window and photographs the window it opens
-    // once it has settled for the given time.
-    void photograph(const char* command, const QString& name, int settleMs,
+    // once it has settled: on the screen, its opening run out where asked, and
+    // looking the same after every pending event has been handled.
+    void photograph(const char* command, const QString& name, bool waitForOpening = false,
                     const std::function<void(QWidget*)>& prepare = {})
     {
-        TForm1 form(m_clock, settings());
-        form.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        Gallery g;
+        QVERIFY(g.show());
         bool saved = false;
-        form.setChildWindowHook([&](QWidget* w) {
-            QTimer::singleShot(settleMs, w, [&, w] {
-                if (prepare)
-                    prepare(w);
-                saved = save(*w, name);
+        g.form->setChildWindowHook([&](QWidget* w) {
+            QTimer::singleShot(0, w, [&, w] {
+                QImage last;
+                const auto settled = [&] {
+                    if (waitForOpening && !openingDone(w))
+                        return false;
+                    const QImage now = w->grab().toImage();
+                    const bool same = now == last;
+                    last = now;
+                    return same;
+                };
+                if (QTest::qWaitForWindowExposed(w) && QTest::qWaitFor(settled, 10000)) {
+                    if (prepare)
+                        prepare(w);
+                    saved = save(*w, name);
+                }
                 w->close();
             });
         });
-        auto* action = form.findChild<QAction*>(QLatin1String(command));
+        auto* action = g.find<QAction>(command);
         QVERIFY(action);
         action->trigger();
         QVERIFY2(saved, qPrintable(name));
     }
 
 private Q_SLOTS:
-    void initTestCase() { m_clock.setFixedToday(QDate(2026, 12, 13)); }
-
     void mainWindow()
     {
-        TForm1 form(m_clock, settings());
-        form.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&form));
-        QVERIFY(save(form, QStringLiteral("main")));
-        form.resize(900, 420);
-        QVERIFY(save(form, QStringLiteral("main-wide")));
+        Gallery g;
+        QVERIFY(g.show());
+        QVERIFY(save(*g.form, QStringLiteral("main")));
+        g.form->resize(900, 420);
+        QVERIFY(save(*g.form, QStringLiteral("main-wide")));
     }
 
-    void forecastWindow() { photograph("N9", QStringLiteral("gallery-forecast"), 50); }
-    void aboutWindow() { photograph("N1", QStringLiteral("gallery-about"), 50); }
-    void personEditor() { photograph("N3", QStringLiteral("gallery-personeditor"), 50); }
-    void compareWindow() { photograph("N8", QStringLiteral("gallery-compare"), 50); }
-    void printWindow() { photograph("N5", QStringLiteral("gallery-print"), 1500); }
+    void forecastWindow() { photograph("N9", QStringLiteral("gallery-forecast")); }
+    void aboutWindow() { photograph("N1", QStringLiteral("gallery-about")); }
+    void personEditor() { photograph("N3", QStringLiteral("gallery-personeditor")); }
+    void compareWindow() { photograph("N8", QStringLiteral("gallery-compare")); }
+    void printWindow() { photograph("N5", QStringLiteral("gallery-print"), true); }
 };
 
 KV_TEST(TestGallery)

@@ -7,6 +7,7 @@
 #include "forecast/forecastwindow.h"
 #include "main/appsetup.h"
 #include "main/mainwindow.h"
+#include "mainwindowfixture.h"
 #include "register/personmodel.h"
 
 #include <QAction>
@@ -26,37 +27,16 @@
 #include <QToolButton>
 
 using namespace kv;
+using namespace kvtest;
 
 namespace {
 
-const QDate Today(2026, 12, 13);
+const QDate Today = FixedToday;
 
-struct Fixture {
-    QTemporaryDir dir;
-    Clock clock;
-    std::unique_ptr<TForm1> form;
-
-    explicit Fixture(const QByteArray& ini = QByteArray())
-    {
-        clock.setFixedToday(Today);
-        if (!ini.isNull()) {
-            QFile f(path());
-            f.open(QIODevice::WriteOnly);
-            f.write(ini);
-        }
-        form = std::make_unique<TForm1>(clock, path());
-    }
-    QString path() const { return dir.filePath(QStringLiteral("MY11.INI")); }
-    template <typename T> T* find(const char* name) const
-    {
-        return form->findChild<T*>(QLatin1String(name));
-    }
+struct Fixture : MainWindowFixture {
+    using MainWindowFixture::MainWindowFixture;
     QDate current() const { return find<DatePicker>("DateTimePicker2")->date(); }
-    void showAndWait()
-    {
-        form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-    }
+    void showAndWait() { QVERIFY(show()); }
 };
 
 } // namespace

@@ -1,8 +1,9 @@
 #include "testmain.h"
 
+#include "core/appinfo.h"
 #include "core/palette.h"
-#include "fakehost.h"
-#include "pagetools.h"
+#include "fakeprinthost.h"
+#include "imagetools.h"
 #include "print/monthcomposer.h"
 #include "print/monthgrid.h"
 #include "print/monthpage.h"
@@ -11,7 +12,7 @@
 #include <QTest>
 
 using namespace kv;
-using namespace pagetools;
+using namespace kvtest;
 
 namespace {
 
@@ -182,8 +183,10 @@ private Q_SLOTS:
         QCOMPARE(band.date, QDate(2026, month, 16));
         QCOMPARE(band.daysShown, 15);
         QCOMPARE(band.outer, QSize(600, 312));
-        QCOMPARE(band.printState, 3);
-        QCOMPARE(host.printState, 5);
+        // Rendered once, after the days and before the window is given back.
+        QCOMPARE(host.log.count("band"), 1);
+        QVERIFY(host.log.indexOf("band") > host.log.lastIndexOf("day"));
+        QVERIFY(host.log.indexOf("band") < host.log.lastIndexOf("size 390x312"));
         // 15 days each side of the 16th: from the 1st, into the next month for
         // months shorter than 31 days.
         QCOMPARE(host.lastBand.dayWidth, 20);
@@ -214,10 +217,8 @@ private Q_SLOTS:
         host.daysShown = 10;
         host.current = QDate(2026, 12, 24);
         compose(host, 2026, 3);
-        QCOMPARE(host.outer, QSize(500, 400));
-        QCOMPARE(host.daysShown, 7);
-        QCOMPARE(host.started, 1);
-        QCOMPARE(host.finished, 1);
+        QCOMPARE(host.log.count("started"), 1);
+        QCOMPARE(host.log.count("finished"), 1);
         const qsizetype band = host.log.indexOf("band");
         QVERIFY(band > 0);
         QCOMPARE(host.log.mid(band - 3),

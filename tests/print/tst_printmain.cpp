@@ -2,40 +2,34 @@
 
 #include "about/aboutwindow.h"
 #include "core/datevalue.h"
+#include "imagetools.h"
 #include "main/mainprinthost.h"
 #include "main/mainwindow.h"
-#include "pagetools.h"
+#include "mainwindowfixture.h"
 #include "print/monthcomposer.h"
 #include "print/printwindow.h"
 #include "quietplatform.h"
 
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
 using namespace kv;
-using namespace pagetools;
+using namespace kvtest;
 
 namespace {
-
-Clock& fixedAt(Clock& clock, QDate today)
-{
-    clock.setFixedToday(today);
-    return clock;
-}
 
 // The real main window with a fixed "today" and its own settings file, shown.
 struct ShownMainWindow {
     ShownMainWindow()
     {
-        main.show();
+        if (!fixture.show())
+            qWarning("main window not exposed");
         before = main.size();
     }
 
     MaskWarningFilter filter;
-    QTemporaryDir dir;
-    Clock clock;
-    TForm1 main{fixedAt(clock, QDate(2026, 6, 15)), dir.filePath("MY11.INI")};
+    MainWindowFixture fixture{QByteArray(), QDate(2026, 6, 15)};
+    TForm1& main = *fixture.form;
     QSize before; // the size as shown
 };
 

@@ -1,7 +1,7 @@
 #include "testmain.h"
 
-#include "fakehost.h"
-#include "pagetools.h"
+#include "fakeprinthost.h"
+#include "imagetools.h"
 #include "print/monthpage.h"
 #include "print/pageview.h"
 #include "print/printing.h"
@@ -22,7 +22,7 @@
 #include <QTimer>
 
 using namespace kv;
-using namespace pagetools;
+using namespace kvtest;
 
 namespace {
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QColor>
@@ -5,8 +6,9 @@
 #include <QRect>
 #include <cstdlib>
 
-// Pixel counting on pictures of the month page.
-namespace pagetools {
+// Pixel counting and finding on pictures: charts, pages, grabbed windows. Colours
+// compare without their alpha.
+namespace kvtest {
 
 // Calls visit(x, y, pixel) for every pixel of area that lies in the image.
 template <typename Visit> void forEachPixel(const QImage& image, const QRect& area, Visit visit)
@@ -46,9 +48,15 @@ inline bool isDark(QRgb pixel)
     return qGray(pixel) < 128;
 }
 
+// The pixels of one colour in area (the whole image when area is left out).
 inline int countColour(const QImage& image, const QRect& area, QRgb colour)
 {
     return countMatching(image, area, isColour(colour));
+}
+
+inline int countColour(const QImage& image, QRgb colour)
+{
+    return countColour(image, image.rect(), colour);
 }
 
 inline int countDark(const QImage& image, const QRect& area)
@@ -75,4 +83,4 @@ inline bool near(const QRect& a, const QRect& b, int tolerance)
            std::abs(a.bottom() - b.bottom()) <= tolerance;
 }
 
-} // namespace pagetools
+} // namespace kvtest

@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QByteArray>
+#include <QDate>
+#include <QList>
+#include <QString>
+
+// Settings files for tests: MY11.INI text written the way the program lays it
+// out, and whole-file reads and writes.
+namespace kvtest {
+
+struct IniPerson {
+    QString name;
+    QDate birth;
+};
+
+struct IniOptions {
+    bool precise = false;      // algoritm_hard=1, algoritm_easy=0
+    bool showBirthDate = true; // checked
+    int line = 0;              // the selected person
+};
+
+// [alg], [Kol_Vo] and [Fio] with every person, in UTF-8 behind a byte-order
+// mark, so that any name is kept.
+QByteArray settingsIni(const QList<IniPerson>& persons, const IniOptions& options = {});
+
+QByteArray readFile(const QString& path);
+bool writeFile(const QString& path, const QByteArray& bytes);
+
+} // namespace kvtest
