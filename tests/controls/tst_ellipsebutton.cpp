@@ -383,8 +383,10 @@ private Q_SLOTS:
         // A repaint of an unchanged size keeps the look that the mouse chose.
         sendMouse(b, QEvent::MouseButtonPress, QPoint(28, 13));
         b->resize(60, 30);
+        PaintCounter counter;
+        b->installEventFilter(&counter);
         b->update();
-        QTest::qWait(20);
+        QTRY_VERIFY(counter.paints > 0);
         QCOMPARE(b->look(), Look::Pressed);
     }
 
@@ -474,21 +476,23 @@ private Q_SLOTS:
 
         PaintCounter counter;
         b->installEventFilter(&counter);
-        QTest::qWait(50);
+        QVERIFY(kvtest::handlePostedEvents()); // the repaints of the new geometry
         counter.paints = 0;
         b->setColor(Qt::yellow);
-        QTest::qWait(100);
+        QTRY_COMPARE(counter.paints, 1);
         // One full look, not a paint that asks for the next one.
+        QVERIFY(kvtest::handlePostedEvents());
         QCOMPARE(counter.paints, 1);
 
         b->move(30, 30);
         QCOMPARE(b->mask(), TzelEllipseButton::ovalRegion(QSize(57, 26)));
         b->resize(25, 24);
         QCOMPARE(b->mask(), TzelEllipseButton::ovalRegion(QSize(25, 24)));
-        QTest::qWait(50);
+        QVERIFY(kvtest::handlePostedEvents());
         counter.paints = 0;
         b->update();
-        QTest::qWait(100);
+        QTRY_COMPARE(counter.paints, 1);
+        QVERIFY(kvtest::handlePostedEvents());
         QCOMPARE(counter.paints, 1);
     }
 

@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
+#include <QVariantAnimation>
 
 using namespace kv;
 
@@ -173,10 +174,17 @@ private Q_SLOTS:
     {
         auto* menu = new RaisedPopupMenu;
         menu->addAction(QStringLiteral("О программе"));
+        // Runs as long as the opening would have: no step of it may reach the
+        // deleted menu.
+        QVariantAnimation twin;
+        twin.setDuration(RaisedPopupMenu::AnimationMs);
+        twin.setStartValue(0);
+        twin.setEndValue(1);
         menu->popupAt(QPoint(50, 50));
+        twin.start();
         QVERIFY(menu->isAnimating());
         delete menu;
-        QTest::qWait(30); // no animation step may reach the deleted menu
+        QTRY_COMPARE(twin.state(), QAbstractAnimation::Stopped);
     }
 
     void itemsAndMarks()
@@ -212,7 +220,7 @@ private Q_SLOTS:
         QVERIFY(m.precise->isChecked());
         QVERIFY(!m.standard->isChecked());
         m.menu.update();
-        QTest::qWait(20);
+        QVERIFY(kvtest::handlePostedEvents());
         image = m.menu.grab().toImage();
         QVERIFY(marked(m.precise));
         QVERIFY(!marked(m.standard));
@@ -246,9 +254,7 @@ private Q_SLOTS:
         const QPoint inside(r.right() - 6, r.center().y());
         const QColor idle = image.pixelColor(inside);
         m.menu.setActiveAction(m.forecast);
-        QTest::qWait(20);
-        image = m.menu.grab().toImage();
-        QVERIFY(image.pixelColor(inside) != idle);
+        QTRY_VERIFY(m.menu.grab().toImage().pixelColor(inside) != idle);
         QSignalSpy triggered(m.forecast, &QAction::triggered);
         QTest::keyClick(&m.menu, Qt::Key_Return);
         QCOMPARE(triggered.count(), 1);
@@ -270,7 +276,7 @@ private Q_SLOTS:
         disabled->setEnabled(false);
         m.shown();
         m.menu.setActiveAction(m.forecast);
-        QTest::qWait(20);
+        QVERIFY(kvtest::handlePostedEvents());
         const QImage image = m.menu.grab().toImage();
         const QString path = kvtest::galleryDir() + QStringLiteral("/controls-popup-menu.png");
         QVERIFY(image.scaled(image.size() * 2).save(path));

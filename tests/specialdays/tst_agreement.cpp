@@ -5,11 +5,11 @@
 #include "forecast/forecastreport.h"
 #include "forecast/forecastrules.h"
 #include "main/mainwindow.h"
+#include "mainwindowfixture.h"
 #include "register/personmodel.h"
 #include "specialdays/specialdays.h"
 
 #include <QComboBox>
-#include <QTemporaryDir>
 #include <QTest>
 
 using namespace kv;
@@ -158,10 +158,8 @@ private Q_SLOTS:
     // numbers its chart published, over a year for two persons and both sets.
     void mainWindowForecast()
     {
-        QTemporaryDir dir;
-        Clock clock;
-        clock.setFixedToday(QDate(2026, 12, 13));
-        TForm1 form(clock, dir.filePath(QStringLiteral("MY11.INI")));
+        kvtest::MainWindowFixture window;
+        TForm1& form = *window.form;
         form.persons().append(QStringLiteral("Анна Петрова"), dateValue(QDate(1988, 3, 2)));
         auto* names = form.findChild<QComboBox*>(QStringLiteral("CB_Fio"));
         QVERIFY(names);
