@@ -1,10 +1,9 @@
 #include "main/appsetup.h"
 
+#include "core/appfont.h"
 #include "core/palette.h"
 
 #include <QApplication>
-#include <QFont>
-#include <QFontDatabase>
 #include <QLibraryInfo>
 #include <QPalette>
 #include <QStandardPaths>
@@ -18,15 +17,6 @@ void prepareProcess()
 {
     QCoreApplication::setApplicationName(QStringLiteral("kvental"));
     QCoreApplication::setOrganizationName(QString());
-}
-
-static QString firstInstalled(const QStringList& families)
-{
-    const QStringList installed = QFontDatabase::families();
-    for (const QString& family : families)
-        if (installed.contains(family, Qt::CaseInsensitive))
-            return family;
-    return QString();
 }
 
 QTranslator* installQtTranslations(QApplication& app, const QLocale& locale)
@@ -56,15 +46,8 @@ void setupApplication(QApplication& app)
     app.setPalette(palette);
 
     // The classic Windows faces are not on Linux; map them to fonts that cover Cyrillic.
-    const QString sans = firstInstalled({QStringLiteral("Liberation Sans"),
-                                         QStringLiteral("PT Sans"), QStringLiteral("DejaVu Sans")});
-    if (!sans.isEmpty()) {
-        QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), sans);
-        QFont::insertSubstitution(QStringLiteral("Comic Sans MS"), sans);
-    }
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPixelSize(11);
-    app.setFont(font);
+    substituteClassicFonts();
+    app.setFont(classicFont());
 }
 
 QString defaultSettingsPath()

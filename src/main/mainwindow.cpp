@@ -1,13 +1,13 @@
 #include "main/mainwindow.h"
 
 #include "about/aboutwindow.h"
+#include "chart/shownday.h"
 #include "compare/comparewindow.h"
 #include "controls/datepicker.h"
 #include "controls/faces.h"
 #include "controls/formkit.h"
 #include "controls/kelv1image.h"
 #include "controls/raisedpopupmenu.h"
-#include "core/dateformat.h"
 #include "forecast/forecastreport.h"
 #include "forecast/forecastwindow.h"
 #include "main/appsetup.h"
@@ -196,8 +196,7 @@ void TForm1::DateTimePicker1Change()
         showPotentials({Physical, Emotional, Intellectual, Intuitive});
         return;
     }
-    setWindowTitle(AppTitle + QStringLiteral("  ") + m_persons->name(i) + QStringLiteral(" (") +
-                   formatDayMonthYear(DateTimePicker1->date(), locale()) + QStringLiteral(")"));
+    setWindowTitle(mainCaption(m_persons->name(i), DateTimePicker1->date(), locale()));
     m_persons->setBirthDate(i, DateTimePicker1->value());
     Image11Paint();
     showPotentials({Emotional, Intellectual, Physical, Intuitive});

@@ -1,6 +1,7 @@
 // Builds the main window's controls at their designed places.
 #include "main/mainwindow.h"
 
+#include "chart/shownday.h"
 #include "controls/datepicker.h"
 #include "controls/ellipsebutton.h"
 #include "controls/faces.h"
@@ -234,13 +235,13 @@ void TForm1::buildPanel(QFrame* panel)
 
     Label4 = placeLabel(panel, "Label4", QStringLiteral("Дата вашего рождения"), 0, 35);
     DateTimePicker1 =
-        place(new DatePicker(27926.5044569444, panel), "DateTimePicker1", 11, 47, 79, 20);
+        place(new DatePicker(BirthPickerStart, panel), "DateTimePicker1", 11, 47, 79, 20);
     DateTimePicker1->setToolTip(QStringLiteral("Введите дату вашего рождения"));
     connect(DateTimePicker1, &QDateEdit::dateChanged, this, &TForm1::DateTimePicker1Change);
 
     placeLabel(panel, "Label5", QStringLiteral("текущая дата"), 152, 0);
     DateTimePicker2 =
-        place(new DatePicker(37078.5044871875, panel), "DateTimePicker2", 144, 16, 89, 21);
+        place(new DatePicker(CurrentPickerStart, panel), "DateTimePicker2", 144, 16, 89, 21);
     connect(DateTimePicker2, &QDateEdit::dateChanged, this, &TForm1::DateTimePicker1Change);
 
     placeLabel(panel, "Label9", QStringLiteral(" показывать дней"), 234, 3)

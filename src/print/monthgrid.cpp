@@ -1,6 +1,6 @@
 #include "print/monthgrid.h"
 
-#include <QLabel>
+#include <QFontMetrics>
 
 namespace kv {
 
@@ -11,10 +11,13 @@ QString GridCell::anchorName() const
 
 QSize anchorSize(const QFont& font)
 {
-    // The anchors were labels sized to their caption; measure one the same way.
-    QLabel label(QStringLiteral("11.11.11"));
-    label.setFont(font);
-    return label.sizeHint();
+    // The anchors were labels sized to their caption: the text's box with no
+    // frame, margin or indent, as such a label measures it. No widget is made,
+    // so the page can be composed where there is none.
+    return QFontMetrics(font)
+        .boundingRect(QRect(0, 0, 2000, 2000), Qt::AlignLeft | Qt::TextExpandTabs,
+                      QStringLiteral("11.11.11"))
+        .size();
 }
 
 QPoint cellAnchor(int row, int column, QSize anchor)

@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "chart/shownday.h"
+
+#include "chart/chartrenderer.h"
+#include "core/appinfo.h"
+#include "core/dateformat.h"
+
+namespace kv {
+
+QString mainCaption(const QString& name, QDate birth, const QLocale& locale)
+{
+    return AppTitle + QStringLiteral("  ") + name + QStringLiteral(" (") +
+           formatDayMonthYear(birth, locale) + QStringLiteral(")");
+}
+
+ShownDay shownDay(DateValue storedBirth, QDate current, const Periods& periods)
+{
+    ShownDay shown;
+    shown.birth = dateValue(dateOf(storedBirth), timeOfDay(BirthPickerStart));
+    shown.current = dateValue(current, timeOfDay(CurrentPickerStart));
+
+    // A render without pictures: the numbers come from the very code that
+    // draws the main window's chart.
+    ChartInput in;
+    in.periods = periods;
+    in.birth = shown.birth;
+    in.current = shown.current;
+    const ChartOutput out = ChartRenderer().render(in);
+    shown.lived = out.daysLived;
+    shown.dayInCycle = out.dayInCycle;
+    return shown;
+}
+
+} // namespace kv

@@ -1,0 +1,249 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "cli/commands.h"
+
+#include "chart/shownday.h"
+#include "cli/monthpdf.h"
+#include "compare/analysistext.h"
+#include "compare/compatibility.h"
+#include "core/appfont.h"
+#include "core/appinfo.h"
+#include "core/textbreak.h"
+#include "forecast/forecastreport.h"
+#include "register/settings.h"
+
+#include <QFileInfo>
+#include <QSaveFile>
+#include <cstdio>
+
+namespace kv::cli {
+
+namespace {
+
+Outcome unmet(const QString& message)
+{
+    return {ExitUnmet, {}, message};
+}
+
+// The register and options as the window would load them.
+struct Loaded {
+    Settings settings;
+    Periods periods{};
+    QLocale locale;
+};
+
+bool loadRegister(const Request& r, const Environment& env, Loaded& loaded, QString* error)
+{
+    const bool named = !r.settingsPath.isEmpty();
+    const QString path = named ? r.settingsPath : env.defaultSettingsPath;
+    const QFileInfo info(path);
+    // A missing default file gives the defaults, as in the window; a named
+    // file must be there.
+    if ((named || info.exists()) && (!info.isFile() || !info.isReadable())) {
+        *error = QStringLiteral("не удаётся прочитать файл настроек «%1»").arg(path);
+        return false;
+    }
+    loaded.locale = appLocale();
+    loaded.settings = loadSettings(path, loaded.locale);
+    const PeriodSet set = r.periodSet.value_or(loaded.settings.standardSet() ? PeriodSet::Standard
+                                                                             : PeriodSet::Precise);
+    loaded.periods = periods(set);
+    return true;
+}
+
+// A person by the name as stored, else by number 1 ... count.
+const TFIO* findPerson(const Settings& s, const QString& who)
+{
+    for (const TFIO& person : s.persons)
+        if (person.Fio == who)
+            return &person;
+    bool number = false;
+    const int n = who.toInt(&number);
+    if (number && n >= 1 && n <= static_cast<int>(s.persons.size()))
+        return &s.persons[static_cast<std::size_t>(n - 1)];
+    return nullptr;
+}
+
+const TFIO* choosePerson(const Settings& s, const QString& who, QString* error)
+{
+    if (who.isEmpty()) {
+        if (s.line >= 0 && s.line < static_cast<int>(s.persons.size()))
+            return &s.persons[static_cast<std::size_t>(s.line)];
+        *error = QStringLiteral("список личностей пуст");
+        return nullptr;
+    }
+    const TFIO* person = findPerson(s, who);
+    if (!person)
+        *error = QStringLiteral("нет личности «%1»: укажите имя, как оно записано, или номер от 1 "
+                                "до %2")
+                     .arg(who)
+                     .arg(s.persons.size());
+    return person;
+}
+
+QByteArray lines(QString text)
+{
+    if (!text.endsWith(u'\n'))
+        text += u'\n';
+    return text.toUtf8();
+}
+
+QByteArray forecast(const Loaded& l, const TFIO& person, QDate date)
+{
+    const ShownDay shown = shownDay(person.BirthDate, date, l.periods);
+    const QString caption = mainCaption(person.Fio, dateOf(shown.birth), l.locale);
+    return lines(withPlainBreaks(
+        forecastReport(caption, shown.current, shown.dayInCycle, l.periods, l.locale)));
+}
+
+QByteArray comparison(const Loaded& l, const TFIO& first, const TFIO& second)
+{
+    // Both pickers of the comparison window keep one time of day.
+    const double time = timeOfDay(BirthPickerStart);
+    const Compatibility result =
+        compatibility(dateValue(dateOf(first.BirthDate), time),
+                      dateValue(dateOf(second.BirthDate), time), l.periods);
+    QString text = ageLine(first.Fio, second.Fio, result.signedDays) + u'\n';
+    for (int c = 0; c < CycleCount; ++c)
+        text +=
+            percentText(static_cast<Cycle>(c), result.percent[static_cast<std::size_t>(c)]) + u'\n';
+    text += u'\n' + withPlainBreaks(comparisonReport(first.Fio, second.Fio, result.analysis));
+    return lines(text);
+}
+
+Outcome notInThisBuild(const Request& r)
+{
+    return unmet(QStringLiteral("%1 в этой сборке программы ещё не работает").arg(r.commandOption));
+}
+
+bool writeAtomically(const QString& path, const QByteArray& data, QString* error)
+{
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly) && file.write(data) == data.size() && file.commit())
+        return true;
+    *error = QStringLiteral("не удалось записать файл «%1»: %2").arg(path, file.errorString());
+    return false;
+}
+
+void writeStream(std::FILE* stream, const QByteArray& data)
+{
+    std::fwrite(data.constData(), 1, static_cast<std::size_t>(data.size()), stream);
+    std::fflush(stream);
+}
+
+void reportError(const QString& message, bool usage)
+{
+    QString text = QStringLiteral("kvental: ") + message + u'\n';
+    if (usage)
+        text += QStringLiteral("Справка: kvental --help\n");
+    writeStream(stderr, text.toUtf8());
+}
+
+} // namespace
+
+Outcome runCommand(const Request& r, const Environment& env)
+{
+    switch (r.command) {
+    case Command::Help:
+        return {ExitDone, helpText().toUtf8(), {}};
+    case Command::Version:
+        return {ExitDone, versionText().toUtf8(), {}};
+    case Command::None:
+        return {ExitUsage, {}, QStringLiteral("не задана команда")};
+    default:
+        break;
+    }
+
+    Loaded loaded;
+    QString error;
+    if (!loadRegister(r, env, loaded, &error))
+        return unmet(error);
+    const QDate today = r.date.value_or(env.clock ? env.clock->today() : QDate::currentDate());
+
+    switch (r.command) {
+    case Command::Forecast: {
+        const TFIO* person = choosePerson(loaded.settings, r.person, &error);
+        if (!person)
+            return unmet(error);
+        return {ExitDone, forecast(loaded, *person, today), {}};
+    }
+    case Command::Compare: {
+        const TFIO* first = choosePerson(loaded.settings, r.person, &error);
+        const TFIO* second = first ? choosePerson(loaded.settings, r.other, &error) : nullptr;
+        if (!second)
+            return unmet(error);
+        return {ExitDone, comparison(loaded, *first, *second), {}};
+    }
+    case Command::MonthPdf: {
+        const TFIO* person = choosePerson(loaded.settings, r.person, &error);
+        if (!person)
+            return unmet(error);
+        substituteClassicFonts();
+        const MonthPageInput input{person->Fio,    person->BirthDate, today,
+                                   loaded.periods, loaded.locale,     classicFont()};
+        if (!writeMonthPdf(input, r.file, &error))
+            return unmet(error);
+        return {};
+    }
+    default:
+        return notInThisBuild(r);
+    }
+}
+
+int runCommandLine(const QStringList& arguments, const Environment& env)
+{
+    const ParseResult parsed = parseArguments(arguments);
+    if (!parsed.ok()) {
+        reportError(parsed.error, true);
+        return ExitUsage;
+    }
+    QLocale::setDefault(appLocale());
+    const Outcome outcome = runCommand(parsed.request, env);
+    if (outcome.exitCode != ExitDone) {
+        reportError(outcome.error, outcome.exitCode == ExitUsage);
+        return outcome.exitCode;
+    }
+    if (parsed.request.output.isEmpty()) {
+        writeStream(stdout, outcome.output);
+        return ExitDone;
+    }
+    QString error;
+    if (!writeAtomically(parsed.request.output, outcome.output, &error)) {
+        reportError(error, false);
+        return ExitUnmet;
+    }
+    return ExitDone;
+}
+
+int checkWindowLine(const QStringList& arguments)
+{
+    const ParseResult parsed = parseArguments(arguments);
+    if (!parsed.ok()) {
+        reportError(parsed.error, true);
+        return ExitUsage;
+    }
+    if (parsed.request.command != Command::None)
+        return -1;
+    for (const QString& option : parsed.request.modifiers) {
+        if (option != QLatin1String("--settings")) {
+            reportError(QStringLiteral("%1 действует только вместе с командой (например, "
+                                       "--forecast); окну программы можно указать лишь --settings")
+                            .arg(option),
+                        true);
+            return ExitUsage;
+        }
+    }
+    return -1;
+}
+
+int windowSettings(const QStringList& arguments, const Environment& env, QString* path)
+{
+    if (const int exitCode = checkWindowLine(arguments); exitCode >= 0)
+        return exitCode;
+    const Request r = parseArguments(arguments).request;
+    if (r.command != Command::None) // only where a value looks like a command
+        return runCommandLine(arguments, env);
+    *path = r.settingsPath.isEmpty() ? env.defaultSettingsPath : r.settingsPath;
+    return -1;
+}
+
+} // namespace kv::cli
