@@ -32,6 +32,7 @@ int main(int argc, char** argv)
     }
     if (startup == kv::cli::Startup::Painting) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
+        kv::cli::quietSessionNotes();
         QGuiApplication app(argc, argv);
         return kv::cli::runCommandLine(app.arguments(), {kv::defaultSettingsPath(), &clock});
     }

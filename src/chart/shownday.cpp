@@ -16,8 +16,8 @@ QString mainCaption(const QString& name, QDate birth, const QLocale& locale)
 ShownDay shownDay(DateValue storedBirth, QDate current, const Periods& periods)
 {
     ShownDay shown;
-    shown.birth = dateValue(dateOf(storedBirth), timeOfDay(BirthPickerStart));
-    shown.current = dateValue(current, timeOfDay(CurrentPickerStart));
+    shown.birth = pickerBirth(storedBirth);
+    shown.current = dateValue(current, timeOfDay(CurrentPickerInitial));
 
     // A render without pictures: the numbers come from the very code that
     // draws the main window's chart.

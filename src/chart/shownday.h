@@ -3,6 +3,7 @@
 
 #include "core/biorhythm.h"
 #include "core/datevalue.h"
+#include "core/daystate.h"
 
 #include <QDate>
 #include <QLocale>
@@ -11,11 +12,6 @@
 #include <cstdint>
 
 namespace kv {
-
-// The initial values of the main window's birth-date and current-date pickers.
-// The pickers keep these times of day whatever date they are given.
-inline constexpr DateValue BirthPickerStart = 27926.5044569444;
-inline constexpr DateValue CurrentPickerStart = 37078.5044871875;
 
 // The main window's caption for a person: the title, the name and the birth
 // date with a two-digit day and month and a four-digit year.

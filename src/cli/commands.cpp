@@ -7,6 +7,7 @@
 #include "compare/compatibility.h"
 #include "core/appfont.h"
 #include "core/appinfo.h"
+#include "core/daystate.h"
 #include "core/textbreak.h"
 #include "forecast/forecastreport.h"
 #include "register/settings.h"
@@ -98,7 +99,7 @@ QByteArray forecast(const Loaded& l, const TFIO& person, QDate date)
 QByteArray comparison(const Loaded& l, const TFIO& first, const TFIO& second)
 {
     // Both pickers of the comparison window keep one time of day.
-    const double time = timeOfDay(BirthPickerStart);
+    const double time = timeOfDay(BirthPickerInitial);
     const Compatibility result =
         compatibility(dateValue(dateOf(first.BirthDate), time),
                       dateValue(dateOf(second.BirthDate), time), l.periods);
@@ -138,7 +139,23 @@ void reportError(const QString& message, bool usage)
     writeStream(stderr, text.toUtf8());
 }
 
+QtMessageHandler previousHandler = nullptr;
+
+void dropSessionNotes(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (text.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR")) ||
+        text.startsWith(QLatin1String("QStandardPaths: runtime directory")))
+        return;
+    if (previousHandler)
+        previousHandler(type, context, text);
+}
+
 } // namespace
+
+void quietSessionNotes()
+{
+    previousHandler = qInstallMessageHandler(&dropSessionNotes);
+}
 
 Outcome runCommand(const Request& r, const Environment& env)
 {

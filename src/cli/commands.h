@@ -26,6 +26,10 @@ struct Outcome {
     QString error;     // a message for standard error
 };
 
+// Keeps standard error for the program's own messages: Qt's notes about the
+// session (no runtime folder under cron) are dropped, its other messages kept.
+void quietSessionNotes();
+
 // Runs a parsed command. Writes only the files that the command names (the
 // PDF, -o is left to the caller); never writes the settings file unless the
 // command is --import.

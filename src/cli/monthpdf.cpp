@@ -40,7 +40,7 @@ public:
     {
         // The faces keep what they showed before a day that matches no rule: at
         // start the window showed the pickers' first date, then today.
-        showFaces(dateOf(CurrentPickerStart));
+        showFaces(dateOf(CurrentPickerInitial));
         showFaces(input.today);
     }
 

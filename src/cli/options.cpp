@@ -181,6 +181,12 @@ QString checkRequest(const QCommandLineParser& parser, Request& r)
         if (!r.format)
             return QStringLiteral("неизвестный формат «%1»: возможны text, csv и ics").arg(name);
     }
+    if (parser.isSet(QStringLiteral("only"))) {
+        QString error;
+        r.only = parseSpecialKinds(parser.value(QStringLiteral("only")), &error);
+        if (!r.only)
+            return QStringLiteral("--only: %1").arg(error);
+    }
     if (parser.isSet(QStringLiteral("compare")) && r.other.isEmpty())
         return QStringLiteral("у параметра --compare пустое значение");
 
@@ -188,6 +194,8 @@ QString checkRequest(const QCommandLineParser& parser, Request& r)
         return QString();
     if ((r.from || r.to) && r.command != Command::SpecialDays)
         return QStringLiteral("--from и --to задают период только для --special-days");
+    if (r.only && r.command != Command::SpecialDays)
+        return QStringLiteral("--only выбирает виды только для --special-days");
     if (r.format) {
         const std::vector<Format> formats = formatsOf(r.command);
         if (formats.empty())
@@ -240,6 +248,10 @@ const std::vector<OptionSpec>& optionSpecs()
         {{QStringLiteral("special-days")},
          {},
          QStringLiteral("перечислить особые дни личности из --person")},
+        {{QStringLiteral("only")},
+         QStringLiteral("ВИДЫ"),
+         QStringLiteral("только особые дни этих видов, через запятую: critical, double, triple, "
+                        "max, min, intuitive (по умолчанию все)")},
         {{QStringLiteral("from")},
          Day,
          QStringLiteral("начало периода для --special-days (по умолчанию сегодня)")},

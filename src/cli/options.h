@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/biorhythm.h"
+#include "specialdays/specialdays.h"
 
 #include <QDate>
 #include <QString>
@@ -49,6 +50,7 @@ struct Request {
     std::optional<QDate> date;          // --date
     std::optional<PeriodSet> periodSet; // --standard, --precise
     std::optional<QDate> from, to;      // --from, --to
+    std::optional<SpecialKinds> only;   // --only
     std::optional<Format> format;       // --format
     QString file;                       // --month-pdf, --import, --export
     QString output;                     // -o

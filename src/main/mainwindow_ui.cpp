@@ -235,13 +235,13 @@ void TForm1::buildPanel(QFrame* panel)
 
     Label4 = placeLabel(panel, "Label4", QStringLiteral("Дата вашего рождения"), 0, 35);
     DateTimePicker1 =
-        place(new DatePicker(BirthPickerStart, panel), "DateTimePicker1", 11, 47, 79, 20);
+        place(new DatePicker(BirthPickerInitial, panel), "DateTimePicker1", 11, 47, 79, 20);
     DateTimePicker1->setToolTip(QStringLiteral("Введите дату вашего рождения"));
     connect(DateTimePicker1, &QDateEdit::dateChanged, this, &TForm1::DateTimePicker1Change);
 
     placeLabel(panel, "Label5", QStringLiteral("текущая дата"), 152, 0);
     DateTimePicker2 =
-        place(new DatePicker(CurrentPickerStart, panel), "DateTimePicker2", 144, 16, 89, 21);
+        place(new DatePicker(CurrentPickerInitial, panel), "DateTimePicker2", 144, 16, 89, 21);
     connect(DateTimePicker2, &QDateEdit::dateChanged, this, &TForm1::DateTimePicker1Change);
 
     placeLabel(panel, "Label9", QStringLiteral(" показывать дней"), 234, 3)

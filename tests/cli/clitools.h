@@ -1,0 +1,71 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "core/appinfo.h"
+#include "core/datevalue.h"
+#include "register/settings.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QProcess>
+#include <QStringList>
+
+namespace clitools {
+
+// The register that the command-line tests read: the third person is named
+// "2", so that a name wins over a number; the second is selected and the
+// precise period set is stored.
+inline kv::Settings fixtureSettings()
+{
+    kv::Settings s;
+    s.algorithmEasy = false;
+    s.algorithmHard = true;
+    s.line = 1;
+    s.persons = {
+        {kv::dateValue(QDate(1976, 6, 15)), QStringLiteral("Зарен Ольвин")},
+        {kv::dateValue(QDate(1990, 3, 8)), QStringLiteral("Анна Каренина")},
+        {kv::dateValue(QDate(2000, 2, 29)), QStringLiteral("2")},
+    };
+    return s;
+}
+
+inline bool writeFixture(const QString& path)
+{
+    QString error;
+    return kv::saveSettings(path, fixtureSettings(), kv::appLocale(), &error);
+}
+
+inline QByteArray contents(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+struct Run {
+    int exitCode = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+// Runs the built program as cron would, with no display of any kind and no
+// runtime folder, and the configuration folder at configHome.
+inline Run runProgram(const QStringList& arguments, const QString& configHome)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR"})
+        env.remove(QLatin1String(name));
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), configHome);
+    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.start(QStringLiteral(KVENTAL_PROGRAM), arguments);
+    Run run;
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
+        return run;
+    run.exitCode = process.exitCode();
+    run.out = process.readAllStandardOutput();
+    run.err = process.readAllStandardError();
+    return run;
+}
+
+} // namespace clitools

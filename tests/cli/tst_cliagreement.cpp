@@ -1,0 +1,220 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "testmain.h"
+
+#include "cli/monthpdf.h"
+#include "clitools.h"
+#include "compare/comparewindow.h"
+#include "core/appfont.h"
+#include "forecast/forecastwindow.h"
+#include "main/mainprinthost.h"
+#include "main/mainwindow.h"
+#include "print/monthcomposer.h"
+#include "print/monthgrid.h"
+#include "print/printing.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+using namespace clitools;
+using namespace kv;
+
+namespace {
+
+// The real main window over the fixture register, with "today" fixed, shown
+// with a person and a period set chosen as the user chooses them.
+struct MainWindowAt {
+    MainWindowAt(QDate today, int person, PeriodSet set)
+    {
+        clock.setFixedToday(today);
+        writeFixture(settings);
+        form = std::make_unique<TForm1>(clock, settings);
+        form->show();
+        form->findChild<QComboBox*>(QStringLiteral("CB_Fio"))->setCurrentIndex(person);
+        form->CB_FioChange();
+        if (set == PeriodSet::Standard)
+            form->N6Click();
+        else
+            form->N7Click();
+    }
+
+    QTemporaryDir dir;
+    QString settings = dir.filePath(QStringLiteral("MY11.INI"));
+    Clock clock;
+    std::unique_ptr<TForm1> form;
+};
+
+QString labelText(const QWidget& window, const char* name)
+{
+    const auto* label = window.findChild<QLabel*>(QLatin1String(name));
+    return label ? label->text() : QStringLiteral("(no %1)").arg(QLatin1String(name));
+}
+
+// Persons by name: the fixture's third person is named "2".
+QString nameOf(int person)
+{
+    return fixtureSettings().persons[static_cast<std::size_t>(person)].Fio;
+}
+
+QString setOption(PeriodSet set)
+{
+    return set == PeriodSet::Standard ? QStringLiteral("--standard") : QStringLiteral("--precise");
+}
+
+} // namespace
+
+// What the command line prints against what the windows show for the same
+// person, date and period set.
+class TestCliAgreement : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        m_settings = m_dir.filePath(QStringLiteral("MY11.INI"));
+        QVERIFY(writeFixture(m_settings));
+    }
+
+    void forecastIsTheForecastWindowsText_data()
+    {
+        QTest::addColumn<int>("person");
+        QTest::addColumn<QDate>("date");
+        QTest::addColumn<PeriodSet>("set");
+        QTest::newRow("fiftieth birthday, standard")
+            << 0 << QDate(2026, 6, 15) << PeriodSet::Standard;
+        QTest::newRow("fiftieth birthday, precise")
+            << 0 << QDate(2026, 6, 15) << PeriodSet::Precise;
+        QTest::newRow("day of birth") << 1 << QDate(1990, 3, 8) << PeriodSet::Standard;
+        QTest::newRow("before birth") << 2 << QDate(2000, 2, 1) << PeriodSet::Precise;
+        QTest::newRow("leap day") << 2 << QDate(2028, 2, 29) << PeriodSet::Standard;
+        QTest::newRow("far ahead") << 1 << QDate(2099, 12, 31) << PeriodSet::Precise;
+    }
+
+    void forecastIsTheForecastWindowsText()
+    {
+        QFETCH(int, person);
+        QFETCH(QDate, date);
+        QFETCH(PeriodSet, set);
+
+        MainWindowAt main(date, person, set);
+        QString shown;
+        main.form->setChildWindowHook([&](QWidget* window) {
+            if (auto* forecast = qobject_cast<TForm5*>(window)) {
+                shown = labelText(*forecast, "StaticText1");
+                QTimer::singleShot(0, forecast, &QDialog::reject);
+            }
+        });
+        main.form->N9Click();
+        QVERIFY(!shown.isEmpty());
+
+        const Run run =
+            runProgram({QStringLiteral("--forecast"), QStringLiteral("--settings"), m_settings,
+                        QStringLiteral("--person"), nameOf(person), QStringLiteral("--date"),
+                        date.toString(Qt::ISODate), setOption(set)},
+                       m_dir.path());
+        QCOMPARE(run.exitCode, 0);
+        // One line break ends the output, the report's own where it has one.
+        QCOMPARE(QString::fromUtf8(run.out), shown.endsWith(u'\n') ? shown : shown + u'\n');
+    }
+
+    void comparisonIsTheComparisonWindowsText_data()
+    {
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("second");
+        QTest::addColumn<PeriodSet>("set");
+        QTest::newRow("older first, standard") << 0 << 1 << PeriodSet::Standard;
+        QTest::newRow("older first, precise") << 0 << 1 << PeriodSet::Precise;
+        QTest::newRow("younger first") << 2 << 0 << PeriodSet::Precise;
+        QTest::newRow("the same person") << 1 << 1 << PeriodSet::Standard;
+    }
+
+    void comparisonIsTheComparisonWindowsText()
+    {
+        QFETCH(int, first);
+        QFETCH(int, second);
+        QFETCH(PeriodSet, set);
+
+        MainWindowAt main(QDate(2026, 6, 15), 0, set);
+        TForm4 window(*main.form);
+        window.findChild<QComboBox*>(QStringLiteral("CB_Fio"))->setCurrentIndex(first);
+        window.CB_FioChange();
+        window.findChild<QComboBox*>(QStringLiteral("CB_Fio2"))->setCurrentIndex(second);
+        window.CB_Fio2Change();
+        QString shown = labelText(window, "Label1") + u'\n';
+        for (const char* name : {"Label2", "Label3", "Label4", "Label5"})
+            shown += labelText(window, name) + u'\n';
+        shown += u'\n' + labelText(window, "StaticText1") + u'\n';
+
+        const Run run =
+            runProgram({QStringLiteral("--compare"), nameOf(second), QStringLiteral("--person"),
+                        nameOf(first), QStringLiteral("--settings"), m_settings, setOption(set)},
+                       m_dir.path());
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(QString::fromUtf8(run.out), shown);
+    }
+
+    void monthPageIsThePrintWindowsPage_data()
+    {
+        QTest::addColumn<int>("person");
+        QTest::addColumn<QDate>("today");
+        QTest::addColumn<PeriodSet>("set");
+        QTest::newRow("March 2026") << 0 << QDate(2026, 3, 10) << PeriodSet::Standard;
+        QTest::newRow("leap February, precise") << 2 << QDate(2028, 2, 29) << PeriodSet::Precise;
+        QTest::newRow("month of birth") << 1 << QDate(1990, 3, 1) << PeriodSet::Precise;
+    }
+
+    void monthPageIsThePrintWindowsPage()
+    {
+        QFETCH(int, person);
+        QFETCH(QDate, today);
+        QFETCH(PeriodSet, set);
+
+        MainWindowAt main(today, person, set);
+        MainPrintHost host(*main.form);
+        MonthPageComposer composer(host);
+        QImage windowPage;
+        const QLocale locale = main.form->locale();
+        QVERIFY(composer.compose(windowPage,
+                                 {today.year(), today.month(),
+                                  QStringLiteral("Месяц ") + monthListName(today.month(), locale)},
+                                 {}));
+
+        const Settings stored = fixtureSettings();
+        const TFIO& record = stored.persons[static_cast<std::size_t>(person)];
+        const QImage page = cli::composeMonthPage(
+            {record.Fio, record.BirthDate, today, periods(set), appLocale(), classicFont()});
+        QCOMPARE(page.size(), windowPage.size());
+        QVERIFY(page == windowPage);
+    }
+
+    // The month page measures its cells without a label widget, as a label would.
+    void cellAnchorsMeasureAsLabels_data()
+    {
+        QTest::addColumn<QFont>("font");
+        QTest::newRow("window font") << classicFont();
+        QFont big = classicFont();
+        big.setPointSize(14);
+        QTest::newRow("14 pt") << big;
+        QFont bold = classicFont();
+        bold.setBold(true);
+        QTest::newRow("bold") << bold;
+        QTest::newRow("informal face") << QFont(QStringLiteral("Comic Sans MS"), 10);
+    }
+
+    void cellAnchorsMeasureAsLabels()
+    {
+        QFETCH(QFont, font);
+        QLabel label(QStringLiteral("11.11.11"));
+        label.setFont(font);
+        QCOMPARE(anchorSize(font), label.sizeHint());
+    }
+
+private:
+    QTemporaryDir m_dir;
+    QString m_settings;
+};
+
+KV_TEST(TestCliAgreement)
+#include "tst_cliagreement.moc"

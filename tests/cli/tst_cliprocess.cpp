@@ -1,0 +1,273 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "testmain.h"
+
+#include "clitools.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace clitools;
+
+// The program started as a script starts it: command lines against their
+// output, exit code and messages.
+class TestCliProcess : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        m_settings = m_dir.filePath(QStringLiteral("MY11.INI"));
+        QVERIFY(writeFixture(m_settings));
+        m_fixture = contents(m_settings);
+        m_config = m_dir.filePath(QStringLiteral("config"));
+        QVERIFY(QDir().mkpath(m_config));
+    }
+
+    void commandLines_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("output");  // a part of standard output
+        QTest::addColumn<QString>("message"); // a part of standard error
+
+        const QString heading = QStringLiteral(" На экране отображены  Квенталь  ");
+        const QStringList forecast{QStringLiteral("--forecast"), QStringLiteral("--date"),
+                                   QStringLiteral("2026-06-15")};
+        QTest::newRow("version") << QStringList{QStringLiteral("--version")} << 0
+                                 << QStringLiteral("kvental " KVENTAL_VERSION "\n") << QString();
+        QTest::newRow("version, short")
+            << QStringList{QStringLiteral("-v")} << 0
+            << QStringLiteral("kvental " KVENTAL_VERSION "\n") << QString();
+        QTest::newRow("help") << QStringList{QStringLiteral("--help")} << 0
+                              << QStringLiteral("      --month-pdf ФАЙЛ") << QString();
+        QTest::newRow("help, short, wins over a command")
+            << QStringList{QStringLiteral("--forecast"), QStringLiteral("-h")} << 0
+            << QStringLiteral("Использование: kvental [параметры]\n") << QString();
+        QTest::newRow("forecast of the stored selection")
+            << forecast << 0
+            << heading + QStringLiteral("Анна Каренина (08.03.1990) за 15.06.2026\n\n")
+            << QString();
+        QTest::newRow("date as written here")
+            << QStringList{QStringLiteral("--forecast"), QStringLiteral("--date=15.06.2026")} << 0
+            << heading + QStringLiteral("Анна Каренина (08.03.1990) за 15.06.2026\n") << QString();
+        QTest::newRow("person by number")
+            << forecast + QStringList{QStringLiteral("--person"), QStringLiteral("1")} << 0
+            << heading + QStringLiteral("Зарен Ольвин (15.06.1976)") << QString();
+        QTest::newRow("person by name")
+            << forecast + QStringList{QStringLiteral("--person"), QStringLiteral("Зарен Ольвин")}
+            << 0 << heading + QStringLiteral("Зарен Ольвин (15.06.1976)") << QString();
+        QTest::newRow("a name wins over a number")
+            << forecast + QStringList{QStringLiteral("--person"), QStringLiteral("2")} << 0
+            << heading + QStringLiteral("2 (29.02.2000)") << QString();
+        // 18262 days: whole turns of 23 in the standard set, 22 days into the precise one.
+        QTest::newRow("standard set")
+            << forecast + QStringList{QStringLiteral("--person=1"), QStringLiteral("--standard")}
+            << 0 << QStringLiteral("физицеский цикл = 0,00              0 День") << QString();
+        QTest::newRow("stored precise set")
+            << forecast + QStringList{QStringLiteral("--person=1")} << 0
+            << QStringLiteral("              22 День физицеского цикла") << QString();
+        QTest::newRow("compare") << QStringList{QStringLiteral("--compare"),
+                                                QStringLiteral("Анна Каренина"),
+                                                QStringLiteral("--person"), QStringLiteral("1")}
+                                 << 0
+                                 << QStringLiteral(
+                                        "Зарен Ольвин Старше Анна Каренина  на 5014  Дней  \n")
+                                 << QString();
+        QTest::newRow("compare with oneself")
+            << QStringList{QStringLiteral("--compare"), QStringLiteral("3"),
+                           QStringLiteral("--person"), QStringLiteral("2")}
+            << 0
+            << QStringLiteral("2разница в возрасте  0 Дней  \nСовместимость физического "
+                              "биоритма 100%\n")
+            << QString();
+
+        // Bad usage: exit 2.
+        const auto usage = [](const char* name, const QStringList& arguments, const char* message) {
+            QTest::newRow(name) << arguments << 2 << QString() << QString::fromUtf8(message);
+        };
+        usage("unknown option", {QStringLiteral("--forecast"), QStringLiteral("--bogus")},
+              "неизвестный параметр --bogus");
+        usage("unknown short option", {QStringLiteral("-x")}, "неизвестный параметр -x");
+        usage("unknown option alone", {QStringLiteral("--bogus")}, "неизвестный параметр --bogus");
+        usage("missing value", {QStringLiteral("--forecast"), QStringLiteral("--date")},
+              "у параметра --date нет значения");
+        usage("value for a switch", {QStringLiteral("--forecast=yes")},
+              "параметр --forecast не принимает значения");
+        usage(
+            "31.02.2026",
+            {QStringLiteral("--forecast"), QStringLiteral("--date"), QStringLiteral("31.02.2026")},
+            "нет такой даты: «31.02.2026»");
+        usage("2026-02-31", {QStringLiteral("--forecast"), QStringLiteral("--date=2026-02-31")},
+              "нет такой даты: «2026-02-31»");
+        usage("2025-02-29", {QStringLiteral("--forecast"), QStringLiteral("--date=2025-02-29")},
+              "нет такой даты");
+        usage("date in another form",
+              {QStringLiteral("--forecast"), QStringLiteral("--date=6/15/26")}, "нет такой даты");
+        usage("year before 100",
+              {QStringLiteral("--forecast"), QStringLiteral("--date=0099-12-31")},
+              "нет такой даты");
+        usage("from after to",
+              {QStringLiteral("--special-days"), QStringLiteral("--from"),
+               QStringLiteral("2026-03-01"), QStringLiteral("--to"), QStringLiteral("2026-02-28")},
+              "начало периода (--from) позже его конца (--to)");
+        usage("range without special days",
+              {QStringLiteral("--forecast"), QStringLiteral("--to=2026-01-01")}, "--from и --to");
+        usage("two commands", {QStringLiteral("--forecast"), QStringLiteral("--overview")},
+              "можно задать только одну команду");
+        usage("both period sets",
+              {QStringLiteral("--forecast"), QStringLiteral("--standard"),
+               QStringLiteral("--precise")},
+              "--standard и --precise");
+        usage("format of a one-format command",
+              {QStringLiteral("--forecast"), QStringLiteral("--format=csv")}, "--format не нужен");
+        usage("unknown format", {QStringLiteral("--special-days"), QStringLiteral("--format=xml")},
+              "неизвестный формат «xml»");
+        usage("output beside a file of its own",
+              {QStringLiteral("--month-pdf=a.pdf"), QStringLiteral("-o"), QStringLiteral("b")},
+              "-o не нужен");
+        usage("option without a command", {QStringLiteral("--date=2026-01-01")},
+              "--date действует только вместе с командой");
+        usage("stray argument", {QStringLiteral("--forecast"), QStringLiteral("extra")},
+              "лишний аргумент «extra»");
+        usage("empty person", {QStringLiteral("--forecast"), QStringLiteral("--person=")},
+              "пустое значение");
+
+        // Requests that cannot be met: exit 1.
+        const auto unmet = [](const char* name, const QStringList& arguments, const char* message) {
+            QTest::newRow(name) << arguments << 1 << QString() << QString::fromUtf8(message);
+        };
+        unmet("unknown person", forecast + QStringList{QStringLiteral("--person=Никто")},
+              "нет личности «Никто»: укажите имя, как оно записано, или номер от 1 до 3");
+        unmet("number past the count", forecast + QStringList{QStringLiteral("--person=4")},
+              "нет личности «4»");
+        unmet("number zero", forecast + QStringList{QStringLiteral("--person=0")},
+              "нет личности «0»");
+        unmet("unknown second person", {QStringLiteral("--compare=Никто")}, "нет личности «Никто»");
+        unmet("missing settings file",
+              forecast + QStringList{QStringLiteral("--settings=/nonexistent/MY11.INI")},
+              "не удаётся прочитать файл настроек «/nonexistent/MY11.INI»");
+        unmet("settings file is a folder", forecast + QStringList{QStringLiteral("--settings=/")},
+              "не удаётся прочитать файл настроек");
+        unmet("unwritable output",
+              forecast + QStringList{QStringLiteral("-o"), QStringLiteral("/nonexistent/out.txt")},
+              "не удалось записать файл «/nonexistent/out.txt»");
+        unmet("unwritable month page", {QStringLiteral("--month-pdf=/nonexistent/page.pdf")},
+              "не удалось записать PDF-файл «/nonexistent/page.pdf»");
+    }
+
+    void commandLines()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, exitCode);
+        QFETCH(QString, output);
+        QFETCH(QString, message);
+
+        if (!arguments.join(u' ').contains(QLatin1String("--settings")))
+            arguments = QStringList{QStringLiteral("--settings"), m_settings} + arguments;
+        const Run run = runProgram(arguments, m_config);
+        QCOMPARE(run.exitCode, exitCode);
+        const QString out = QString::fromUtf8(run.out);
+        const QString err = QString::fromUtf8(run.err);
+        if (exitCode == 0) {
+            QVERIFY2(out.contains(output), qPrintable(out));
+            QVERIFY2(err.isEmpty(), qPrintable(err));
+            QVERIFY(out.endsWith(u'\n'));
+            QVERIFY(!out.contains(u'\r'));
+            QCOMPARE(out.toUtf8(), run.out); // well-formed UTF-8
+        } else {
+            // Nothing is written on failure; the message says what went wrong.
+            QVERIFY2(run.out.isEmpty(), run.out.constData());
+            QVERIFY2(err.startsWith(QStringLiteral("kvental: ")) && err.contains(message),
+                     qPrintable(err));
+            QCOMPARE(err.contains(QStringLiteral("kvental --help")), exitCode == 2);
+        }
+        // The settings file is only ever read.
+        QCOMPARE(contents(m_settings), m_fixture);
+        QVERIFY(QDir(m_config).isEmpty());
+    }
+
+    void outputFileHoldsWhatStandardOutputShows()
+    {
+        const QStringList forecast{QStringLiteral("--forecast"),
+                                   QStringLiteral("--date=2026-01-02"),
+                                   QStringLiteral("--settings"), m_settings};
+        const Run shown = runProgram(forecast, m_config);
+        QCOMPARE(shown.exitCode, 0);
+
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("прогноз.txt"));
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("old contents that are longer than nothing\n");
+        old.close();
+        const Run written =
+            runProgram(forecast + QStringList{QStringLiteral("-o"), path}, m_config);
+        QCOMPARE(written.exitCode, 0);
+        QVERIFY(written.out.isEmpty());
+        QCOMPARE(contents(path), shown.out);
+        // Replaced in one step: no scratch file is left beside it.
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{QStringLiteral("прогноз.txt")});
+
+        // A request that fails leaves the old file as it was.
+        const Run failed = runProgram(
+            forecast + QStringList{QStringLiteral("--person=Никто"), QStringLiteral("-o"), path},
+            m_config);
+        QCOMPARE(failed.exitCode, 1);
+        QCOMPARE(contents(path), shown.out);
+    }
+
+    void settingsComeFromTheConfigurationFolder()
+    {
+        QTemporaryDir config;
+        const QString folder = config.filePath(QStringLiteral("kvental"));
+        QVERIFY(QDir().mkpath(folder));
+        const QString stored = folder + QStringLiteral("/MY11.INI");
+        QVERIFY(QFile::copy(m_settings, stored));
+        const QDateTime modified = QFileInfo(stored).lastModified();
+
+        const Run run = runProgram(
+            {QStringLiteral("--forecast"), QStringLiteral("--date=2026-06-15")}, config.path());
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY(run.out.startsWith(" На экране отображены  Квенталь  Анна Каренина"));
+        QCOMPARE(contents(stored), m_fixture);
+        QCOMPARE(QFileInfo(stored).lastModified(), modified);
+
+        // No settings file at all: the window's default person, and still nothing written.
+        QTemporaryDir empty;
+        const Run fresh = runProgram(
+            {QStringLiteral("--forecast"), QStringLiteral("--date=2026-06-15")}, empty.path());
+        QCOMPARE(fresh.exitCode, 0);
+        QVERIFY(fresh.out.startsWith(" На экране отображены  Квенталь  Зарен Ольвин (15.06.1976)"));
+        QVERIFY(QDir(empty.path()).isEmpty());
+    }
+
+    void monthPageIsAnA4PdfWithoutADisplay()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("март.pdf"));
+        const Run run =
+            runProgram({QStringLiteral("--month-pdf"), path, QStringLiteral("--date=2026-03-10"),
+                        QStringLiteral("--settings"), m_settings},
+                       m_config);
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY(run.out.isEmpty());
+        QVERIFY2(run.err.isEmpty(), run.err.constData());
+        const QByteArray pdf = contents(path);
+        QVERIFY(pdf.startsWith("%PDF-"));
+        QVERIFY(pdf.contains("/MediaBox [0 0 595.000000 842.000000]")); // A4 in points
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{QStringLiteral("март.pdf")});
+        QCOMPARE(contents(m_settings), m_fixture);
+    }
+
+private:
+    QTemporaryDir m_dir;
+    QString m_settings;
+    QByteArray m_fixture;
+    QString m_config;
+};
+
+KV_TEST(TestCliProcess)
+#include "tst_cliprocess.moc"
