@@ -16,12 +16,21 @@ root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
 dpkg -x "$deb" "$root"
 for f in usr/bin/kvental usr/share/applications/kvental.desktop \
-         usr/share/metainfo/org.example.kvental.metainfo.xml \
+         usr/share/metainfo/org.example.kvental.metainfo.xml usr/share/man/man1/kvental.1 \
          usr/share/icons/hicolor/{16x16,32x32,48x48,64x64,128x128,256x256}/apps/kvental.png; do
     [ -e "$root/$f" ] || { echo "missing from the package: $f"; exit 1; }
 done
 desktop-file-validate "$root/usr/share/applications/kvental.desktop"
 appstreamcli validate --no-net "$root/usr/share/metainfo/org.example.kvental.metainfo.xml"
+
+# The command line needs no display and writes no settings.
+nodisplay=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_CONFIG_HOME="$root/cli-config")
+out=$("${nodisplay[@]}" "$root/usr/bin/kvental" --version)
+[[ $out =~ ^kvental\ [0-9]+\.[0-9]+\.[0-9]+$ ]] || { echo "--version printed: $out"; exit 1; }
+out=$("${nodisplay[@]}" "$root/usr/bin/kvental" --forecast --date 2026-06-15)
+[[ $out == " На экране отображены  Квенталь  Зарен Ольвин (15.06.1976) за 15.06.2026"* ]] ||
+    { echo "--forecast printed: $out"; exit 1; }
+[ ! -e "$root/cli-config" ] || { echo "--forecast wrote settings"; exit 1; }
 
 # Start the installed program; SIGTERM closes its main window, which saves the settings.
 config=$root/config

@@ -76,7 +76,7 @@ public:
         in.current = shown.current;
         in.locale = m_in.locale;
         in.font = m_in.font;
-        const ChartOutput out = renderChart(in);
+        const ChartOutput out = m_renderer.render(in);
         return {out.chart, out.strip};
     }
     QFont windowFont() const override { return m_in.font; }
@@ -96,6 +96,7 @@ private:
     }
 
     const MonthPageInput& m_in;
+    ChartRenderer m_renderer;
     QDate m_current;
     QSize m_outer = StartOuterSize;
     int m_daysShown = StartDaysEachSide;
