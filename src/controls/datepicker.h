@@ -8,6 +8,13 @@ namespace kv {
 
 // A date control that holds a date value with a time of day of its own:
 // setting a date replaces the date and keeps that time of day.
+//
+// Typed digits fill the day, month and year fields as they come, and a day
+// that the month does not have in the shown year stays as typed until the
+// date is complete (29.02 typed over 2001 waits for 1988). A complete date
+// that does not exist (31.02.1988) is never changed into another one: its
+// text turns red, Enter leaves it for correction, and leaving the field
+// brings back the date from before the typing; both say so in a tool tip.
 class DatePicker : public QDateEdit {
     Q_OBJECT
 public:
@@ -19,8 +26,30 @@ public:
     // Takes the date of the value and keeps the control's own time of day.
     void setDateOf(DateValue value) { setDate(dateOf(value)); }
 
+    // True while the text is a complete date that no calendar has.
+    bool holdsImpossibleDate() const;
+
+    QValidator::State validate(QString& input, int& pos) const override;
+    void fixup(QString& input) const override;
+
+Q_SIGNALS:
+    // A complete date that does not exist was refused; text is what was typed.
+    void dateRefused(const QString& text);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
 private:
+    // Puts a typed digit into the field at the cursor; false when the format
+    // is not made of numeric fields only, so the control's own typing applies.
+    bool typeDigit(int digit);
+    void refuse();
+    void markImpossible();
+
     double m_timeOfDay = 0.0;
+    QDate m_beforeTyping; // what a refused date gives way to
 };
 
 } // namespace kv
