@@ -7,6 +7,7 @@
 #include "core/palette.h"
 
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -14,6 +15,7 @@
 #include <QStyleHints>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace kv {
 
@@ -45,6 +47,24 @@ QLabel* navyLabel(QWidget* parent, const char* name, const QString& text, int x,
     setColour(label, QPalette::WindowText, clNavy);
     return label;
 }
+
+// A list that, once it has lines, always has one selected: a click on the
+// blank area or a Ctrl+click on the selected line leaves the selection as it is.
+class AlwaysSelectedList : public QListWidget {
+public:
+    using QListWidget::QListWidget;
+
+protected:
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
+                                                         const QEvent* event) const override
+    {
+        if (!index.isValid())
+            return QItemSelectionModel::NoUpdate;
+        if (QListWidget::selectionCommand(index, event) == QItemSelectionModel::NoUpdate)
+            return QItemSelectionModel::NoUpdate;
+        return QItemSelectionModel::ClearAndSelect;
+    }
+};
 
 } // namespace
 
@@ -85,7 +105,7 @@ void TF_add::buildControls()
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
 
-    LB_FIO = new QListWidget(this);
+    LB_FIO = new AlwaysSelectedList(this);
     LB_FIO->setObjectName(QStringLiteral("LB_FIO"));
     LB_FIO->setUniformItemSizes(true);
     LB_FIO->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -95,6 +115,12 @@ void TF_add::buildControls()
             LB_FIOClick();
     });
     connect(LB_FIO, &QListWidget::itemClicked, this, &TF_add::LB_FIOClick);
+    // Whatever else clears the selection, the current line takes it back.
+    connect(LB_FIO->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+        if (!m_refilling && LB_FIO->count() > 0 && LB_FIO->selectedItems().isEmpty())
+            LB_FIO->setCurrentRow(std::max(LB_FIO->currentRow(), 0),
+                                  QItemSelectionModel::ClearAndSelect);
+    });
 
     Panel2 = new tpanel_kelv(this);
     Panel2->setObjectName(QStringLiteral("Panel2"));
@@ -140,6 +166,29 @@ void TF_add::showEvent(QShowEvent* event)
         centreOnScreen(*this);
     }
     QDialog::showEvent(event);
+}
+
+void TF_add::keyPressEvent(QKeyEvent* event)
+{
+    // Enter and Escape act as the buttons of the panel on show, Escape while
+    // browsing as "выход"; an edit under way is never thrown away by Escape.
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (EditMode != Browsing)
+            SB_OkClick();
+        event->accept();
+        return;
+    case Qt::Key_Escape:
+        if (EditMode != Browsing)
+            SpeedButton1Click();
+        else
+            SpeedButton2Click();
+        event->accept();
+        return;
+    default:
+        QDialog::keyPressEvent(event);
+    }
 }
 
 bool TF_add::eventFilter(QObject* watched, QEvent* event)

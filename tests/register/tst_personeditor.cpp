@@ -475,6 +475,116 @@ private Q_SLOTS:
         }
     }
 
+    // While the list has lines one of them is selected, whatever the mouse
+    // or the keyboard does; "--", "Изм" and "Ок" then always have a person.
+    void listKeepsASelection_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("click on the blank area") << "blank";
+        QTest::newRow("Ctrl+click on the selected line") << "ctrl";
+        QTest::newRow("Ctrl+Space on the selected line") << "ctrlspace";
+    }
+    void listKeepsASelection()
+    {
+        QFETCH(QString, how);
+        Editor e;
+        QVERIFY(QTest::qWaitForWindowExposed(e.form.get()));
+        e.clickLine(1);
+        QListWidget* l = e.list();
+        if (how == "blank") {
+            const QRect last = l->visualItemRect(l->item(l->count() - 1));
+            const QPoint below(last.center().x(), last.bottom() + 20);
+            QVERIFY(!l->indexAt(below).isValid());
+            QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, below);
+        } else if (how == "ctrl") {
+            QTest::mouseClick(l->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                              l->visualItemRect(l->item(1)).center());
+        } else {
+            l->setFocus();
+            QTest::keyClick(l, Qt::Key_Space, Qt::ControlModifier);
+        }
+        QCOMPARE(l->selectedItems().size(), 1);
+        QCOMPARE(l->currentRow(), 1);
+
+        e.press("SB_izm");
+        QCOMPARE(e.edit()->text(), QStringLiteral("Лицо 2"));
+        e.type(QStringLiteral("Другое"));
+        e.press("SB_Ok");
+        QCOMPARE(e.model.name(1), QStringLiteral("Другое"));
+        e.clickLine(2);
+        e.press("SB_Delete");
+        QCOMPARE(e.model.count(), 2);
+        QCOMPARE(e.list()->selectedItems().size(), 1);
+    }
+
+    // Enter applies an add or a change as "Ок" does, from the name field, the
+    // picker or the list; Escape cancels it as "Отмена", and closes the editor
+    // as "выход" only when no edit is under way.
+    void enterAndEscape_data()
+    {
+        QTest::addColumn<QString>("start"); // "" for browsing
+        QTest::addColumn<QString>("focus"); // the widget that takes the key
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("name1"); // the first person afterwards
+        QTest::addColumn<bool>("open");
+
+        const int enter = Qt::Key_Return;
+        const int escape = Qt::Key_Escape;
+        QTest::newRow("Enter adds") << "SB_Add"
+                                    << "F_Add" << enter << 4 << "Лицо 1" << true;
+        QTest::newRow("keypad Enter changes")
+            << "SB_izm"
+            << "F_Add" << int(Qt::Key_Enter) << 3 << "Набранное" << true;
+        QTest::newRow("Enter in the picker changes")
+            << "SB_izm"
+            << "DateTimePicker1" << enter << 3 << "Набранное" << true;
+        QTest::newRow("Enter in the list adds") << "SB_Add"
+                                                << "LB_FIO" << enter << 4 << "Лицо 1" << true;
+        QTest::newRow("Escape cancels an add") << "SB_Add"
+                                               << "F_Add" << escape << 3 << "Лицо 1" << true;
+        QTest::newRow("Escape cancels a change") << "SB_izm"
+                                                 << "F_Add" << escape << 3 << "Лицо 1" << true;
+        QTest::newRow("Escape while browsing closes")
+            << ""
+            << "LB_FIO" << escape << 3 << "Лицо 1" << false;
+        QTest::newRow("Enter while browsing does nothing")
+            << ""
+            << "LB_FIO" << enter << 3 << "Лицо 1" << true;
+    }
+    void enterAndEscape()
+    {
+        QFETCH(QString, start);
+        QFETCH(QString, focus);
+        QFETCH(int, key);
+        QFETCH(int, count);
+        QFETCH(QString, name1);
+        QFETCH(bool, open);
+
+        Editor e;
+        QApplication::setActiveWindow(e.form.get());
+        QVERIFY(QTest::qWaitForWindowActive(e.form.get()));
+        if (!start.isEmpty()) {
+            e.press(qPrintable(start));
+            e.type(QStringLiteral("Набранное"));
+        }
+        auto* target = e.get<QWidget>(qPrintable(focus));
+        target->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(target->hasFocus());
+        QTest::keyClick(target, Qt::Key(key));
+
+        QCOMPARE(e.form->isVisible(), open);
+        QCOMPARE(e.form->editMode(), TF_add::Browsing);
+        if (open)
+            QVERIFY(e.browsing());
+        QCOMPARE(e.model.count(), count);
+        QCOMPARE(e.model.name(0), name1);
+        if (count == 4)
+            QCOMPARE(e.model.name(3), QStringLiteral("Набранное"));
+        if (!open)
+            QCOMPARE(e.form->result(), int(QDialog::Rejected));
+    }
+
     void exitCloses()
     {
         Editor e;
