@@ -7,7 +7,11 @@ namespace kv {
 
 std::int64_t signedAgeDifference(DateValue birth1, DateValue birth2)
 {
-    return roundHalfEven(birth1 - birth2);
+    // Not birth1 - birth2: before 30.12.1899 the fraction of a date value adds
+    // to a whole part that counts backwards, so values across that date are
+    // apart by the days between them plus twice a time of day.
+    const auto days = static_cast<double>(dateOf(birth2).daysTo(dateOf(birth1)));
+    return roundHalfEven(days + timeOfDay(birth1) - timeOfDay(birth2));
 }
 
 std::int64_t ageDifference(DateValue birth1, DateValue birth2)

@@ -129,6 +129,52 @@ private Q_SLOTS:
         QCOMPARE(analysisClass(values), cls);
     }
 
+    // Before 30.12.1899 a date value's whole part counts back while its
+    // fraction still adds the time of day, so the difference of two values
+    // across that date is off by the doubled time of day; the days between
+    // the calendar dates count.
+    void acrossTheEpoch_data()
+    {
+        QTest::addColumn<QDate>("born1");
+        QTest::addColumn<QDate>("born2");
+        QTest::addColumn<qint64>("d");
+        QTest::addColumn<QList<int>>("percent"); // physical, emotional, intellectual, intuitive
+        QTest::addColumn<QString>("ageLine");
+
+        QTest::newRow("10.01.1900 and 20.12.1899")
+            << QDate(1900, 1, 10) << QDate(1899, 12, 20) << qint64(21) << QList<int>{83, 50, 28, 11}
+            << Name1 + " Моложе " + Name2 + "  на 21  Дней  ";
+        QTest::newRow("20.12.1899 and 10.01.1900")
+            << QDate(1899, 12, 20) << QDate(1900, 1, 10) << qint64(-21)
+            << QList<int>{83, 50, 28, 11} << Name1 + " Старше " + Name2 + "  на 21  Дней  ";
+        QTest::newRow("30.12.1899 and 29.12.1899")
+            << QDate(1899, 12, 30) << QDate(1899, 12, 29) << qint64(1) << QList<int>{91, 92, 94, 95}
+            << Name1 + " Моложе " + Name2 + "  на 1  Дней  ";
+        QTest::newRow("both before: 20.12.1899 and 10.12.1899")
+            << QDate(1899, 12, 20) << QDate(1899, 12, 10) << qint64(10)
+            << QList<int>{13, 28, 40, 47} << Name1 + " Моложе " + Name2 + "  на 10  Дней  ";
+        QTest::newRow("same day before the epoch")
+            << QDate(1850, 5, 5) << QDate(1850, 5, 5) << qint64(0) << QList<int>{100, 100, 100, 100}
+            << Name1 + "разница в возрасте  0 Дней  ";
+    }
+    void acrossTheEpoch()
+    {
+        QFETCH(QDate, born1);
+        QFETCH(QDate, born2);
+        QFETCH(qint64, d);
+        QFETCH(QList<int>, percent);
+        QFETCH(QString, ageLine);
+
+        const double time = timeOfDay(PickerBirth);
+        const Compatibility result =
+            compatibility(dateValue(born1, time), dateValue(born2, time), periodSet(false));
+        QCOMPARE(qint64(result.signedDays), d);
+        QCOMPARE(qint64(result.days), std::abs(d));
+        const QList<int> shown(result.percent.begin(), result.percent.end());
+        QCOMPARE(shown, percent);
+        QCOMPARE(kv::ageLine(Name1, Name2, result.signedDays), ageLine);
+    }
+
     // Ties go to the even neighbour; the shown emotional and intellectual
     // percentages round before doubling, the analysis values after.
     void roundings_data()
