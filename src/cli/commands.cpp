@@ -9,8 +9,14 @@
 #include "core/appinfo.h"
 #include "core/daystate.h"
 #include "core/textbreak.h"
+#include "exchange/csvwrite.h"
+#include "exchange/icalwriter.h"
+#include "exchange/personimport.h"
+#include "exchange/registerexchange.h"
+#include "exchange/specialdayscsv.h"
 #include "forecast/forecastreport.h"
 #include "register/settings.h"
+#include "specialdays/specialdays.h"
 
 #include <QFileInfo>
 #include <QSaveFile>
@@ -32,10 +38,15 @@ struct Loaded {
     QLocale locale;
 };
 
+QString settingsPathOf(const Request& r, const Environment& env)
+{
+    return r.settingsPath.isEmpty() ? env.defaultSettingsPath : r.settingsPath;
+}
+
 bool loadRegister(const Request& r, const Environment& env, Loaded& loaded, QString* error)
 {
     const bool named = !r.settingsPath.isEmpty();
-    const QString path = named ? r.settingsPath : env.defaultSettingsPath;
+    const QString path = settingsPathOf(r, env);
     const QFileInfo info(path);
     // A missing default file gives the defaults, as in the window; a named
     // file must be there.
@@ -111,6 +122,41 @@ QByteArray comparison(const Loaded& l, const TFIO& first, const TFIO& second)
     return lines(text);
 }
 
+// The special days as the special days window lists them, one line a day.
+QString specialDaysText(const Loaded& l, const TFIO& person, QDate from, QDate to,
+                        const std::vector<SpecialDay>& days)
+{
+    const QString date = QStringLiteral("dd.MM.yyyy");
+    QString text = QStringLiteral("Особые дни: %1 (%2), %3 — %4\n")
+                       .arg(person.Fio, dateOf(person.BirthDate).toString(date),
+                            from.toString(date), to.toString(date));
+    if (days.empty())
+        return text + QStringLiteral("Особых дней нет.\n");
+    for (const SpecialDay& day : days) {
+        const QDate d = day.reading.date;
+        text += d.toString(date) + u' ' + l.locale.dayName(d.dayOfWeek(), QLocale::ShortFormat) +
+                QStringLiteral("  ") + specialDayText(day) + u'\n';
+    }
+    return text;
+}
+
+QByteArray specialDaysOutput(const Loaded& l, const TFIO& person, const Request& r, QDate today)
+{
+    const QDate from = r.from.value_or(today);
+    const QDate to = r.to.value_or(from.addMonths(3));
+    const std::vector<SpecialDay> days =
+        specialDays(person.BirthDate, from, to, l.periods, r.only.value_or(AllSpecialKinds));
+    switch (r.format.value_or(Format::Text)) {
+    case Format::Csv:
+        return specialDaysCsv(days, CsvTarget::Stream);
+    case Format::Ics:
+        return specialDaysIcs(person.Fio, person.BirthDate, days, QDateTime::currentDateTimeUtc());
+    case Format::Text:
+        break;
+    }
+    return specialDaysText(l, person, from, to, days).toUtf8();
+}
+
 Outcome notInThisBuild(const Request& r)
 {
     return unmet(QStringLiteral("%1 в этой сборке программы ещё не работает").arg(r.commandOption));
@@ -174,6 +220,19 @@ Outcome runCommand(const Request& r, const Environment& env)
     QString error;
     if (!loadRegister(r, env, loaded, &error))
         return unmet(error);
+    if (r.command == Command::Import) {
+        // The one command that writes the settings file, as the window saves it.
+        const ImportResult result =
+            importIntoSettingsFile(settingsPathOf(r, env), r.file, loaded.locale);
+        if (!result.ok())
+            return unmet(result.error);
+        return {ExitDone, lines(importReport(result)), {}};
+    }
+    if (r.command == Command::Export) {
+        if (!exportFromSettingsFile(settingsPathOf(r, env), r.file, loaded.locale, &error))
+            return unmet(error);
+        return {};
+    }
     const QDate today = r.date.value_or(env.clock ? env.clock->today() : QDate::currentDate());
 
     switch (r.command) {
@@ -189,6 +248,12 @@ Outcome runCommand(const Request& r, const Environment& env)
         if (!second)
             return unmet(error);
         return {ExitDone, comparison(loaded, *first, *second), {}};
+    }
+    case Command::SpecialDays: {
+        const TFIO* person = choosePerson(loaded.settings, r.person, &error);
+        if (!person)
+            return unmet(error);
+        return {ExitDone, specialDaysOutput(loaded, *person, r, today), {}};
     }
     case Command::MonthPdf: {
         const TFIO* person = choosePerson(loaded.settings, r.person, &error);

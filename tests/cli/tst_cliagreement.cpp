@@ -5,12 +5,15 @@
 #include "clitools.h"
 #include "compare/comparewindow.h"
 #include "core/appfont.h"
+#include "exchange/csvwrite.h"
+#include "exchange/specialdayscsv.h"
 #include "forecast/forecastwindow.h"
 #include "main/mainprinthost.h"
 #include "main/mainwindow.h"
 #include "print/monthcomposer.h"
 #include "print/monthgrid.h"
 #include "print/printing.h"
+#include "specialdays/specialdays.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -153,6 +156,49 @@ private Q_SLOTS:
                        m_dir.path());
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(QString::fromUtf8(run.out), shown);
+    }
+
+    void specialDaysAreTheListsDays_data()
+    {
+        QTest::addColumn<int>("person");
+        QTest::addColumn<QString>("only");
+        QTest::addColumn<PeriodSet>("set");
+        QTest::newRow("every kind, precise") << 0 << QString() << PeriodSet::Precise;
+        QTest::newRow("extremes, standard")
+            << 1 << QStringLiteral("max,min") << PeriodSet::Standard;
+        QTest::newRow("leap-day birth")
+            << 2 << QStringLiteral("critical,intuitive") << PeriodSet::Standard;
+    }
+
+    void specialDaysAreTheListsDays()
+    {
+        QFETCH(int, person);
+        QFETCH(QString, only);
+        QFETCH(PeriodSet, set);
+
+        const QDate from(2026, 1, 1), to(2026, 12, 31);
+        QStringList arguments{QStringLiteral("--special-days"),
+                              QStringLiteral("--format=csv"),
+                              QStringLiteral("--person"),
+                              nameOf(person),
+                              QStringLiteral("--from=2026-01-01"),
+                              QStringLiteral("--to=2026-12-31"),
+                              QStringLiteral("--settings"),
+                              m_settings,
+                              setOption(set)};
+        SpecialKinds kinds = AllSpecialKinds;
+        if (!only.isEmpty()) {
+            arguments << QStringLiteral("--only") << only;
+            kinds = *parseSpecialKinds(only);
+        }
+        const std::vector<SpecialDay> days =
+            specialDays(fixtureSettings().persons[static_cast<std::size_t>(person)].BirthDate, from,
+                        to, periods(set), kinds);
+        QVERIFY(!days.empty());
+
+        const Run run = runProgram(arguments, m_dir.path());
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.out, specialDaysCsv(days, CsvTarget::Stream));
     }
 
     void monthPageIsThePrintWindowsPage_data()

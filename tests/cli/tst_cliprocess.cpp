@@ -2,6 +2,7 @@
 #include "testmain.h"
 
 #include "clitools.h"
+#include "exchange/personexport.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -82,6 +83,25 @@ private Q_SLOTS:
                               "биоритма 100%\n")
             << QString();
 
+        QTest::newRow("special days, three months from --date")
+            << QStringList{QStringLiteral("--special-days"), QStringLiteral("--person=1"),
+                           QStringLiteral("--standard"),     QStringLiteral("--date=2026-06-15"),
+                           QStringLiteral("--only"),         QStringLiteral("double, triple")}
+            << 0
+            << QStringLiteral("Особые дни: Зарен Ольвин (15.06.1976), 15.06.2026 — 15.09.2026\n"
+                              "21.07.2026 вт  Двойной критический день: эмоциональный и "
+                              "интеллектуальный\n")
+            << QString();
+        QTest::newRow("special days, none in range")
+            << QStringList{QStringLiteral("--special-days"), QStringLiteral("--person=1"),
+                           QStringLiteral("--from=2026-06-16"), QStringLiteral("--to=2026-06-20"),
+                           QStringLiteral("--only=triple")}
+            << 0 << QStringLiteral("16.06.2026 — 20.06.2026\nОсобых дней нет.\n") << QString();
+        QTest::newRow("special days as iCalendar")
+            << QStringList{QStringLiteral("--special-days"), QStringLiteral("--format=ics"),
+                           QStringLiteral("--from=2026-06-15"), QStringLiteral("--to=2026-06-15")}
+            << 0 << QStringLiteral("BEGIN:VCALENDAR\r\n") << QString();
+
         // Bad usage: exit 2.
         const auto usage = [](const char* name, const QStringList& arguments, const char* message) {
             QTest::newRow(name) << arguments << 2 << QString() << QString::fromUtf8(message);
@@ -128,6 +148,15 @@ private Q_SLOTS:
               "-o не нужен");
         usage("option without a command", {QStringLiteral("--date=2026-01-01")},
               "--date действует только вместе с командой");
+        usage("unknown kind of day",
+              {QStringLiteral("--special-days"), QStringLiteral("--only=big")},
+              "--only: Неизвестный вид дней: big");
+        usage("kinds without special days",
+              {QStringLiteral("--forecast"), QStringLiteral("--only=max")},
+              "--only выбирает виды только для --special-days");
+        usage("iCalendar of the register",
+              {QStringLiteral("--overview"), QStringLiteral("--format=ics")},
+              "--overview не пишет в формате ics");
         usage("stray argument", {QStringLiteral("--forecast"), QStringLiteral("extra")},
               "лишний аргумент «extra»");
         usage("empty person", {QStringLiteral("--forecast"), QStringLiteral("--person=")},
@@ -152,6 +181,10 @@ private Q_SLOTS:
         unmet("unwritable output",
               forecast + QStringList{QStringLiteral("-o"), QStringLiteral("/nonexistent/out.txt")},
               "не удалось записать файл «/nonexistent/out.txt»");
+        unmet("unwritable export", {QStringLiteral("--export=/nonexistent/persons.csv")},
+              "/nonexistent/persons.csv");
+        unmet("missing import", {QStringLiteral("--import=/nonexistent/persons.vcf")},
+              "/nonexistent/persons.vcf");
         unmet("unwritable month page", {QStringLiteral("--month-pdf=/nonexistent/page.pdf")},
               "не удалось записать PDF-файл «/nonexistent/page.pdf»");
     }
@@ -173,7 +206,8 @@ private Q_SLOTS:
             QVERIFY2(out.contains(output), qPrintable(out));
             QVERIFY2(err.isEmpty(), qPrintable(err));
             QVERIFY(out.endsWith(u'\n'));
-            QVERIFY(!out.contains(u'\r'));
+            // iCalendar lines end in CR LF by its own rule; every other output in LF.
+            QCOMPARE(out.contains(u'\r'), out.startsWith(QStringLiteral("BEGIN:VCALENDAR")));
             QCOMPARE(out.toUtf8(), run.out); // well-formed UTF-8
         } else {
             // Nothing is written on failure; the message says what went wrong.
@@ -241,6 +275,43 @@ private Q_SLOTS:
         QCOMPARE(fresh.exitCode, 0);
         QVERIFY(fresh.out.startsWith(" На экране отображены  Квенталь  Зарен Ольвин (15.06.1976)"));
         QVERIFY(QDir(empty.path()).isEmpty());
+    }
+
+    void exportWritesTheRegisterAndImportAddsToIt()
+    {
+        QTemporaryDir dir;
+        const QString csv = dir.filePath(QStringLiteral("persons.csv"));
+        const Run exported = runProgram(
+            {QStringLiteral("--export"), csv, QStringLiteral("--settings"), m_settings}, m_config);
+        QCOMPARE(exported.exitCode, 0);
+        QVERIFY(exported.out.isEmpty());
+        QCOMPARE(contents(csv), kv::personsCsv(fixtureSettings().persons));
+        QCOMPARE(contents(m_settings), m_fixture);
+
+        // Import into a copy: one new person, the three others already there.
+        const QString settings = dir.filePath(QStringLiteral("MY11.INI"));
+        QVERIFY(QFile::copy(m_settings, settings));
+        QFile table(csv);
+        QVERIFY(table.open(QIODevice::Append));
+        table.write("Вера Павловна;01.02.1983\r\n");
+        table.close();
+        const Run imported = runProgram(
+            {QStringLiteral("--import"), csv, QStringLiteral("--settings"), settings}, m_config);
+        QCOMPARE(imported.exitCode, 0);
+        QVERIFY2(imported.out.startsWith("Добавлено: 1"), imported.out.constData());
+        const kv::Settings after = kv::loadSettings(settings, kv::appLocale());
+        QCOMPARE(after.persons.size(), std::size_t(4));
+        QCOMPARE(after.persons.back().Fio, QStringLiteral("Вера Павловна"));
+        QCOMPARE(kv::dateOf(after.persons.back().BirthDate), QDate(1983, 2, 1));
+
+        // A refused file changes nothing.
+        const QByteArray kept = contents(settings);
+        const Run refused = runProgram(
+            {QStringLiteral("--import"), m_settings, QStringLiteral("--settings"), settings},
+            m_config);
+        QCOMPARE(refused.exitCode, 1);
+        QVERIFY(refused.out.isEmpty());
+        QCOMPARE(contents(settings), kept);
     }
 
     void monthPageIsAnA4PdfWithoutADisplay()
