@@ -10,13 +10,12 @@
 #include "core/daystate.h"
 #include "core/textbreak.h"
 #include "exchange/csvwrite.h"
-#include "exchange/icalwriter.h"
 #include "exchange/personimport.h"
 #include "exchange/registerexchange.h"
-#include "exchange/specialdayscsv.h"
 #include "forecast/forecastreport.h"
 #include "register/settings.h"
 #include "specialdays/specialdays.h"
+#include "specialdays/specialdaysfiles.h"
 
 #include <QFileInfo>
 #include <QSaveFile>

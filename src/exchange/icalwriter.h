@@ -1,28 +1,28 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "core/datevalue.h"
-#include "specialdays/specialdays.h"
-
 #include <QByteArray>
+#include <QDate>
 #include <QDateTime>
 #include <QString>
 #include <vector>
 
 namespace kv {
 
-// Special days as an iCalendar file (RFC 5545), written through libical: one
-// all-day event a day, transparent so that calendars do not show the person
-// as busy. The summary is the person's name and the day's words, the
-// description the four values. Lines end in CR LF and are folded at 75 octets
-// between characters.
-//
-// Each event's UID depends only on the person (name and birth date) and the
-// day, so a calendar that imports the file again updates its events instead of
-// doubling them, whatever the filters or the period set.
-QByteArray specialDaysIcs(const QString& name, DateValue recordBirthDate,
-                          const std::vector<SpecialDay>& days, const QDateTime& stamp);
+// One all-day event of a calendar file.
+struct CalendarEvent {
+    QString uid; // the same on every export, so a calendar updates the event
+    QDate date;
+    QString summary;
+    QString description; // lines joined by '\n'
+};
 
-QString specialDayUid(const QString& name, DateValue recordBirthDate, QDate date);
+// An iCalendar file (RFC 5545) of all-day events, written through libical, the
+// library of the desktop calendars: each event from its date to the next day,
+// stamped with `stamp` (in UTC) and transparent, so that calendars do not show
+// the time as busy. Lines end in CR LF and are folded at 75 octets between
+// characters; text is escaped. calendarName is the name calendar programs show.
+QByteArray allDayEventsIcs(const QString& calendarName, const std::vector<CalendarEvent>& events,
+                           const QDateTime& stamp);
 
 } // namespace kv

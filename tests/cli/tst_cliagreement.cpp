@@ -6,7 +6,6 @@
 #include "compare/comparewindow.h"
 #include "core/appfont.h"
 #include "exchange/csvwrite.h"
-#include "exchange/specialdayscsv.h"
 #include "forecast/forecastwindow.h"
 #include "main/mainprinthost.h"
 #include "main/mainwindow.h"
@@ -14,6 +13,7 @@
 #include "print/monthgrid.h"
 #include "print/printing.h"
 #include "specialdays/specialdays.h"
+#include "specialdays/specialdaysfiles.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "testmain.h"
 
-#include "exchange/icalwriter.h"
-#include "exchange/specialdayscsv.h"
 #include "specialdays/specialdays.h"
+#include "specialdays/specialdaysfiles.h"
 
 #include <QFile>
 #include <QJsonArray>

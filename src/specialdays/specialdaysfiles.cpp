@@ -1,0 +1,72 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "specialdays/specialdaysfiles.h"
+
+#include "core/appinfo.h"
+#include "exchange/icalwriter.h"
+#include "register/tfio.h"
+
+#include <QCryptographicHash>
+
+namespace kv {
+
+namespace {
+
+const std::array<const char16_t*, CycleCount> CycleColumns{u"Физический", u"Эмоциональный",
+                                                           u"Интеллектуальный", u"Интуитивный"};
+
+QString description(const SpecialDay& day)
+{
+    QStringList lines;
+    for (std::size_t c = 0; c < CycleColumns.size(); ++c) {
+        lines << QString::fromUtf16(CycleColumns[c]) + QStringLiteral(": ") +
+                     QString::number(day.reading.values[c]);
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+} // namespace
+
+QByteArray specialDaysCsv(const std::vector<SpecialDay>& days, CsvTarget target)
+{
+    QList<QStringList> rows;
+    rows.reserve(static_cast<qsizetype>(days.size()) + 1);
+    QStringList header{QStringLiteral("Дата")};
+    for (const char16_t* column : CycleColumns)
+        header << QString::fromUtf16(column);
+    header << QStringLiteral("Событие");
+    rows << header;
+    for (const SpecialDay& day : days) {
+        QStringList row{day.reading.date.toString(QStringLiteral("yyyy-MM-dd"))};
+        for (int value : day.reading.values)
+            row << QString::number(value);
+        row << specialDayText(day);
+        rows << row;
+    }
+    return csvDocument(rows, target);
+}
+
+QString specialDayUid(const QString& name, DateValue recordBirthDate, QDate date)
+{
+    const QByteArray person =
+        name.toUtf8() + '\n' + dateOf(recordBirthDate).toString(Qt::ISODate).toLatin1();
+    const QByteArray digest =
+        QCryptographicHash::hash(person, QCryptographicHash::Sha256).toHex().left(16);
+    return date.toString(QStringLiteral("yyyyMMdd")) + QLatin1Char('-') +
+           QString::fromLatin1(digest) + QStringLiteral("@kvental");
+}
+
+QByteArray specialDaysIcs(const QString& name, DateValue recordBirthDate,
+                          const std::vector<SpecialDay>& days, const QDateTime& stamp)
+{
+    // A name stays on its line in the summary.
+    const QString shownName = blankControls(name);
+    std::vector<CalendarEvent> events;
+    events.reserve(days.size());
+    for (const SpecialDay& day : days) {
+        events.push_back({specialDayUid(name, recordBirthDate, day.reading.date), day.reading.date,
+                          specialDayTitle(shownName, day), description(day)});
+    }
+    return allDayEventsIcs(AppTitle + QStringLiteral(": ") + shownName, events, stamp);
+}
+
+} // namespace kv

@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "exchange/csvwrite.h"
+#include "specialdays/specialdays.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <vector>
+
+namespace kv {
+
+// Special days as a table: «Дата;Физический;Эмоциональный;Интеллектуальный;
+// Интуитивный;Событие», the date as yyyy-MM-dd, the values as the forecast's
+// integers, the event in the list's words. A file starts with a byte-order
+// mark and ends its lines with CR LF; a stream has no mark and ends them with LF.
+QByteArray specialDaysCsv(const std::vector<SpecialDay>& days, CsvTarget target);
+
+// Special days as an iCalendar file: one all-day event a day whose summary is
+// «Name — the day's words» and whose description holds the four values.
+// stamp is the moment of export.
+QByteArray specialDaysIcs(const QString& name, DateValue recordBirthDate,
+                          const std::vector<SpecialDay>& days, const QDateTime& stamp);
+
+// An event's UID depends only on the person (name and birth date) and the day,
+// so a calendar that imports the days again updates its events instead of
+// doubling them, whatever the filters or the period set.
+QString specialDayUid(const QString& name, DateValue recordBirthDate, QDate date);
+
+} // namespace kv

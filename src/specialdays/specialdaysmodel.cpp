@@ -1,0 +1,107 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "specialdays/specialdaysmodel.h"
+
+#include "core/dateformat.h"
+
+#include <QBrush>
+#include <QColor>
+
+namespace kv {
+
+namespace {
+
+// Red as the month page draws weekend days.
+const QColor WeekendRed(0xFF, 0, 0);
+// The days the forecast calls the worst stand out from the weekend red too.
+const QColor AlarmText(0xB0, 0, 0);
+const QColor AlarmBackground(0xFF, 0xE4, 0xE1);
+
+const std::array<const char16_t*, SpecialDaysModel::ColumnCount> Headers{
+    u"Дата", u"День недели", u"Физ.", u"Эмоц.", u"Интел.", u"Интуит.", u"Событие"};
+const std::array<const char16_t*, SpecialDaysModel::ColumnCount> HeaderTips{
+    u"",
+    u"",
+    u"Физический цикл, %",
+    u"Эмоциональный цикл, %",
+    u"Интеллектуальный цикл, %",
+    u"Интуитивный цикл, %",
+    u"Что это за день"};
+
+} // namespace
+
+bool isWeekend(QDate date)
+{
+    return date.dayOfWeek() >= 6;
+}
+
+SpecialDaysModel::SpecialDaysModel(QObject* parent) : QAbstractTableModel(parent) {}
+
+void SpecialDaysModel::setDays(std::vector<SpecialDay> days)
+{
+    beginResetModel();
+    m_days = std::move(days);
+    endResetModel();
+}
+
+int SpecialDaysModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : static_cast<int>(m_days.size());
+}
+
+int SpecialDaysModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : ColumnCount;
+}
+
+QVariant SpecialDaysModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() >= rowCount())
+        return {};
+    const SpecialDay& d = day(index.row());
+    const QDate date = d.reading.date;
+    const int column = index.column();
+    const bool alarm = d.alarming();
+    switch (role) {
+    case Qt::DisplayRole:
+        switch (column) {
+        case DateColumn:
+            return formatDayMonthYear(date, m_locale);
+        case WeekdayColumn:
+            return m_locale.standaloneDayName(date.dayOfWeek(), QLocale::LongFormat);
+        case EventColumn:
+            return specialDayText(d);
+        default:
+            return d.reading.values[static_cast<std::size_t>(column - PhysicalColumn)];
+        }
+    case Qt::ForegroundRole:
+        if (alarm)
+            return QBrush(AlarmText);
+        if ((column == DateColumn || column == WeekdayColumn) && isWeekend(date))
+            return QBrush(WeekendRed);
+        return {};
+    case Qt::BackgroundRole:
+        return alarm ? QVariant(QBrush(AlarmBackground)) : QVariant();
+    case Qt::TextAlignmentRole:
+        if (column >= PhysicalColumn && column <= IntuitiveColumn)
+            return QVariant(Qt::AlignRight | Qt::AlignVCenter);
+        return QVariant(Qt::AlignLeft | Qt::AlignVCenter);
+    case Qt::UserRole:
+        return date;
+    default:
+        return {};
+    }
+}
+
+QVariant SpecialDaysModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || section < 0 || section >= ColumnCount)
+        return QAbstractTableModel::headerData(section, orientation, role);
+    const auto i = static_cast<std::size_t>(section);
+    if (role == Qt::DisplayRole)
+        return QString::fromUtf16(Headers[i]);
+    if (role == Qt::ToolTipRole && *HeaderTips[i])
+        return QString::fromUtf16(HeaderTips[i]);
+    return {};
+}
+
+} // namespace kv
