@@ -16,6 +16,7 @@
 #include "register/personeditor.h"
 #include "register/personmodel.h"
 #include "register/settings.h"
+#include "specialdays/specialdayswindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -426,6 +427,20 @@ void TForm1::N9Click()
         forecastReport(windowTitle(), currentDate(), publishedDays(), activePeriods(), locale()),
         this);
     runModal(window);
+}
+
+void TForm1::specialDaysExecute()
+{
+    const int i = selectedIndex();
+    if (i < 0)
+        return;
+    SpecialDaysWindow window(
+        {m_persons->name(i), m_persons->record(i)->BirthDate, m_periods, m_clock.today()},
+        [this](QDate date) { DateTimePicker2->setDate(date); }, this);
+    if (m_childHook)
+        m_childHook(&window);
+    // Not through runModal: a date chosen there stays on show after it closes.
+    window.exec();
 }
 
 void TForm1::Menu_aboutExecute()

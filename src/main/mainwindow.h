@@ -81,6 +81,7 @@ public Q_SLOTS:
     void N7Click();
     void N8Click();
     void N9Click();
+    void specialDaysExecute();
     void Menu_aboutExecute();
     void Menu_printExecute();
     void Add_NameExecute();

@@ -158,6 +158,13 @@ void TForm1::buildActions()
             this, &TForm1::N8Click);
     connect(item("N9", QStringLiteral("Прогноз на текущую дату")), &QAction::triggered, this,
             &TForm1::N9Click);
+
+    // Windows beyond the described ones, behind a separator.
+    PopupMenu1->addSeparator();
+    QAction* specialDays = item("specialDays", QStringLiteral("Особые дни"));
+    specialDays->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
+    addAction(specialDays);
+    connect(specialDays, &QAction::triggered, this, &TForm1::specialDaysExecute);
 }
 
 void TForm1::buildControls()

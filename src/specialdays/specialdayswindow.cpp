@@ -139,7 +139,7 @@ SpecialDaysWindow::SpecialDaysWindow(SpecialDaysSubject subject,
     layout->addWidget(filters);
     layout->addWidget(m_table, 1);
     layout->addLayout(buttons);
-    resize(720, 520);
+    resize(760, 520);
 
     connect(m_from, &QDateEdit::dateChanged, this, &SpecialDaysWindow::fromChanged);
     connect(m_to, &QDateEdit::dateChanged, this, &SpecialDaysWindow::refresh);

@@ -87,6 +87,7 @@ private Q_SLOTS:
     void personEditor() { photograph("N3", QStringLiteral("gallery-personeditor")); }
     void compareWindow() { photograph("N8", QStringLiteral("gallery-compare")); }
     void printWindow() { photograph("N5", QStringLiteral("gallery-print"), true); }
+    void specialDaysWindow() { photograph("specialDays", QStringLiteral("gallery-specialdays")); }
 };
 
 KV_TEST(TestGallery)

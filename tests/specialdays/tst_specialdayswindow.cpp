@@ -2,9 +2,12 @@
 #include "testmain.h"
 
 #include "controls/datepicker.h"
+#include "main/mainwindow.h"
+#include "register/personmodel.h"
 #include "specialdays/specialdaysmodel.h"
 #include "specialdays/specialdayswindow.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QFile>
 #include <QHeaderView>
@@ -13,6 +16,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 using namespace kv;
 
@@ -188,6 +192,46 @@ private Q_SLOTS:
         target.clear();
         child<QPushButton>(w, "saveButton")->click();
         QVERIFY(reported.isEmpty());
+    }
+
+    // Opened from the main window with Ctrl+D, for its person and period set;
+    // the day chosen there stays on show when the window has closed.
+    void fromTheMainWindow()
+    {
+        QTemporaryDir dir;
+        Clock clock;
+        clock.setFixedToday(Today);
+        TForm1 form(clock, dir.filePath(QStringLiteral("MY11.INI")));
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        form.N7Click();
+        auto* action = form.findChild<QAction*>(QStringLiteral("specialDays"));
+        QVERIFY(action);
+        QCOMPARE(action->text(), QStringLiteral("Особые дни"));
+        QDate chosen;
+        bool opened = false;
+        form.setChildWindowHook([&](QWidget* w) {
+            QTimer::singleShot(0, w, [&, w] {
+                auto* window = qobject_cast<SpecialDaysWindow*>(w);
+                QVERIFY(window);
+                opened = true;
+                QVERIFY(window->windowTitle().endsWith(QStringLiteral("Зарен Ольвин")));
+                QCOMPARE(window->model().days().size(),
+                         specialDays(form.persons().record(0)->BirthDate, Today, Today.addMonths(3),
+                                     periods(PeriodSet::Precise))
+                             .size());
+                auto* table = child<QTableView>(*window, "daysTable");
+                const QModelIndex index = window->model().index(5, 0);
+                chosen = window->model().day(5).reading.date;
+                table->setCurrentIndex(index);
+                // Enter activates the current day as a double-click does.
+                QTest::keyClick(table, Qt::Key_Return);
+            });
+        });
+        QTest::keyClick(&form, Qt::Key_D, Qt::ControlModifier);
+        QVERIFY(opened);
+        QVERIFY(chosen.isValid());
+        QCOMPARE(dateOf(form.currentDate()), chosen);
     }
 };
 
