@@ -3,6 +3,7 @@
 
 #include "controls/datepicker.h"
 #include "main/mainwindow.h"
+#include "mainwindowfixture.h"
 #include "register/personmodel.h"
 #include "specialdays/specialdaysmodel.h"
 #include "specialdays/specialdayswindow.h"
@@ -198,12 +199,9 @@ private Q_SLOTS:
     // the day chosen there stays on show when the window has closed.
     void fromTheMainWindow()
     {
-        QTemporaryDir dir;
-        Clock clock;
-        clock.setFixedToday(Today);
-        TForm1 form(clock, dir.filePath(QStringLiteral("MY11.INI")));
-        form.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        kvtest::MainWindowFixture fixture(QByteArray(), Today);
+        TForm1& form = *fixture.form;
+        QVERIFY(fixture.show());
         form.N7Click();
         auto* action = form.findChild<QAction*>(QStringLiteral("specialDays"));
         QVERIFY(action);
