@@ -27,7 +27,7 @@ QVariant PersonModel::data(const QModelIndex& index, int role) const
     }
 }
 
-TFIO* PersonModel::record(int i) const
+const TFIO* PersonModel::record(int i) const
 {
     return inRange(i) ? m_records[static_cast<size_t>(i)].get() : nullptr;
 }

@@ -24,8 +24,9 @@ public:
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
 
     int count() const { return static_cast<int>(m_records.size()); }
-    // nullptr when i is out of range.
-    TFIO* record(int i) const;
+    // nullptr when i is out of range. Read only: every change goes through
+    // the functions below, so that every view hears of it.
+    const TFIO* record(int i) const;
     // Empty when i is out of range.
     QString name(int i) const;
 

@@ -235,7 +235,7 @@ private Q_SLOTS:
     void addAppendsWithTodayAndCutName()
     {
         Editor e;
-        TFIO* before = e.model.record(2);
+        const TFIO* before = e.model.record(2);
         e.press("SB_Add");
         QCOMPARE(e.form->editMode(), TF_add::Adding);
         QVERIFY(e.editing());
@@ -278,7 +278,7 @@ private Q_SLOTS:
     void changeSelectedPerson()
     {
         Editor e;
-        TFIO* record = e.model.record(1);
+        const TFIO* record = e.model.record(1);
         e.clickLine(1);
         e.press("SB_izm");
         QCOMPARE(e.form->editMode(), TF_add::Changing);
@@ -342,7 +342,7 @@ private Q_SLOTS:
     void deleteSelectedPerson()
     {
         Editor e;
-        TFIO* last = e.model.record(2);
+        const TFIO* last = e.model.record(2);
         e.clickLine(1);
         e.press("SB_Delete");
         QCOMPARE(e.model.count(), 2);

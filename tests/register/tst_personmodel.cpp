@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QSignalSpy>
 #include <QTest>
+#include <type_traits>
 
 using namespace kv;
 
@@ -91,12 +92,28 @@ private Q_SLOTS:
         QCOMPARE(f.model.count(), 1);
     }
 
+    // The records are read only from outside: a change that bypassed the
+    // model would reach no view.
+    void recordsAreReadOnly()
+    {
+        static_assert(std::is_same_v<decltype(std::declval<const PersonModel&>().record(0)),
+                                     const TFIO*>);
+        Fixture f(2);
+        QSignalSpy changed(&f.model, &QAbstractItemModel::dataChanged);
+        const TFIO* before = f.model.record(1);
+        QVERIFY(f.model.replace(1, QStringLiteral("Другой"), 4321.0));
+        QCOMPARE(changed.size(), 1);
+        QCOMPARE(f.model.record(1), before);
+        QCOMPARE(before->Fio, QStringLiteral("Другой"));
+        QCOMPARE(before->BirthDate, 4321.0);
+    }
+
     // Records of the others keep their address when one is added or removed.
     void recordsStayPut()
     {
         Fixture f(4);
-        TFIO* second = f.model.record(1);
-        TFIO* last = f.model.record(3);
+        const TFIO* second = f.model.record(1);
+        const TFIO* last = f.model.record(3);
         QSignalSpy aboutToRemove(&f.model, &QAbstractItemModel::rowsAboutToBeRemoved);
         QSignalSpy removed(&f.model, &QAbstractItemModel::rowsRemoved);
         QVERIFY(f.model.remove(0));
