@@ -71,14 +71,25 @@ bool sectionOfLine(const QString& line, QString* name)
     return true;
 }
 
-QString decode(const QByteArray& bytes)
+QString decode(const QByteArray& bytes, bool* badEncoding)
 {
+    *badEncoding = false;
     if (bytes.startsWith(Utf8Bom)) {
         QStringDecoder utf8(QStringConverter::Utf8);
-        return utf8.decode(QByteArrayView(bytes).sliced(Utf8Bom.size()));
+        const QString text = utf8.decode(QByteArrayView(bytes).sliced(Utf8Bom.size()));
+        *badEncoding = utf8.hasError();
+        return text;
     }
     QStringDecoder ansi(AnsiCodePage);
     return ansi.decode(bytes);
+}
+
+// A line that a profile reader passes over without a thought.
+bool isBlankOrComment(const QString& line)
+{
+    const QString trimmed = trimBlanks(line);
+    return trimmed.isEmpty() || trimmed.front() == QLatin1Char(';') ||
+           trimmed.front() == QLatin1Char('#');
 }
 
 } // namespace
@@ -122,7 +133,16 @@ bool ProfileFile::save(const QString& path, QString* error) const
 
 void ProfileFile::setBytes(const QByteArray& bytes)
 {
-    parseText(decode(bytes));
+    bool badEncoding = false;
+    const QString text = decode(bytes, &badEncoding);
+    parseText(text);
+    m_damage.badEncoding = badEncoding;
+}
+
+void ProfileFile::noteStray(int lineNumber)
+{
+    if (m_damage.strayLines++ == 0)
+        m_damage.firstStrayLine = lineNumber;
 }
 
 void ProfileFile::parseText(const QString& text)
@@ -130,6 +150,8 @@ void ProfileFile::parseText(const QString& text)
     m_sections.clear();
     m_sectionIndex.clear();
     m_sections.push_back(Section{});
+    m_damage = Damage{};
+    int lineNumber = 0;
 
     qsizetype start = 0;
     const qsizetype size = text.size();
@@ -141,6 +163,7 @@ void ProfileFile::parseText(const QString& text)
         const bool crlf = end + 1 < size && text.at(end) == QLatin1Char('\r') &&
                           text.at(end + 1) == QLatin1Char('\n');
         start = end + (crlf ? 2 : 1);
+        ++lineNumber;
 
         QString name;
         if (sectionOfLine(line, &name)) {
@@ -153,11 +176,13 @@ void ProfileFile::parseText(const QString& text)
         }
         Section& current = m_sections.back();
         current.lines.push_back(line);
-        if (m_sections.size() == 1)
-            continue; // keys before the first header belong to no section
         const QString key = keyOfLine(line);
-        if (key.isEmpty())
+        if (key.isEmpty() || m_sections.size() == 1) {
+            // Keys before the first header belong to no section.
+            if (!isBlankOrComment(line))
+                noteStray(lineNumber);
             continue;
+        }
         const int at = static_cast<int>(current.lines.size()) - 1;
         const QString folded = key.toCaseFolded();
         if (!current.keys.contains(folded)) // of a repeated key the first counts
@@ -199,18 +224,23 @@ QString ProfileFile::readString(const QString& section, const QString& key,
 
 int ProfileFile::readInteger(const QString& section, const QString& key, int fallback) const
 {
+    return integerValue(section, key).value_or(fallback);
+}
+
+std::optional<int> ProfileFile::integerValue(const QString& section, const QString& key) const
+{
     if (!contains(section, key))
-        return fallback;
+        return std::nullopt;
     const QString text = readString(section, key);
     qsizetype digits = text.startsWith(QLatin1Char('-')) || text.startsWith(QLatin1Char('+'));
     if (digits == text.size())
-        return fallback;
+        return std::nullopt;
     for (qsizetype i = digits; i < text.size(); ++i)
         if (text.at(i) < QLatin1Char('0') || text.at(i) > QLatin1Char('9'))
-            return fallback;
+            return std::nullopt;
     bool ok = false;
     const int value = text.toInt(&ok, 10);
-    return ok ? value : fallback;
+    return ok ? std::optional<int>(value) : std::nullopt;
 }
 
 bool ProfileFile::readBool(const QString& section, const QString& key, bool fallback) const

@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <vector>
 
 namespace kv {
@@ -37,10 +38,22 @@ public:
                        const QString& fallback = QString()) const;
     // Decimal text with an optional sign; anything else gives fallback.
     int readInteger(const QString& section, const QString& key, int fallback) const;
+    // The same, nullopt for a missing key or text that is no integer.
+    std::optional<int> integerValue(const QString& section, const QString& key) const;
     // An integer, true when non-zero.
     bool readBool(const QString& section, const QString& key, bool fallback) const;
     // The key names of a section as written in the file, in file order.
     QStringList keys(const QString& section) const;
+
+    // What of the last text read makes no sense as INI: lines that are no
+    // section header, key, comment or blank (keys before the first header
+    // included), and bytes that are no UTF-8 behind the byte-order mark.
+    struct Damage {
+        int strayLines = 0;
+        int firstStrayLine = 0; // 1-based; 0 when there is none
+        bool badEncoding = false;
+    };
+    const Damage& damage() const { return m_damage; }
 
     // Line breaks in a value are written as blanks; a value that would lose
     // blanks or quotes on reading is enclosed in double quotes.
@@ -61,11 +74,13 @@ private:
     };
 
     void parseText(const QString& text);
+    void noteStray(int lineNumber);
     Found find(const QString& section, const QString& key) const;
 
     // m_sections[0] is the preamble: the lines before the first section header.
     std::vector<Section> m_sections;
     QHash<QString, std::vector<int>> m_sectionIndex;
+    Damage m_damage;
 };
 
 } // namespace kv

@@ -5,9 +5,12 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLoggingCategory>
 #include <algorithm>
 
 namespace kv {
+
+Q_LOGGING_CATEGORY(lcSettings, "kvental.settings")
 
 namespace {
 
@@ -65,19 +68,103 @@ int personLimit(const ProfileFile& ini)
     return std::max(PersonsAlwaysRead, std::min(highest, keys));
 }
 
-TFIO readPerson(const ProfileFile& ini, int n, const QLocale& locale)
+// The orders in which a birth date is looked for: the locale's own first,
+// then those of files written under other regional settings (day first with
+// dots, month first with slashes as in the US, day first with slashes, ISO).
+QStringList birthDateFormats(const QLocale& locale)
 {
-    QDate date =
-        parseBirthDateText(ini.readString(SectionPersons, personKey(PrefixBirth, n)), locale);
-    if (!date.isValid())
-        date = dateOf(DefaultBirthDate);
-    const int year = ini.readInteger(SectionPersons, personKey(PrefixYear, n), DefaultBirthYear);
-    // Years that no date of the program can hold leave the date's own year.
-    if (year >= 1 && year <= 9999)
-        date = withYear(date, year);
-    const QString name = ini.readString(SectionPersons, personKey(PrefixFio, n), DefaultFio);
-    return TFIO{dateValue(date), cutFio(blankControls(name))};
+    return {fourDigitYearFormat(locale), QStringLiteral("d.M.y"), QStringLiteral("M/d/y"),
+            QStringLiteral("d/M/y"), QStringLiteral("y-M-d")};
 }
+
+// Reads values the way loadSettings needs them and leaves one warning line
+// for every default or other way out that it has to take, so that a user can
+// learn why the defaults appeared.
+class Reader {
+public:
+    Reader(const ProfileFile& ini, const QString& path, bool exists)
+        : m_ini(ini), m_path(path), m_exists(exists)
+    {
+    }
+
+    void warn(const QString& what) const
+    {
+        qCWarning(lcSettings).noquote() << QStringLiteral("%1: %2").arg(m_path, what);
+    }
+
+    // A missing key is worth a word only when the file exists and the key
+    // belongs to what it must hold.
+    int integer(const QString& section, const QString& key, int fallback,
+                bool expected = false) const
+    {
+        if (const auto value = m_ini.integerValue(section, key))
+            return *value;
+        if (m_ini.contains(section, key))
+            warn(QStringLiteral("[%1] %2 = \"%3\" is no integer; %4 used")
+                     .arg(section, key, m_ini.readString(section, key))
+                     .arg(fallback));
+        else if (expected && m_exists)
+            warn(QStringLiteral("[%1] %2 is missing; %3 used").arg(section, key).arg(fallback));
+        return fallback;
+    }
+
+    TFIO person(int n, const QLocale& locale) const
+    {
+        const QString birthKey = personKey(PrefixBirth, n);
+        const QString text = m_ini.readString(SectionPersons, birthKey);
+        const QDate fallbackDate = dateOf(DefaultBirthDate);
+        QDate date;
+        const QStringList formats = birthDateFormats(locale);
+        for (qsizetype i = 0; i < formats.size() && !date.isValid() && !text.isEmpty(); ++i) {
+            date = dateFromText(text, formats.at(i));
+            if (date.isValid() && i > 0)
+                warn(QStringLiteral("[Fio] %1 = \"%2\" is not in the locale's order (%3); read "
+                                    "as %4")
+                         .arg(birthKey, text, formats.at(0), date.toString(Qt::ISODate)));
+        }
+        if (!date.isValid() && !text.isEmpty())
+            date = locale.toDate(text, formats.at(0));
+        if (!date.isValid()) {
+            date = fallbackDate;
+            if (!text.isEmpty())
+                warn(QStringLiteral("[Fio] %1 = \"%2\" is no date; %3 used")
+                         .arg(birthKey, text, fallbackDate.toString(Qt::ISODate)));
+            else if (m_exists)
+                warn(QStringLiteral("[Fio] %1 is missing; %2 used")
+                         .arg(birthKey, fallbackDate.toString(Qt::ISODate)));
+        }
+
+        const QString yearKey = personKey(PrefixYear, n);
+        const int year = integer(SectionPersons, yearKey, DefaultBirthYear, true);
+        // Years that no date of the program can hold leave the date's own year.
+        if (year >= 1 && year <= 9999) {
+            const QDate moved = withYear(date, year);
+            if (moved.day() != date.day())
+                warn(QStringLiteral("[Fio] %1: %2 has no %3 %4; %5 used")
+                         .arg(yearKey)
+                         .arg(year)
+                         .arg(date.day())
+                         .arg(QLocale::c().monthName(date.month()), moved.toString(Qt::ISODate)));
+            date = moved;
+        } else {
+            warn(QStringLiteral("[Fio] %1 = %2 is no year; the year of %3 kept")
+                     .arg(yearKey)
+                     .arg(year)
+                     .arg(birthKey));
+        }
+
+        const QString fioKey = personKey(PrefixFio, n);
+        if (m_exists && !m_ini.contains(SectionPersons, fioKey))
+            warn(QStringLiteral("[Fio] %1 is missing; \"%2\" used").arg(fioKey, DefaultFio));
+        const QString name = m_ini.readString(SectionPersons, fioKey, DefaultFio);
+        return TFIO{dateValue(date), cutFio(blankControls(name))};
+    }
+
+private:
+    const ProfileFile& m_ini;
+    QString m_path;
+    bool m_exists;
+};
 
 } // namespace
 
@@ -90,16 +177,12 @@ QDate parseBirthDateText(const QString& text, const QLocale& locale)
 {
     if (text.isEmpty())
         return QDate();
-    const QString own = fourDigitYearFormat(locale);
-    // A file written under other regional settings keeps its dates: day first
-    // with dots, month first with slashes (US), day first with slashes, ISO.
-    for (const QString& format : {own, QStringLiteral("d.M.y"), QStringLiteral("M/d/y"),
-                                  QStringLiteral("d/M/y"), QStringLiteral("y-M-d")}) {
+    const QStringList formats = birthDateFormats(locale);
+    for (const QString& format : formats)
         if (const QDate date = dateFromText(text, format); date.isValid())
             return date;
-    }
     // A format with month names reads only through the locale.
-    return locale.toDate(text, own);
+    return locale.toDate(text, formats.front());
 }
 
 QDate withYear(QDate date, int year)
@@ -113,27 +196,53 @@ QDate withYear(QDate date, int year)
 Settings loadSettings(const QString& path, const QLocale& locale)
 {
     ProfileFile ini;
-    ini.load(path); // an unreadable file gives the defaults, like a missing one
+    QString error;
+    // An unreadable file gives the defaults, like a missing one.
+    if (!ini.load(path, &error))
+        qCWarning(lcSettings).noquote() << error + QStringLiteral("; the defaults used");
+    const bool exists = QFileInfo::exists(path) && error.isEmpty();
+    const Reader read(ini, path, exists);
+    const ProfileFile::Damage& damage = ini.damage();
+    if (damage.badEncoding)
+        read.warn(QStringLiteral("not UTF-8 behind its byte-order mark; what is unreadable is "
+                                 "replaced"));
+    if (damage.strayLines > 0)
+        read.warn(QStringLiteral("%1 line(s) that are no section, key or comment, the first "
+                                 "line %2; passed over")
+                      .arg(damage.strayLines)
+                      .arg(damage.firstStrayLine));
 
     Settings s;
-    const bool easy = ini.readBool(SectionAlg, KeyEasy, true);
-    const bool hard = ini.readBool(SectionAlg, KeyHard, false);
+    const bool easy = read.integer(SectionAlg, KeyEasy, 1, true) != 0;
+    const bool hard = read.integer(SectionAlg, KeyHard, 0, true) != 0;
     s.algorithmEasy = easy && !hard;
     s.algorithmHard = !s.algorithmEasy;
+    if (easy == hard && exists)
+        read.warn(QStringLiteral("[alg] algoritm_easy and algoritm_hard are both %1; the more "
+                                 "precise algorithm used")
+                      .arg(easy ? 1 : 0));
 
-    int count = ini.readInteger(SectionCount, KeyCount, 1);
-    s.showBirthDate = ini.readBool(SectionCount, KeyChecked, true);
+    int count = read.integer(SectionCount, KeyCount, 1, true);
+    s.showBirthDate = read.integer(SectionCount, KeyChecked, 1, true) != 0;
     if (count == 0)
         count = 1;
-    count = std::min(count, personLimit(ini));
+    if (const int limit = personLimit(ini); count > limit) {
+        read.warn(QStringLiteral("[Kol_Vo] count = %1 is more than the file holds; %2 read")
+                      .arg(count)
+                      .arg(limit));
+        count = limit;
+    }
     if (count > 0)
         s.persons.reserve(static_cast<size_t>(count));
     for (int n = 1; n <= count; ++n)
-        s.persons.push_back(readPerson(ini, n, locale));
+        s.persons.push_back(read.person(n, locale));
 
-    const int line = ini.readInteger(SectionCount, KeyLine, 0);
+    const int line = read.integer(SectionCount, KeyLine, 0, true);
     const int size = static_cast<int>(s.persons.size());
     s.line = size == 0 ? -1 : (line >= 0 && line < size ? line : 0);
+    if (size > 0 && s.line != line)
+        read.warn(
+            QStringLiteral("[Kol_Vo] line = %1 names no person; the first selected").arg(line));
     return s;
 }
 

@@ -3,10 +3,15 @@
 #include "register/tfio.h"
 
 #include <QLocale>
+#include <QLoggingCategory>
 #include <QString>
 #include <vector>
 
 namespace kv {
+
+// Warnings about a settings file that could not be read as it stands: one
+// line per default or other way out taken.
+Q_DECLARE_LOGGING_CATEGORY(lcSettings)
 
 // The options and the person register as the settings file holds them.
 struct Settings {

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLoggingCategory>
 #include <QRandomGenerator>
 #include <QStringEncoder>
 #include <QTemporaryDir>
@@ -68,6 +69,31 @@ QString randomName(QRandomGenerator& rng)
         name += alphabet.at(rng.bounded(static_cast<int>(alphabet.size())));
     return name;
 }
+
+// Collects the warning lines of the settings category while it lives.
+class SettingsWarnings {
+public:
+    SettingsWarnings()
+    {
+        lines().clear();
+        m_previous = qInstallMessageHandler(&SettingsWarnings::handle);
+    }
+    ~SettingsWarnings() { qInstallMessageHandler(m_previous); }
+    static QStringList& lines()
+    {
+        static QStringList all;
+        return all;
+    }
+
+private:
+    static void handle(QtMsgType type, const QMessageLogContext& context, const QString& text)
+    {
+        if (type == QtWarningMsg && context.category &&
+            QByteArray(context.category) == "kvental.settings")
+            lines() << text;
+    }
+    QtMessageHandler m_previous = nullptr;
+};
 
 } // namespace
 
@@ -228,6 +254,78 @@ private Q_SLOTS:
         QCOMPARE(datesOf(s),
                  (QList<QDate>{{1985, 3, 4}, {1985, 12, 31}, {2000, 2, 29}, {2000, 2, 29}}));
         QCOMPARE(s.line, 1);
+    }
+
+    // A file that cannot be read as it stands, and every default or other way
+    // out taken while reading it, leave one warning line each; a sound file
+    // and a missing one leave none.
+    void warningLines_data()
+    {
+        QTest::addColumn<QByteArray>("content");   // "<dir>" for a folder, "<huge>" for too large
+        QTest::addColumn<QStringList>("expected"); // a piece of each line, in order
+
+        const QByteArray sound = "[alg]\r\nalgoritm_easy=1\r\nalgoritm_hard=0\r\n[Kol_Vo]\r\n"
+                                 "count=1\r\nchecked=1\r\nline=0\r\n[Fio]\r\nBirth1=05.04.1985\r\n"
+                                 "FIO1=Анна\r\nBirth_year1=1985\r\n";
+        QTest::newRow("sound file") << sound << QStringList{};
+        QTest::newRow("no file") << QByteArray() << QStringList{};
+        QTest::newRow("unreadable") << QByteArray("<dir>") << QStringList{"Unable to read"};
+        QTest::newRow("too large") << QByteArray("<huge>") << QStringList{"File too large"};
+        QTest::newRow("damaged lines")
+            << QByteArray(sound + "garbage without sense\r\n\x01\x02\r\n")
+            << QStringList{"2 line(s) that are no section, key or comment, the first line 12"};
+        QTest::newRow("broken UTF-8")
+            << QByteArray("\xEF\xBB\xBF" + sound + "; \xFF\xFE\r\n") << QStringList{"not UTF-8"};
+        QByteArray odd = sound;
+        odd.replace("count=1", "count=один").replace("line=0", "line=7");
+        QTest::newRow("count and line")
+            << odd
+            << QStringList{"count = \"один\" is no integer; 1 used", "line = 7 names no person"};
+        QByteArray dates = sound;
+        dates.replace("Birth1=05.04.1985", "Birth1=4/5/1985");
+        QTest::newRow("date in another order")
+            << dates << QStringList{"Birth1 = \"4/5/1985\" is not in the locale's order"};
+        dates = sound;
+        dates.replace("Birth1=05.04.1985", "Birth1=пятое апреля");
+        QTest::newRow("no date") << dates
+                                 << QStringList{"Birth1 = \"пятое апреля\" is no date; 1976-06-15"};
+        dates = sound;
+        dates.replace("Birth1=05.04.1985", "Birth1=29.02.1984");
+        QTest::newRow("29 February moved") << dates << QStringList{"1985 has no 29 February"};
+        dates = sound;
+        dates.replace("Birth_year1=1985", "Birth_year1=0");
+        QTest::newRow("no year") << dates << QStringList{"Birth_year1 = 0 is no year"};
+        QByteArray missing = sound;
+        missing.replace("FIO1=Анна\r\n", "").replace("algoritm_hard=0", "algoritm_hard=1");
+        QTest::newRow("missing name, both algorithms")
+            << missing << QStringList{"both 1; the more precise algorithm used", "FIO1 is missing"};
+    }
+    void warningLines()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QStringList, expected);
+
+        QTemporaryDir dir;
+        const QString path = dir.filePath("MY11.INI");
+        if (content == "<dir>")
+            QVERIFY(QDir().mkpath(path));
+        else if (content == "<huge>")
+            QVERIFY(writeAll(path, QByteArray(ProfileFile::MaxFileSize + 1, ';')));
+        else if (!content.isEmpty())
+            QVERIFY(writeAll(path, content.startsWith("\xEF\xBB\xBF") || content.contains('\x01')
+                                       ? content
+                                       : cp1251(QString::fromUtf8(content))));
+
+        SettingsWarnings warnings;
+        loadSettings(path, Russian);
+        const QStringList lines = SettingsWarnings::lines();
+        QCOMPARE(lines.size(), expected.size());
+        for (int i = 0; i < expected.size(); ++i) {
+            QVERIFY2(lines.at(i).contains(expected.at(i)), qPrintable(lines.at(i)));
+            QVERIFY(!lines.at(i).contains(QLatin1Char('\n')));
+            if (!content.isEmpty())
+                QVERIFY2(lines.at(i).contains(path), qPrintable(lines.at(i)));
+        }
     }
 
     void withYearKeepsDayAndMonth_data()

@@ -7,6 +7,7 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLoggingCategory>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
@@ -150,6 +151,14 @@ private:
     }
 
 private Q_SLOTS:
+    // Random bytes give a warning line for nearly every key; here only the
+    // loading counts.
+    void initTestCase()
+    {
+        QLoggingCategory::setFilterRules(QStringLiteral("kvental.settings=false"));
+    }
+    void cleanupTestCase() { QLoggingCategory::setFilterRules(QString()); }
+
     void arbitraryBytesLoad()
     {
         QRandomGenerator rng(0x4b76);
