@@ -30,7 +30,7 @@ public Q_SLOTS:
     void Label4MouseEnter(QLabel* sender);
     void Label4MouseLeave(QLabel* sender);
     void Timer1Timer();
-    void SpeedButton1Click();
+    void SpeedButton1Click(); // "X": closes the window
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -5,12 +5,12 @@
 
 #include "compare/analysistext.h"
 #include "compare/chartstretch.h"
+#include "compare/comparehost.h"
 #include "compare/compatibility.h"
 #include "controls/datepicker.h"
 #include "controls/kelv1image.h"
 #include "core/palette.h"
 #include "core/textbreak.h"
-#include "main/mainwindow.h"
 #include "register/personmodel.h"
 
 #include <QAction>
@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QToolButton>
 
 namespace kv {
@@ -68,10 +69,10 @@ DatePicker* birthPicker(QWidget* parent, const char* name, int x)
 
 } // namespace
 
-TForm4::TForm4(TForm1& form1, QWidget* parent)
+TForm4::TForm4(CompareHost& host, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint),
-      m_form1(form1)
+      m_host(host)
 {
     buildControls();
     watchRegister();
@@ -97,7 +98,7 @@ void TForm4::buildControls()
     label(this, "Label6", QStringLiteral("Личность № 1"), 16, 0, Qt::blue);
     label(this, "Label7", QStringLiteral("Личность № 2"), 176, 0, Qt::blue);
 
-    PersonModel& persons = m_form1.persons();
+    PersonModel& persons = m_host.persons();
     CB_Fio = personList(this, "CB_Fio", 0, QStringLiteral("Выбирите личность из списка"));
     CB_Fio2 = personList(this, "CB_Fio2", 160, QStringLiteral("Выбирите личность №2 из списка"));
     CB_Fio->setModel(&persons);
@@ -107,8 +108,8 @@ void TForm4::buildControls()
 
     SpeedButton2 = place(new QToolButton(this), "SpeedButton2", 127, 13, 17, 17);
     SpeedButton2->setAutoRaise(true);
-    SpeedButton2->setDefaultAction(m_form1.addNameAction());
-    SpeedButton2->setAccessibleName(m_form1.addNameAction()->text());
+    SpeedButton2->setDefaultAction(m_host.addPersonAction());
+    SpeedButton2->setAccessibleName(m_host.addPersonAction()->text());
 
     DateTimePicker1 = birthPicker(this, "DateTimePicker1", 5);
     DateTimePicker2 = birthPicker(this, "DateTimePicker2", 165);
@@ -161,7 +162,7 @@ void TForm4::FillPersonLists()
 {
     // Both lists view the register itself, so they already hold every person
     // in order; what remains is the choice of the two persons.
-    const int count = m_form1.persons().count();
+    const int count = m_host.persons().count();
     CB_Fio->setCurrentIndex(count > 0 ? 0 : -1);
     CB_Fio2->setCurrentIndex(count >= 2 ? 1 : count > 0 ? 0 : -1);
     showSelectedPersons();
@@ -182,7 +183,7 @@ void TForm4::CB_Fio2Change()
 void TForm4::showBirthDate(const QComboBox& list, DatePicker& picker)
 {
     // Set quietly: only a date the user edits goes back into the register.
-    if (const TFIO* person = m_form1.persons().record(list.currentIndex())) {
+    if (const TFIO* person = m_host.persons().record(list.currentIndex())) {
         const QSignalBlocker quiet(&picker);
         picker.setDateOf(person->BirthDate);
     }
@@ -198,13 +199,13 @@ void TForm4::showSelectedPersons()
 void TForm4::DateTimePicker1Change()
 {
     // Only a date the user edits comes here.
-    m_form1.persons().setBirthDate(CB_Fio->currentIndex(), DateTimePicker1->value());
+    m_host.persons().setBirthDate(CB_Fio->currentIndex(), DateTimePicker1->value());
     Button1Click();
 }
 
 void TForm4::DateTimePicker2Change()
 {
-    m_form1.persons().setBirthDate(CB_Fio2->currentIndex(), DateTimePicker2->value());
+    m_host.persons().setBirthDate(CB_Fio2->currentIndex(), DateTimePicker2->value());
     Button1Click();
 }
 
@@ -217,7 +218,7 @@ void TForm4::AnalysisText(int physical, int emotional, int intellectual, QString
 
 void TForm4::Button1Click()
 {
-    const PersonModel& persons = m_form1.persons();
+    const PersonModel& persons = m_host.persons();
     if (!persons.record(CB_Fio->currentIndex()) || !persons.record(CB_Fio2->currentIndex())) {
         // Nobody to compare: an empty register shows empty results.
         clearResults();
@@ -225,7 +226,7 @@ void TForm4::Button1Click()
     }
     const DateValue birth1 = DateTimePicker1->value();
     const DateValue birth2 = DateTimePicker2->value();
-    const Compatibility result = compatibility(birth1, birth2, m_form1.activePeriods());
+    const Compatibility result = compatibility(birth1, birth2, m_host.activePeriods());
     for (int c = 0; c < CycleCount; ++c) {
         const auto n = static_cast<std::size_t>(c);
         m_percentLabels[n]->setText(percentText(static_cast<Cycle>(c), result.percent[n]));
@@ -238,7 +239,7 @@ void TForm4::Button1Click()
 
     for (int c = 0; c < CycleCount; ++c) {
         TKelv1_Image* image = m_images[static_cast<std::size_t>(c)];
-        image->setPicture(stretchChart(m_form1.compareChart(static_cast<Cycle>(c), birth1, birth2),
+        image->setPicture(stretchChart(m_host.compareChart(static_cast<Cycle>(c), birth1, birth2),
                                        image->size()));
     }
 
@@ -263,8 +264,10 @@ void TForm4::setScrollRange(int range)
 {
     // The range is the least height of the report panel: a report that wraps
     // to more lines still makes the panel grow, so no line is out of reach.
+    // Every recompute shows its report from the top.
     m_scrollRange = range;
     StaticText1->setMinimumHeight(range);
+    ScrollBox1->verticalScrollBar()->setValue(0);
 }
 
 // ---- following the register while the window is open ------------------------------
@@ -273,7 +276,7 @@ void TForm4::watchRegister()
 {
     // Connected after the lists took the model, so the lists have already
     // followed a change when these run.
-    PersonModel& model = m_form1.persons();
+    PersonModel& model = m_host.persons();
     connect(&model, &QAbstractItemModel::rowsRemoved, this, &TForm4::registerRowsRemoved);
     connect(&model, &QAbstractItemModel::rowsInserted, this, &TForm4::registerRowsInserted);
     connect(&model, &QAbstractItemModel::dataChanged, this, &TForm4::registerDataChanged);
@@ -284,7 +287,7 @@ void TForm4::watchRegister()
 void TForm4::registerRowsRemoved()
 {
     // After a delete both lists start again at the first person.
-    const int first = m_form1.persons().count() > 0 ? 0 : -1;
+    const int first = m_host.persons().count() > 0 ? 0 : -1;
     CB_Fio->setCurrentIndex(first);
     CB_Fio2->setCurrentIndex(first);
     showSelectedPersons();
@@ -292,7 +295,7 @@ void TForm4::registerRowsRemoved()
 
 void TForm4::registerRowsInserted()
 {
-    const int count = m_form1.persons().count();
+    const int count = m_host.persons().count();
     for (QComboBox* list : {CB_Fio, CB_Fio2}) {
         if (list->currentIndex() < 0 && count > 0)
             list->setCurrentIndex(0);

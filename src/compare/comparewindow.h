@@ -14,13 +14,13 @@ class QToolButton;
 
 namespace kv {
 
+class CompareHost;
 class DatePicker;
-class TForm1;
 class TKelv1_Image;
 
 // The comparison window: two persons of the register, their curves per cycle,
 // the compatibility percentages, who is younger and the analysis report.
-// It drives the main window's chart renderer and owns no person records.
+// It reaches the main window through its host and owns no person records.
 class TForm4 : public QDialog {
     Q_OBJECT
 public:
@@ -30,7 +30,7 @@ public:
     static constexpr int DesignScrollRange = 100;
     static constexpr int ReportScrollRange = 900;
 
-    explicit TForm4(TForm1& form1, QWidget* parent = nullptr);
+    explicit TForm4(CompareHost& host, QWidget* parent = nullptr);
     ~TForm4() override;
 
     // The scroll range last set for the report.
@@ -63,7 +63,7 @@ private:
     void showSelectedPersons();
     void showBirthDate(const QComboBox& list, DatePicker& picker);
 
-    TForm1& m_form1;
+    CompareHost& m_host;
     int m_scrollRange = DesignScrollRange;
 
     // Controls, named as the window's designer names them.
@@ -79,5 +79,8 @@ private:
     QLabel* StaticText1 = nullptr;
     QToolButton* SpeedButton2 = nullptr;
 };
+
+// The name that the main window and the tests use.
+using CompareWindow = TForm4;
 
 } // namespace kv

@@ -7,10 +7,10 @@ namespace kv {
 const std::array<CycleInfo, CycleCount>& cycleTable()
 {
     static const std::array<CycleInfo, CycleCount> table{{
-        {u"Физический", qRgb(0xFF, 0, 0), "Label3", "Image6", 23, 23.0, 23.68843717},
-        {u"Эмоциональный", qRgb(0, 0x80, 0), "Label6", "Image7", 28, 28.0, 28.4261246},
-        {u"Интелектуальный", qRgb(0, 0, 0xFF), "Label7", "Image8", 33, 33.0, 33.16381203},
-        {u"Интуитивный", qRgb(0xFF, 0, 0xFF), "Label16", "Image9", 38, 38.0, 38.0},
+        {u"Физический", qRgb(0xFF, 0, 0), 23, 23.0, 23.68843717},
+        {u"Эмоциональный", qRgb(0, 0x80, 0), 28, 28.0, 28.4261246},
+        {u"Интелектуальный", qRgb(0, 0, 0xFF), 33, 33.0, 33.16381203},
+        {u"Интуитивный", qRgb(0xFF, 0, 0xFF), 38, 38.0, 38.0},
     }};
     return table;
 }

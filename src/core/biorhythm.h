@@ -14,10 +14,8 @@ inline constexpr int CycleCount = 4;
 
 // Each cycle's fixed traits, in the fixed cycle order.
 struct CycleInfo {
-    const char16_t* caption; // caption in the main window
+    const char16_t* caption; // the cycle's name on the windows and the page
     QRgb colour;             // curve colour
-    const char* holderLabel; // hidden label that publishes the day in cycle
-    const char* faceImage;   // potential indicator image
     int indicatorPeriod;     // integer period of the potential indicators
     double standardPeriod;
     double precisePeriod;

@@ -11,6 +11,7 @@
 #include "forecast/forecastreport.h"
 #include "forecast/forecastwindow.h"
 #include "main/appsetup.h"
+#include "main/maincomparehost.h"
 #include "main/mainprinthost.h"
 #include "print/printwindow.h"
 #include "register/personeditor.h"
@@ -205,16 +206,13 @@ void TForm1::DateTimePicker1Change()
 
 void TForm1::showPotentials(std::initializer_list<Cycle> order)
 {
-    for (const Cycle c : order) {
-        const auto n = static_cast<std::size_t>(c);
-        ShowPotential(cycleTable()[n].indicatorPeriod, m_faces[n], m_holders[n]);
-    }
+    for (const Cycle c : order)
+        ShowPotential(cycleTable()[static_cast<std::size_t>(c)].indicatorPeriod, c);
 }
 
-void TForm1::SB1Click()
+void TForm1::SB1Click(int days)
 {
-    const int step = sender() && sender()->objectName() == QLatin1String("SB1") ? 1 : -1;
-    setCurrentDateQuietly(DateTimePicker2->date().addDays(step));
+    setCurrentDateQuietly(DateTimePicker2->date().addDays(days));
     Image11Paint();
     showPotentials({Emotional, Intellectual, Physical, Intuitive});
 }
@@ -275,19 +273,19 @@ void TForm1::setAppIcon(int face)
     setWindowIcon(QApplication::windowIcon());
 }
 
-void TForm1::ShowPotential(int period, TKelv1_Image* image, QLabel* holderLabel)
+void TForm1::ShowPotential(int period, Cycle cycle)
 {
-    bool ok = false;
-    const int day = holderLabel->text().toInt(&ok);
-    const auto previous = static_cast<Face>(image->property("face").toInt());
-    const Face face = ok ? potentialFace(period, day, previous) : previous;
+    const auto n = static_cast<std::size_t>(cycle);
+    const Face previous = m_faceShown[n];
+    const Face face =
+        m_published ? potentialFace(period, m_published->days[n], previous) : previous;
     if (face == NoFace || face == previous)
         return;
-    image->setProperty("face", int(face));
+    m_faceShown[n] = face;
     static const char16_t* const faceNames[] = {u"",       u"смех", u"улыбка", u"спокойствие",
                                                 u"грусть", u"гнев"};
-    image->setAccessibleDescription(QString::fromUtf16(faceNames[face]));
-    image->setPicture(facePixmap(face));
+    m_faces[n]->setAccessibleDescription(QString::fromUtf16(faceNames[face]));
+    m_faces[n]->setPicture(facePixmap(face));
 }
 
 // ---- the chart -----------------------------------------------------------------
@@ -310,11 +308,11 @@ ChartInput TForm1::chartInput() const
 
 void TForm1::publish(const ChartOutput& out)
 {
-    Label2->setText(QString::number(out.daysLived));
+    m_published = Published{out.daysLived, out.dayInCycle};
+    Label2->setText(QString::number(m_published->daysLived));
     Label2->adjustSize();
-    for (int c = 0; c < CycleCount; ++c)
-        m_holders[static_cast<std::size_t>(c)]->setText(
-            QString::number(out.dayInCycle[static_cast<std::size_t>(c)]));
+    for (std::size_t c = 0; c < m_holders.size(); ++c)
+        m_holders[c]->setText(QString::number(m_published->days[c]));
 }
 
 void TForm1::Image11Paint()
@@ -325,6 +323,7 @@ void TForm1::Image11Paint()
     ChartOutput out = m_renderer.render(in);
     if (nobody) {
         // Only the band of days: no curves, no numbers of a person.
+        m_published.reset();
         Label2->setText(QString());
         for (QLabel* holder : m_holders)
             holder->setText(QString());
@@ -367,15 +366,12 @@ int TForm1::daysEachSide() const
 
 std::array<int, CycleCount> TForm1::publishedDays() const
 {
-    std::array<int, CycleCount> days{};
-    for (std::size_t c = 0; c < days.size(); ++c)
-        days[c] = m_holders[c]->text().toInt();
-    return days;
+    return m_published ? m_published->days : std::array<int, CycleCount>{};
 }
 
 qint64 TForm1::publishedDaysLived() const
 {
-    return Label2->text().toLongLong();
+    return m_published ? m_published->daysLived : 0;
 }
 
 void TForm1::setCurrentDateQuietly(QDate date)
@@ -417,12 +413,20 @@ void TForm1::syncAfterRegisterChange()
 
 void TForm1::N8Click()
 {
-    TForm4 window(*this, this);
+    MainCompareHost host(*this);
+    CompareWindow window(host, this);
     runModal(window);
 }
 
 void TForm1::N9Click()
 {
+    if (selectedIndex() < 0) {
+        QMessageBox box(QMessageBox::Information, AppTitle,
+                        QStringLiteral("Нет ни одной личности. Добавьте личность кнопкой «+»."),
+                        QMessageBox::Ok, this);
+        runModal(box);
+        return;
+    }
     TForm5 window(
         forecastReport(windowTitle(), currentDate(), publishedDays(), activePeriods(), locale()),
         this);

@@ -7,6 +7,7 @@
 
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 class QAction;
 class QActionGroup;
@@ -37,10 +38,13 @@ public:
 
     PersonModel& persons() { return *m_persons; }
 
-    // What the chart last published, as the other windows read it back.
+    // What the chart last published, as the other windows read it back; zeros
+    // while nobody is shown.
     DateValue currentDate() const;
     std::array<int, CycleCount> publishedDays() const;
     qint64 publishedDaysLived() const;
+    // The face each potential indicator shows (NoFace before the first).
+    Face faceShown(Cycle cycle) const { return m_faceShown[static_cast<std::size_t>(cycle)]; }
     const Periods& activePeriods() const { return m_periods; }
     int daysEachSide() const;
     int dayWidth() const { return m_lastChart.dayWidth; }
@@ -70,25 +74,36 @@ public:
     void setChildWindowHook(std::function<void(QWidget*)> hook) { m_childHook = std::move(hook); }
 
 public Q_SLOTS:
+    // "Сегодня": today becomes the current date.
     void Button1Click();
     void CB_FioChange();
     void DateTimePicker1Change();
-    void SB1Click();
+    // The day buttons: ">" (SB1) moves the current date one day on, "<" (SB2)
+    // one day back.
+    void SB1Click(int days);
     void SpinEdit1Change();
     void Cb_intuitClick();
+    // "Показывать дату рождения": shows or hides the birth date.
     void N4Click();
+    // "Стандартный алгоритм" and "Более точный алгоритм": the period set.
     void N6Click();
     void N7Click();
+    // "Сравнение биоритмов и их анализ" and "Сравнить": the comparison window.
     void N8Click();
+    // "Прогноз на текущую дату" and "Прогноз": the forecast.
     void N9Click();
     void specialDaysExecute();
     void Menu_aboutExecute();
     void Menu_printExecute();
     void Add_NameExecute();
+    // The "M" button: the popup menu at the pointer.
     void zelEllipseButton5Click();
     void Timer1Timer();
+    // The chart renderer: draws the chart and its strips and publishes the numbers.
     void Image11Paint();
-    void ShowPotential(int period, TKelv1_Image* image, QLabel* holderLabel);
+    // Sets the cycle's potential indicator from its published day under an
+    // integer period.
+    void ShowPotential(int period, Cycle cycle);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -134,7 +149,8 @@ private:
     QToolButton* SB2 = nullptr;
     QPushButton* Button1 = nullptr;
     QLabel* Label2 = nullptr;
-    std::array<QLabel*, CycleCount> m_holders{};     // Label3, Label6, Label7, Label16
+    // Label3, Label6, Label7, Label16: they show the published days, hidden.
+    std::array<QLabel*, CycleCount> m_holders{};
     std::array<TKelv1_Image*, CycleCount> m_faces{}; // Image6 ... Image9
     RaisedPopupMenu* PopupMenu1 = nullptr;
     QAction* Menu_about = nullptr;
@@ -151,6 +167,14 @@ private:
     Periods m_periods{};
     ChartRenderer m_renderer;
     ChartOutput m_lastChart;
+    // The numbers of the render that last published (the second person's after
+    // a comparison chart); none while nobody is shown. The labels show them.
+    struct Published {
+        qint64 daysLived = 0;
+        std::array<int, CycleCount> days{};
+    };
+    std::optional<Published> m_published;
+    std::array<Face, CycleCount> m_faceShown{};
     bool m_shown = false;
     bool m_programResize = false;
     bool m_composing = false;

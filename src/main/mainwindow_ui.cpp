@@ -27,6 +27,8 @@
 #include <QVBoxLayout>
 #include <qdrawutil.h>
 
+#include <algorithm>
+
 namespace kv {
 
 namespace {
@@ -59,6 +61,39 @@ private:
     }
 
     QWidget* m_control;
+};
+
+// The days shown, typed freely: a number outside the range stays in the field
+// as typed, every digit of it, and becomes the nearest limit when the field
+// loses the focus; an empty field becomes the lower limit. The value, and so
+// the chart, only ever takes numbers within the range.
+class DaysSpinBox : public QSpinBox {
+public:
+    using QSpinBox::QSpinBox;
+
+protected:
+    QValidator::State validate(QString& text, int& pos) const override
+    {
+        const QValidator::State state = QSpinBox::validate(text, pos);
+        if (state != QValidator::Invalid)
+            return state;
+        const bool digits = !text.isEmpty() && std::all_of(text.cbegin(), text.cend(),
+                                                           [](QChar c) { return c.isDigit(); });
+        return digits ? QValidator::Intermediate : QValidator::Invalid;
+    }
+
+    void fixup(QString& text) const override
+    {
+        const QString typed = text.trimmed();
+        if (typed.isEmpty()) {
+            text = textFromValue(minimum());
+            return;
+        }
+        bool ok = false;
+        const int value = locale().toInt(typed, &ok);
+        // Digits too many for a number are far above the range.
+        text = textFromValue(ok ? std::clamp(value, minimum(), maximum()) : maximum());
+    }
 };
 
 QFrame* bevel(QWidget* parent, const char* name, int x, int y, int w, int h, QFrame::Shape shape)
@@ -230,10 +265,12 @@ void TForm1::buildPanel(QFrame* panel)
     names->setFieldColour(clInfoBk);
     CB_Fio = names;
     CB_Fio->setModel(m_persons.get());
-    // A delete selects the first person, as the person editor does; the window
-    // shows that person once the editor has closed.
-    connect(m_persons.get(), &QAbstractItemModel::rowsRemoved, CB_Fio,
-            [this] { CB_Fio->setCurrentIndex(m_persons->count() > 0 ? 0 : -1); });
+    // A delete selects the first person, as the person editor does, and the
+    // window shows that person at once, while the editor is still open.
+    connect(m_persons.get(), &QAbstractItemModel::rowsRemoved, this, [this] {
+        CB_Fio->setCurrentIndex(m_persons->count() > 0 ? 0 : -1);
+        CB_FioChange();
+    });
     connect(CB_Fio, &QComboBox::activated, this, &TForm1::CB_FioChange);
 
     auto* plus = place(new QToolButton(panel), "SpeedButton2", 104, 18, 17, 17);
@@ -253,7 +290,7 @@ void TForm1::buildPanel(QFrame* panel)
 
     placeLabel(panel, "Label9", QStringLiteral(" показывать дней"), 234, 3)
         ->setToolTip(QStringLiteral("число дней показа"));
-    SpinEdit2 = place(new QSpinBox(panel), "SpinEdit2", 264, 16, 41, 22);
+    SpinEdit2 = place(new DaysSpinBox(panel), "SpinEdit2", 264, 16, 41, 22);
     SpinEdit2->setToolTip(QStringLiteral("Число дней показываемое на экране"));
     SpinEdit2->setRange(2, 30);
     SpinEdit2->setValue(7);
@@ -284,8 +321,9 @@ void TForm1::buildPanel(QFrame* panel)
     for (QToolButton* b : {SB1, SB2}) {
         b->setFont(bold);
         b->setAutoRaise(true);
-        connect(b, &QToolButton::clicked, this, &TForm1::SB1Click);
     }
+    connect(SB1, &QToolButton::clicked, this, [this] { SB1Click(1); });
+    connect(SB2, &QToolButton::clicked, this, [this] { SB1Click(-1); });
     connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
 
     auto* menuButton = ellipse(panel, "zelEllipseButton5", QStringLiteral("M"), 259, 46, 25, 24);
@@ -354,20 +392,22 @@ void TForm1::buildPanel(QFrame* panel)
                            "вдохновение, \nвосприятие неосознанных импульсов, т.е. собственно "
                            "интуицию."),
     };
+    // The faces, and the hidden labels that show each cycle's day, per cycle.
+    const std::array<const char*, CycleCount> faceNames{"Image6", "Image7", "Image8", "Image9"};
+    const std::array<const char*, CycleCount> holderNames{"Label3", "Label6", "Label7", "Label16"};
     const std::array<QPoint, CycleCount> holderPlaces{QPoint(6, 95), QPoint(94, 95),
                                                       QPoint(192, 95), QPoint(264, 99)};
     for (int i = 0; i < CycleCount; ++i) {
         const auto n = static_cast<std::size_t>(i);
         const CycleInfo& info = cycleTable()[n];
-        m_faces[n] = place(new TKelv1_Image(panel), info.faceImage, facePlaces[n].x(),
+        m_faces[n] = place(new TKelv1_Image(panel), faceNames[n], facePlaces[n].x(),
                            facePlaces[n].y(), 30, 30);
         m_faces[n]->setAutoSize(true);
         m_faces[n]->setToolTip(faceHints[n]);
-        m_faces[n]->setProperty("face", int(NoFace));
         m_faces[n]->setAccessibleName(QString::fromUtf16(info.caption) +
                                       QStringLiteral(" потенциал"));
-        m_holders[n] = placeLabel(panel, info.holderLabel, QString(), holderPlaces[n].x(),
-                                  holderPlaces[n].y());
+        m_holders[n] =
+            placeLabel(panel, holderNames[n], QString(), holderPlaces[n].x(), holderPlaces[n].y());
         m_holders[n]->hide();
     }
 

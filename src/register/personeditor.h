@@ -61,9 +61,9 @@ private:
     void SB_izmClick();
     void LB_FIOClick();
     void SB_OkClick();
-    void SpeedButton1Click();
+    void SpeedButton1Click(); // «Отмена»: leaves the add or change
     void SB_DeleteClick();
-    void SpeedButton2Click();
+    void SpeedButton2Click(); // «выход»: closes the editor
     void ShowEditPanel();
     void showButtonPanel();
     // Remembers where and when the panels changed places.

@@ -7,6 +7,7 @@
 #include "core/palette.h"
 #include "imagetools.h"
 #include "inifile.h"
+#include "main/maincomparehost.h"
 #include "main/mainwindow.h"
 #include "mainwindowfixture.h"
 #include "register/personmodel.h"
@@ -46,6 +47,7 @@ struct Fixture : MainWindowFixture {
     }
     PersonModel& persons() { return form->persons(); }
     std::unique_ptr<TForm1>& form1 = form;
+    MainCompareHost host{*form};
 };
 
 template <typename T> T* find(QWidget& w, const char* name)
@@ -82,7 +84,7 @@ private Q_SLOTS:
     void layout()
     {
         Fixture f(3);
-        TForm4 w(*f.form1, f.form1.get());
+        CompareWindow w(f.host, f.form1.get());
         QCOMPARE(w.size(), QSize(621, 453));
         QCOMPARE(w.minimumSize(), w.maximumSize());
         QCOMPARE(w.windowTitle(), QString(57, QLatin1Char(' ')) +
@@ -172,7 +174,7 @@ private Q_SLOTS:
     void plusButtonRunsTheMainWindowsAddCommand()
     {
         Fixture f(2);
-        TForm4 w(*f.form1, f.form1.get());
+        CompareWindow w(f.host, f.form1.get());
         auto* plus = find<QToolButton>(w, "SpeedButton2");
         QAction* addName = f.form1->addNameAction();
         QCOMPARE(plus->text(), QStringLiteral("+"));
@@ -219,7 +221,7 @@ private Q_SLOTS:
         QFETCH(QString, age);
         QFETCH(QStringList, percents);
         Fixture f(persons);
-        TForm4 w(*f.form1, f.form1.get());
+        CompareWindow w(f.host, f.form1.get());
 
         QCOMPARE(find<QComboBox>(w, "CB_Fio")->count(), persons);
         QCOMPARE(find<QComboBox>(w, "CB_Fio2")->count(), persons);
@@ -236,12 +238,43 @@ private Q_SLOTS:
         QCOMPARE(w.scrollRange(), TForm4::ReportScrollRange);
     }
 
+    // A recompute shows its new report from the top, whatever brought it.
+    void newReportOpensAtTheTop_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("first list, down key") << QStringLiteral("CB_Fio");
+        QTest::newRow("second list, down key") << QStringLiteral("CB_Fio2");
+        QTest::newRow("register edit") << QStringLiteral("register");
+    }
+    void newReportOpensAtTheTop()
+    {
+        QFETCH(QString, change);
+        Fixture f(3);
+        CompareWindow w(f.host, f.form1.get());
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QScrollBar* bar = find<QScrollArea>(w, "ScrollBox1")->verticalScrollBar();
+        QTRY_VERIFY(bar->maximum() > 0);
+        bar->setValue(bar->maximum());
+        const QString before = text(w, "Label1");
+        if (change == QLatin1String("register")) {
+            f.persons().setBirthDate(0, dateValue(QDate(1991, 3, 9)));
+        } else {
+            auto* list = w.findChild<QComboBox*>(change);
+            list->setFocus();
+            QTest::keyClick(list, Qt::Key_Down);
+            QCOMPARE(list->currentIndex(), change == QLatin1String("CB_Fio") ? 1 : 2);
+        }
+        QVERIFY(text(w, "Label1") != before);
+        QCOMPARE(bar->value(), 0);
+    }
+
     void choosingTheSamePersonTwiceIsLikeARegisterOfOne()
     {
         Fixture one(1);
-        TForm4 alone(*one.form1, one.form1.get());
+        CompareWindow alone(one.host, one.form1.get());
         Fixture three(3);
-        TForm4 w(*three.form1, three.form1.get());
+        CompareWindow w(three.host, three.form1.get());
         auto* list2 = find<QComboBox>(w, "CB_Fio2");
         list2->setCurrentIndex(0);
         Q_EMIT list2->activated(0);
@@ -257,7 +290,7 @@ private Q_SLOTS:
     void recomputeFillsChartsAndReport()
     {
         Fixture f(3);
-        TForm4 w(*f.form1, f.form1.get());
+        CompareWindow w(f.host, f.form1.get());
         find<QComboBox>(w, "CB_Fio")->setCurrentIndex(2); // Вера
         Q_EMIT find<QComboBox>(w, "CB_Fio")->activated(2);
         QCOMPARE(pickerDate(w, "DateTimePicker1"), VeraBirth);
@@ -320,7 +353,7 @@ private Q_SLOTS:
         Fixture f(3);
         const QImage normal = f.form1->lastChart().chart;
         const auto mainDays = f.form1->publishedDays();
-        TForm4 w(*f.form1, f.form1.get());
+        CompareWindow w(f.host, f.form1.get());
 
         // While comparing, the main window publishes the second person's numbers.
         const CycleDays second = cycleDays(find<DatePicker>(w, "DateTimePicker2")->value(),
@@ -340,7 +373,7 @@ private Q_SLOTS:
     void followsTheRegister()
     {
         Fixture f(3);
-        TForm4 w(*f.form1, f.form1.get());
+        CompareWindow w(f.host, f.form1.get());
         auto* list1 = find<QComboBox>(w, "CB_Fio");
         auto* list2 = find<QComboBox>(w, "CB_Fio2");
         PersonModel& persons = f.persons();
@@ -411,7 +444,7 @@ private Q_SLOTS:
     void registerReplacedAsAWhole()
     {
         Fixture f(1);
-        TForm4 w(*f.form1, f.form1.get());
+        CompareWindow w(f.host, f.form1.get());
         f.persons().reset({TFIO{dateValue(QDate(1970, 1, 1), 0), QStringLiteral("Ян")},
                            TFIO{dateValue(QDate(1980, 1, 1), 0), QStringLiteral("Ия")}});
         QCOMPARE(find<QComboBox>(w, "CB_Fio")->currentText(), QStringLiteral("Ян"));
@@ -428,7 +461,7 @@ private Q_SLOTS:
         // The pickers are disabled; should one be edited, the date lands in
         // the record that its list shows, even after the register shifted.
         Fixture f(3);
-        TForm4 w(*f.form1, f.form1.get());
+        CompareWindow w(f.host, f.form1.get());
         f.persons().remove(0);
         auto* picker = find<DatePicker>(w, "DateTimePicker2");
         QCOMPARE(find<QComboBox>(w, "CB_Fio2")->currentText(), QStringLiteral("Борис"));
@@ -442,7 +475,7 @@ private Q_SLOTS:
     {
         Fixture f(1);
         f.persons().clear();
-        TForm4 w(*f.form1, f.form1.get());
+        CompareWindow w(f.host, f.form1.get());
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QCOMPARE(find<QComboBox>(w, "CB_Fio")->count(), 0);
@@ -485,7 +518,7 @@ private Q_SLOTS:
     void gallery()
     {
         Fixture f(3);
-        TForm4 w(*f.form1, f.form1.get());
+        CompareWindow w(f.host, f.form1.get());
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         w.Button1Click();

@@ -5,6 +5,7 @@
 #include "compare/comparewindow.h"
 #include "controls/datepicker.h"
 #include "inifile.h"
+#include "main/maincomparehost.h"
 #include "main/mainwindow.h"
 #include "mainwindowfixture.h"
 #include "register/personeditor.h"
@@ -23,7 +24,8 @@ namespace {
 
 struct Setup : MainWindowFixture {
     std::unique_ptr<TForm1>& main = form;
-    std::unique_ptr<TForm4> compare;
+    MainCompareHost host{*form};
+    std::unique_ptr<CompareWindow> compare;
     std::unique_ptr<TF_add> editor;
 
     Setup()
@@ -31,7 +33,7 @@ struct Setup : MainWindowFixture {
                                          {QStringLiteral("Boris"), QDate(1985, 4, 3)},
                                          {QStringLiteral("Vera"), QDate(1970, 6, 5)}}))
     {
-        compare = std::make_unique<TForm4>(*main);
+        compare = std::make_unique<CompareWindow>(host);
         compare->show();
         editor = std::make_unique<TF_add>(main->persons(), clock);
         editor->show();

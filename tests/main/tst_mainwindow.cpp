@@ -18,7 +18,9 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
+#include <QMessageBox>
 #include <QScreen>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -116,31 +118,70 @@ private Q_SLOTS:
         spin->setValue(31);
         QCOMPARE(f.form->daysEachSide(), 30);
         QCOMPARE(f.form->dayWidth(), 6);
-        // Typing a value outside the range never reaches the chart.
-        spin->setFocus();
-        spin->selectAll();
-        QTest::keyClicks(spin, QStringLiteral("45"));
+    }
+
+    // A typed count keeps every digit while it is typed, never reaches the
+    // chart outside the range, and becomes the nearest limit when the field
+    // loses the focus.
+    void typedDaysShown_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("days");
+        QTest::newRow("above the range") << QStringLiteral("45") << 30;
+        QTest::newRow("far above") << QStringLiteral("300") << 30;
+        QTest::newRow("zero") << QStringLiteral("0") << 2;
+        QTest::newRow("below the range") << QStringLiteral("1") << 2;
+        QTest::newRow("empty") << QString() << 2;
+        QTest::newRow("within") << QStringLiteral("12") << 12;
+        QTest::newRow("upper limit") << QStringLiteral("30") << 30;
+    }
+    void typedDaysShown()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, days);
+        Fixture f;
+        f.showAndWait();
+        f.form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f.form.get()));
+        auto* spin = f.find<QSpinBox>("SpinEdit2");
+        auto* field = spin->findChild<QLineEdit*>();
+        QVERIFY(field);
+        QTest::mouseClick(field, Qt::LeftButton);
+        QTRY_VERIFY(spin->hasFocus());
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(field, Qt::Key_Delete);
+        QTest::keyClicks(field, typed);
+        QCOMPARE(field->text(), typed);
         QVERIFY(f.form->daysEachSide() >= 2 && f.form->daysEachSide() <= 30);
-        spin->selectAll();
-        QTest::keyClicks(spin, QStringLiteral("0"));
-        QVERIFY(f.form->daysEachSide() >= 2 && f.form->daysEachSide() <= 30);
+        QTest::keyClick(field, Qt::Key_Tab);
+        QTRY_VERIFY(!spin->hasFocus());
+        QCOMPARE(spin->value(), days);
+        QCOMPARE(field->text(), QString::number(days));
+        QCOMPARE(f.form->daysEachSide(), days);
+        QCOMPARE(f.form->dayWidth(), qRound(382 / (2.0 * days)));
     }
 
     void algorithmSwitchRedrawsButKeepsFaces()
     {
         Fixture f;
         f.showAndWait();
-        std::array<QVariant, 4> faces;
+        std::array<Face, CycleCount> faces;
+        std::array<QImage, CycleCount> pictures;
         const char* names[] = {"Image6", "Image7", "Image8", "Image9"};
-        for (int i = 0; i < 4; ++i)
-            faces[i] = f.find<TKelv1_Image>(names[i])->property("face");
+        for (int i = 0; i < CycleCount; ++i) {
+            faces[i] = f.form->faceShown(static_cast<Cycle>(i));
+            QVERIFY(faces[i] != NoFace);
+            pictures[i] = f.find<TKelv1_Image>(names[i])->picture();
+        }
         const auto before = f.form->publishedDays();
         f.find<QAction>("N7")->trigger();
         QVERIFY(f.find<QAction>("N7")->isChecked());
         QVERIFY(!f.find<QAction>("N6")->isChecked());
         QVERIFY(f.form->publishedDays() != before);
-        for (int i = 0; i < 4; ++i)
-            QCOMPARE(f.find<TKelv1_Image>(names[i])->property("face"), faces[i]);
+        for (int i = 0; i < CycleCount; ++i) {
+            QCOMPARE(f.form->faceShown(static_cast<Cycle>(i)), faces[i]);
+            QCOMPARE(f.find<TKelv1_Image>(names[i])->picture(), pictures[i]);
+        }
     }
 
     void storedOptionsAndPersonsAreShown()
@@ -190,6 +231,95 @@ private Q_SLOTS:
         QCOMPARE(f.form->windowTitle(), QStringLiteral("Квенталь  Anna (01.02.1990)"));
         QCOMPARE(f.find<DatePicker>("DateTimePicker1")->date(), QDate(1990, 2, 1));
         QCOMPARE(dateOf(f.form->persons().record(1)->BirthDate), QDate(1970, 6, 5));
+    }
+
+    // With the editor still open, a delete already shows the person that the
+    // main list now selects: caption, birth date and chart.
+    void deleteInEditorShowsFirstPersonAtOnce()
+    {
+        Fixture f("[Kol_Vo]\r\ncount=3\r\nline=2\r\n[Fio]\r\nBirth1=01.02.1990\r\nFIO1=Anna\r\n"
+                  "Birth_year1=1990\r\nBirth2=03.04.1985\r\nFIO2=Boris\r\nBirth_year2=1985\r\n"
+                  "Birth3=05.06.1970\r\nFIO3=Vera\r\nBirth_year3=1970\r\n");
+        f.showAndWait();
+        QString title;
+        QDate birth;
+        qint64 lived = 0;
+        QImage chart;
+        f.form->setChildWindowHook([&](QWidget* editor) {
+            QTimer::singleShot(0, editor, [&, editor] {
+                auto* list = editor->findChild<QListWidget*>(QStringLiteral("LB_FIO"));
+                QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                                  list->visualItemRect(list->item(2)).center());
+                QTest::mouseClick(editor->findChild<QToolButton*>(QStringLiteral("SB_Delete")),
+                                  Qt::LeftButton);
+                title = f.form->windowTitle();
+                birth = f.find<DatePicker>("DateTimePicker1")->date();
+                lived = f.form->publishedDaysLived();
+                chart = f.find<TKelv1_Image>("Image11")->picture();
+                editor->close();
+            });
+        });
+        f.find<QAction>("N3")->trigger();
+        QCOMPARE(f.form->persons().count(), 2);
+        QCOMPARE(title, QStringLiteral("Квенталь  Anna (01.02.1990)"));
+        QCOMPARE(birth, QDate(1990, 2, 1));
+        QCOMPARE(lived, QDate(1990, 2, 1).daysTo(Today));
+        // The editor took the current date away from today for nothing: the
+        // chart shown then is Anna's of today, as it is after the close.
+        QCOMPARE(chart, f.find<TKelv1_Image>("Image11")->picture());
+    }
+
+    // The forecast of nobody is a message, not a report.
+    void forecastWithEmptyRegisterExplains_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::newRow("button") << QStringLiteral("zelEllipseButton3");
+        QTest::newRow("menu item") << QStringLiteral("N9");
+    }
+    void forecastWithEmptyRegisterExplains()
+    {
+        QFETCH(QString, control);
+        Fixture f("[Kol_Vo]\r\ncount=-3\r\n");
+        f.showAndWait();
+        QStringList opened;
+        QString title;
+        QString text;
+        f.form->setChildWindowHook([&](QWidget* w) {
+            opened << QString::fromLatin1(w->metaObject()->className());
+            if (auto* box = qobject_cast<QMessageBox*>(w)) {
+                title = box->windowTitle();
+                text = box->text();
+            }
+            QTimer::singleShot(0, w, &QWidget::close);
+        });
+        if (auto* action = f.form->findChild<QAction*>(control)) {
+            action->trigger();
+        } else {
+            auto* button = f.form->findChild<TzelEllipseButton*>(control);
+            QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+        }
+        QCOMPARE(opened, QStringList{QStringLiteral("QMessageBox")});
+        QCOMPARE(title, QStringLiteral("Квенталь"));
+        QCOMPARE(text, QStringLiteral("Нет ни одной личности. Добавьте личность кнопкой «+»."));
+    }
+
+    // The labels only show the numbers: what is written into them is never
+    // read back.
+    void numbersNeverComeFromLabels()
+    {
+        Fixture f;
+        f.showAndWait();
+        const auto days = f.form->publishedDays();
+        std::array<Face, CycleCount> faces;
+        for (int i = 0; i < CycleCount; ++i)
+            faces[i] = f.form->faceShown(static_cast<Cycle>(i));
+        for (const char* name : {"Label2", "Label3", "Label6", "Label7", "Label16"})
+            f.find<QLabel>(name)->setText(QStringLiteral("7"));
+        QCOMPARE(f.form->publishedDays(), days);
+        QCOMPARE(f.form->publishedDaysLived(), QDate(1976, 6, 15).daysTo(Today));
+        f.form->showPhysEmoIntelPotentials();
+        for (int i = 0; i < CycleCount; ++i)
+            QCOMPARE(f.form->faceShown(static_cast<Cycle>(i)), faces[i]);
     }
 
     void emptyRegisterShowsNobody()

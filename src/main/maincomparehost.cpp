@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "main/maincomparehost.h"
+
+#include "main/mainwindow.h"
+
+namespace kv {
+
+PersonModel& MainCompareHost::persons()
+{
+    return m_form.persons();
+}
+
+QAction* MainCompareHost::addPersonAction()
+{
+    return m_form.addNameAction();
+}
+
+Periods MainCompareHost::activePeriods() const
+{
+    return m_form.activePeriods();
+}
+
+QImage MainCompareHost::compareChart(Cycle cycle, DateValue firstBirth, DateValue secondBirth)
+{
+    return m_form.compareChart(cycle, firstBirth, secondBirth);
+}
+
+} // namespace kv
