@@ -7,6 +7,7 @@
 #include "core/appfont.h"
 #include "exchange/csvwrite.h"
 #include "forecast/forecastwindow.h"
+#include "main/maincomparehost.h"
 #include "main/mainprinthost.h"
 #include "main/mainwindow.h"
 #include "print/monthcomposer.h"
@@ -140,7 +141,8 @@ private Q_SLOTS:
         QFETCH(PeriodSet, set);
 
         MainWindowAt main(QDate(2026, 6, 15), 0, set);
-        TForm4 window(*main.form);
+        MainCompareHost host(*main.form);
+        CompareWindow window(host);
         window.findChild<QComboBox*>(QStringLiteral("CB_Fio"))->setCurrentIndex(first);
         window.CB_FioChange();
         window.findChild<QComboBox*>(QStringLiteral("CB_Fio2"))->setCurrentIndex(second);
