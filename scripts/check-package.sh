@@ -5,28 +5,34 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build_dir=${BUILD_DIR:-build}
+scripts/setup.sh package
 
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build_dir/CMakeCache.txt")
 (cd "$build_dir" && cpack -G DEB >/dev/null)
-deb=$(ls -t "$build_dir"/kvental_*.deb | head -n 1)
+deb=$build_dir/kvental_${version}_$(dpkg --print-architecture).deb
 echo "package: $deb"
+[ "$(dpkg-deb --field "$deb" Version)" = "$version" ] || { echo "package version is not $version"; exit 1; }
 dpkg-deb --field "$deb" Depends | grep -q 'libqt6widgets6' || { echo "Depends lacks Qt"; exit 1; }
 dpkg-deb --field "$deb" Depends | grep -q 'fonts-paratype' || { echo "Depends lacks fonts"; exit 1; }
 
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
 dpkg -x "$deb" "$root"
-for f in usr/bin/kvental usr/share/applications/kvental.desktop \
+for f in usr/bin/kvental usr/share/applications/kvental.desktop usr/share/doc/kvental/copyright \
          usr/share/metainfo/org.example.kvental.metainfo.xml usr/share/man/man1/kvental.1 \
          usr/share/icons/hicolor/{16x16,32x32,48x48,64x64,128x128,256x256}/apps/kvental.png; do
     [ -e "$root/$f" ] || { echo "missing from the package: $f"; exit 1; }
 done
 desktop-file-validate "$root/usr/share/applications/kvental.desktop"
-appstreamcli validate --no-net "$root/usr/share/metainfo/org.example.kvental.metainfo.xml"
+metainfo=$root/usr/share/metainfo/org.example.kvental.metainfo.xml
+appstreamcli validate --no-net "$metainfo"
+grep -q "<release version=\"$version\"" "$metainfo" || { echo "the metainfo lacks release $version"; exit 1; }
+grep -q '<project_license>GPL-3.0-or-later</project_license>' "$metainfo" || { echo "the metainfo names no licence"; exit 1; }
 
 # The command line needs no display and writes no settings.
 nodisplay=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_CONFIG_HOME="$root/cli-config")
 out=$("${nodisplay[@]}" "$root/usr/bin/kvental" --version)
-[[ $out =~ ^kvental\ [0-9]+\.[0-9]+\.[0-9]+$ ]] || { echo "--version printed: $out"; exit 1; }
+[ "$out" = "kvental $version" ] || { echo "--version printed: $out"; exit 1; }
 out=$("${nodisplay[@]}" "$root/usr/bin/kvental" --forecast --date 2026-06-15)
 [[ $out == " На экране отображены  Квенталь  Зарен Ольвин (15.06.1976) за 15.06.2026"* ]] ||
     { echo "--forecast printed: $out"; exit 1; }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds and starts Kvental.
+# Installs what building and running need and is missing, builds the program
+# alone and starts it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh
-scripts/build.sh
+scripts/setup.sh build
+BUILD_TARGETS=kvental scripts/build.sh
 exec build/kvental "$@"

@@ -1,30 +1,89 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing Kvental need.
-# Does nothing when everything is already there.
+# Installs the Debian packages of the groups named on the command line:
+#   build    building and running Kvental (the default)
+#   test     what the test suite and the benchmarks use besides
+#   package  building and checking the Debian package
+# Installs nothing that is already there and prints one line per group; apt's
+# full output goes to a log file whose path is printed when something fails.
 set -euo pipefail
 
-packages=(
+# Each group's list lives here and nowhere else.
+build_packages=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev libgl-dev qt6-translations-l10n libcups2-dev libical-dev
-    libbenchmark-dev python3-icalendar dbus-daemon licensecheck
     fonts-liberation fonts-paratype fonts-dejavu-core
+)
+test_packages=(
     xvfb xauth imagemagick poppler-utils
+    python3-icalendar dbus-daemon licensecheck libbenchmark-dev
+)
+package_packages=(
     appstream desktop-file-utils dpkg-dev file
 )
 
-missing=()
-for p in "${packages[@]}"; do
-    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
-        missing+=("$p")
-    fi
+usage() {
+    echo "usage: $0 [build] [test] [package]" >&2
+    exit 2
+}
+
+groups=("$@")
+[ ${#groups[@]} -eq 0 ] && groups=(build)
+for group in "${groups[@]}"; do
+    case $group in
+        build | test | package) ;;
+        *) usage ;;
+    esac
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
+
+# Prints the named packages that are not installed.
+missing_of() {
+    local present
+    present=$(dpkg-query -W -f='${Package} ${Status}\n' "$@" 2>/dev/null |
+        awk '$NF == "installed" { print $1 }' || true)
+    for p in "$@"; do
+        grep -qx -- "$p" <<<"$present" || echo "$p"
+    done
+}
 
 sudo=()
 if [ "$(id -u)" -ne 0 ]; then
     sudo=(sudo)
 fi
-echo "Installing: ${missing[*]}"
-export DEBIAN_FRONTEND=noninteractive
-"${sudo[@]}" apt-get update -qq
-"${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+have_sudo() {
+    [ ${#sudo[@]} -eq 0 ] || command -v sudo >/dev/null ||
+        { echo "setup: not root and no sudo; install as root: $*" >&2; exit 1; }
+}
+# sudo resets the environment, so the front end is set inside it.
+apt=("${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get)
+log=""
+updated=0
+
+fail() {
+    echo "setup: $1 failed; the full log is $log" >&2
+    exit 1
+}
+
+for group in "${groups[@]}"; do
+    declare -n list="${group}_packages"
+    mapfile -t missing < <(missing_of "${list[@]}")
+    unset -n list
+    if [ ${#missing[@]} -eq 0 ]; then
+        echo "setup: $group: everything present"
+        continue
+    fi
+    have_sudo "${missing[@]}"
+    if [ -z "$log" ]; then
+        log=$(mktemp "${TMPDIR:-/tmp}/kvental-setup.XXXXXX.log")
+    fi
+    printf 'setup: %s: installing %s ... ' "$group" "${missing[*]}"
+    if [ $updated -eq 0 ]; then
+        "${apt[@]}" update >>"$log" 2>&1 || { echo; fail "apt-get update"; }
+        updated=1
+    fi
+    "${apt[@]}" install -y --no-install-recommends "${missing[@]}" >>"$log" 2>&1 ||
+        { echo; fail "installing the $group group"; }
+    echo "done"
+done
+
+[ -n "$log" ] && rm -f "$log"
+exit 0
