@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "controls/datepicker.h"
 #include "specialdays/specialdays.h"
+#include "specialdays/specialdayswindow.h"
 
+#include <QScrollBar>
+#include <QTableView>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -32,5 +36,28 @@ void BM_SpecialDaysCenturyWords(benchmark::State& state)
     }
 }
 BENCHMARK(BM_SpecialDaysCenturyWords)->Unit(benchmark::kMillisecond);
+
+// One scroll step through a century of listed days: the view moves a page and
+// paints it, the cost of scrolling the table with the mouse wheel or the thumb.
+void BM_SpecialDaysTableScroll(benchmark::State& state)
+{
+    const QDate today(2026, 12, 13);
+    kv::SpecialDaysWindow window({QStringLiteral("Зарен Ольвин"), kv::dateValue(QDate(1976, 6, 15)),
+                                  kv::periods(kv::PeriodSet::Standard), today},
+                                 {});
+    window.findChild<kv::DatePicker*>(QStringLiteral("toDate"))->setDate(today.addYears(100));
+    window.show();
+    auto* table = window.findChild<QTableView*>(QStringLiteral("daysTable"));
+    QScrollBar* bar = table->verticalScrollBar();
+    QImage page(table->viewport()->size(), QImage::Format_RGB32);
+    int position = 0;
+    for (auto _ : state) {
+        position = (position + 4099) % (bar->maximum() + 1);
+        bar->setValue(position);
+        table->viewport()->render(&page);
+    }
+    state.counters["rows"] = table->model()->rowCount();
+}
+BENCHMARK(BM_SpecialDaysTableScroll)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -29,15 +29,22 @@ struct FilterBox {
     SpecialKind kind;
     const char* objectName;
     const char16_t* text;
+    const char16_t* toolTip;
 };
 
 const std::array<FilterBox, 6> FilterBoxes{{
-    {SpecialKind::Critical, "criticalFilter", u"Критические"},
-    {SpecialKind::DoubleCritical, "doubleFilter", u"Двойные критические"},
-    {SpecialKind::TripleCritical, "tripleFilter", u"Тройные критические"},
-    {SpecialKind::Maximum, "maximumFilter", u"Максимумы"},
-    {SpecialKind::Minimum, "minimumFilter", u"Минимумы"},
-    {SpecialKind::Intuitive, "intuitiveFilter", u"Интуитивный цикл"},
+    {SpecialKind::Critical, "criticalFilter", u"Критические",
+     u"Критический день одного цикла: физического, эмоционального или интеллектуального"},
+    {SpecialKind::DoubleCritical, "doubleFilter", u"Двойные критические",
+     u"Критические дни двух циклов совпадают"},
+    {SpecialKind::TripleCritical, "tripleFilter", u"Тройные критические",
+     u"Критические дни всех трех циклов совпадают"},
+    {SpecialKind::Maximum, "maximumFilter", u"Максимумы",
+     u"Максимумы физического, эмоционального и интеллектуального циклов"},
+    {SpecialKind::Minimum, "minimumFilter", u"Минимумы",
+     u"Минимумы физического, эмоционального и интеллектуального циклов"},
+    {SpecialKind::Intuitive, "intuitiveFilter", u"Интуитивный цикл",
+     u"Максимумы и минимумы интуитивного цикла"},
 }};
 
 // A date that a file name can carry under every system.
@@ -84,6 +91,7 @@ SpecialDaysWindow::SpecialDaysWindow(SpecialDaysSubject subject,
     for (std::size_t i = 0; i < FilterBoxes.size(); ++i) {
         auto* box = new QCheckBox(QString::fromUtf16(FilterBoxes[i].text), filters);
         box->setObjectName(QLatin1String(FilterBoxes[i].objectName));
+        box->setToolTip(QString::fromUtf16(FilterBoxes[i].toolTip));
         box->setChecked(true);
         grid->addWidget(box, static_cast<int>(i % 2), static_cast<int>(i / 2));
         connect(box, &QCheckBox::toggled, this, &SpecialDaysWindow::refresh);
