@@ -69,13 +69,17 @@ const QStringList QtSwitches{
 QStringList withoutQtOptions(const QStringList& arguments)
 {
     QStringList kept;
+    bool optionsEnded = false;
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString& word = arguments.at(i);
-        if (i == 0 || !word.startsWith(u'-') || word.startsWith(QLatin1String("--"))) {
+        optionsEnded = optionsEnded || word == QLatin1String("--");
+        if (i == 0 || optionsEnded || !word.startsWith(u'-')) {
             kept << word;
             continue;
         }
-        const QString name = word.mid(1).section(u'=', 0, 0);
+        // Qt takes its options with one dash or two.
+        const QString name =
+            word.mid(word.startsWith(QLatin1String("--")) ? 2 : 1).section(u'=', 0, 0);
         if (QtValueOptions.contains(name)) {
             if (!word.contains(u'='))
                 ++i; // its value

@@ -56,8 +56,8 @@ private Q_SLOTS:
             {QStringLiteral("kvental"), QStringLiteral("--special-days"), QStringLiteral("--from"),
              QStringLiteral("01.02.2026"), QStringLiteral("--to=2026-02-01"),
              QStringLiteral("--format"), QStringLiteral("ics"), QStringLiteral("-ofile.ics"),
-             QStringLiteral("--precise"), QStringLiteral("-platform"),
-             QStringLiteral("offscreen")});
+             QStringLiteral("--precise"), QStringLiteral("-platform"), QStringLiteral("offscreen"),
+             QStringLiteral("--style=fusion"), QStringLiteral("-reverse")});
         QVERIFY2(parsed.ok(), qPrintable(parsed.error));
         const Request& r = parsed.request;
         QCOMPARE(r.command, Command::SpecialDays);
@@ -66,6 +66,14 @@ private Q_SLOTS:
         QVERIFY(r.format == Format::Ics);
         QCOMPARE(r.output, QStringLiteral("file.ics"));
         QVERIFY(r.periodSet == kv::PeriodSet::Precise);
+    }
+
+    void wordsAfterTheEndOfOptionsStayArguments()
+    {
+        const ParseResult parsed =
+            parseArguments({QStringLiteral("kvental"), QStringLiteral("--forecast"),
+                            QStringLiteral("--"), QStringLiteral("-reverse")});
+        QCOMPARE(parsed.error, QStringLiteral("лишний аргумент «-reverse»"));
     }
 
     void everyOptionIsInTheHelpAndTheManualPage()
