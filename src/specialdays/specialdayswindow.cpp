@@ -149,6 +149,9 @@ SpecialDaysWindow::SpecialDaysWindow(SpecialDaysSubject subject,
     layout->addLayout(buttons);
     resize(760, 520);
 
+    // The list takes the keys first: arrows move through the days, Enter shows one.
+    m_table->setFocus();
+
     connect(m_from, &QDateEdit::dateChanged, this, &SpecialDaysWindow::fromChanged);
     connect(m_to, &QDateEdit::dateChanged, this, &SpecialDaysWindow::refresh);
     fromChanged();
