@@ -96,8 +96,8 @@ private Q_SLOTS:
     // model would reach no view.
     void recordsAreReadOnly()
     {
-        static_assert(std::is_same_v<decltype(std::declval<const PersonModel&>().record(0)),
-                                     const TFIO*>);
+        static_assert(
+            std::is_same_v<decltype(std::declval<const PersonModel&>().record(0)), const TFIO*>);
         Fixture f(2);
         QSignalSpy changed(&f.model, &QAbstractItemModel::dataChanged);
         const TFIO* before = f.model.record(1);
