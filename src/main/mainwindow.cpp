@@ -8,6 +8,7 @@
 #include "controls/formkit.h"
 #include "controls/kelv1image.h"
 #include "controls/raisedpopupmenu.h"
+#include "exchange/exchangedialogs.h"
 #include "forecast/forecastreport.h"
 #include "forecast/forecastwindow.h"
 #include "main/appsetup.h"
@@ -465,6 +466,19 @@ void TForm1::Add_NameExecute()
     TF_add window(*m_persons, m_clock, this);
     runModal(window);
     syncAfterRegisterChange();
+}
+
+// Closing the import and export dialogs does not make today current: a date
+// chosen before stays on show.
+void TForm1::Menu_importExecute()
+{
+    if (importPersonsWithDialog(this, *m_persons) > 0)
+        syncAfterRegisterChange();
+}
+
+void TForm1::Menu_exportExecute()
+{
+    exportPersonsWithDialog(this, *m_persons);
 }
 
 } // namespace kv

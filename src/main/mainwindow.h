@@ -96,6 +96,9 @@ public Q_SLOTS:
     void Menu_aboutExecute();
     void Menu_printExecute();
     void Add_NameExecute();
+    // «Импорт…» and «Экспорт…»: persons in from vCard or CSV, the register out as CSV.
+    void Menu_importExecute();
+    void Menu_exportExecute();
     // The "M" button: the popup menu at the pointer.
     void zelEllipseButton5Click();
     void Timer1Timer();

@@ -200,6 +200,14 @@ void TForm1::buildActions()
     specialDays->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
     addAction(specialDays);
     connect(specialDays, &QAction::triggered, this, &TForm1::specialDaysExecute);
+    QAction* importItem = item("Menu_import", QStringLiteral("Импорт…"));
+    importItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
+    addAction(importItem);
+    connect(importItem, &QAction::triggered, this, &TForm1::Menu_importExecute);
+    QAction* exportItem = item("Menu_export", QStringLiteral("Экспорт…"));
+    exportItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+    addAction(exportItem);
+    connect(exportItem, &QAction::triggered, this, &TForm1::Menu_exportExecute);
 }
 
 void TForm1::buildControls()
