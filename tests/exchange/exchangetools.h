@@ -3,25 +3,12 @@
 
 #include "register/tfio.h"
 
-#include <QByteArray>
-#include <QFile>
+#include <QDate>
 #include <QString>
 #include <vector>
 
-// Whole-file helpers and person builders of the exchange tests.
+// Person builders of the exchange tests.
 namespace exchangetest {
-
-inline QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-inline bool writeAll(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 inline kv::TFIO person(const QString& name, int year, int month, int day)
 {

@@ -2,6 +2,7 @@
 #include "testmain.h"
 
 #include "exchangetools.h"
+#include "inifile.h"
 #include "modaltools.h"
 
 #include "exchange/exchangedialogs.h"
@@ -26,9 +27,10 @@ private Q_SLOTS:
     {
         QTemporaryDir dir;
         const QString path = dir.filePath("contacts.vcf");
-        QVERIFY(writeAll(path, "BEGIN:VCARD\nVERSION:3.0\nFN:Анна\nBDAY:1985-03-04\nEND:VCARD\n"
-                               "BEGIN:VCARD\nVERSION:3.0\nFN:Борис\nBDAY:--0304\nEND:VCARD\n"
-                               "BEGIN:VCARD\nVERSION:3.0\nFN:Вера\nBDAY:19900101\nEND:VCARD\n"));
+        QVERIFY(kvtest::writeFile(path,
+                                  "BEGIN:VCARD\nVERSION:3.0\nFN:Анна\nBDAY:1985-03-04\nEND:VCARD\n"
+                                  "BEGIN:VCARD\nVERSION:3.0\nFN:Борис\nBDAY:--0304\nEND:VCARD\n"
+                                  "BEGIN:VCARD\nVERSION:3.0\nFN:Вера\nBDAY:19900101\nEND:VCARD\n"));
         PersonModel model;
         model.append(QStringLiteral("Старый"), dateValue(QDate(1902, 2, 2)));
         QWidget parent;
@@ -76,7 +78,7 @@ private Q_SLOTS:
         choose(this, dir.filePath("register"), nullptr);
         QVERIFY(exportPersonsWithDialog(&parent, model));
         // The dialog adds the suffix that the name leaves out.
-        QCOMPARE(readAll(dir.filePath("register.csv")), personsCsv(model.persons()));
+        QCOMPARE(kvtest::readFile(dir.filePath("register.csv")), personsCsv(model.persons()));
     }
 };
 

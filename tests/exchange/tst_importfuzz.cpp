@@ -2,6 +2,7 @@
 #include "testmain.h"
 
 #include "exchangetools.h"
+#include "inifile.h"
 
 #include "exchange/csvreader.h"
 #include "exchange/personimport.h"
@@ -130,7 +131,7 @@ private Q_SLOTS:
     {
         QList<QByteArray> seeds;
         for (const QString& name : QDir(kvtest::fixture(QString())).entryList(QDir::Files))
-            seeds << readAll(kvtest::fixture(name));
+            seeds << kvtest::readFile(kvtest::fixture(name));
         QVERIFY(seeds.size() > 10);
 
         QTemporaryDir dir;
@@ -151,7 +152,7 @@ private Q_SLOTS:
             model.reset(before);
             // Through a file now and then only: writing files is slow on some disks.
             const bool throughFile = round % 25 == 0;
-            QVERIFY(!throughFile || writeAll(path, input));
+            QVERIFY(!throughFile || kvtest::writeFile(path, input));
             const ImportResult result =
                 throughFile ? importPersons(model, path) : addPersons(model, readPersons(input));
             std::vector<TFIO> expected = before;

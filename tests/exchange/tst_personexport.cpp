@@ -2,6 +2,7 @@
 #include "testmain.h"
 
 #include "exchangetools.h"
+#include "inifile.h"
 
 #include "exchange/csvwrite.h"
 #include "exchange/personexport.h"
@@ -98,13 +99,13 @@ private Q_SLOTS:
     {
         QTemporaryDir dir;
         const QString file = dir.filePath("old.csv");
-        QVERIFY(writeAll(file, "old"));
+        QVERIFY(kvtest::writeFile(file, "old"));
         for (const QString& path : {file + QStringLiteral("/inside.csv"), dir.path()}) {
             QString error;
             QVERIFY(!exportPersons(path, {person("Иван", 1980, 1, 1)}, &error));
             QCOMPARE(error, QStringLiteral("Не удалось записать файл: ") + path);
         }
-        QCOMPARE(readAll(file), QByteArray("old"));
+        QCOMPARE(kvtest::readFile(file), QByteArray("old"));
     }
 };
 

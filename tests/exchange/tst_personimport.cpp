@@ -2,6 +2,7 @@
 #include "testmain.h"
 
 #include "exchangetools.h"
+#include "inifile.h"
 
 #include "exchange/importtext.h"
 #include "exchange/personimport.h"
@@ -97,8 +98,8 @@ private Q_SLOTS:
     {
         QTemporaryDir dir;
         const QString path = dir.filePath("persons.csv");
-        QVERIFY(writeAll(path, "Имя;Дата рождения\nНовый;01.01.2001\nСтарый;02.02.1902\n"
-                               "Ещё;03.03.2003\n"));
+        QVERIFY(kvtest::writeFile(path, "Имя;Дата рождения\nНовый;01.01.2001\nСтарый;02.02.1902\n"
+                                        "Ещё;03.03.2003\n"));
         PersonModel model;
         model.append(QStringLiteral("Старый"), dateValue(QDate(1902, 2, 2)));
         model.append(QStringLiteral("Второй"), dateValue(QDate(1950, 5, 5)));
@@ -124,9 +125,10 @@ private Q_SLOTS:
         QTemporaryDir dir;
         const QString path = dir.filePath("broken.vcf");
         // The first card is good, the second broken: nobody is added.
-        QVERIFY(writeAll(path, "BEGIN:VCARD\r\nVERSION:4.0\r\nFN:Первый\r\nBDAY:19800101\r\n"
-                               "END:VCARD\r\nBEGIN:VCARD\r\nVERSION:4.0\r\nFN:\xff\xfe\r\n"
-                               "BDAY:19800101\r\nEND:VCARD\r\n"));
+        QVERIFY(kvtest::writeFile(path,
+                                  "BEGIN:VCARD\r\nVERSION:4.0\r\nFN:Первый\r\nBDAY:19800101\r\n"
+                                  "END:VCARD\r\nBEGIN:VCARD\r\nVERSION:4.0\r\nFN:\xff\xfe\r\n"
+                                  "BDAY:19800101\r\nEND:VCARD\r\n"));
         PersonModel model;
         model.append(QStringLiteral("Старый"), dateValue(QDate(1902, 2, 2)));
         QSignalSpy inserted(&model, &PersonModel::rowsInserted);

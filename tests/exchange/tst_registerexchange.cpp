@@ -2,6 +2,7 @@
 #include "testmain.h"
 
 #include "exchangetools.h"
+#include "inifile.h"
 
 #include "exchange/personexport.h"
 #include "exchange/personimport.h"
@@ -38,8 +39,8 @@ private Q_SLOTS:
         QTemporaryDir dir;
         const QString ini = dir.filePath("MY11.INI");
         const QString csv = dir.filePath("in.csv");
-        QVERIFY(writeAll(ini, settingsBytes()));
-        QVERIFY(writeAll(csv, "Имя;Дата рождения\nИван;04.03.1985\nПётр;01.02.1979\n"));
+        QVERIFY(kvtest::writeFile(ini, settingsBytes()));
+        QVERIFY(kvtest::writeFile(csv, "Имя;Дата рождения\nИван;04.03.1985\nПётр;01.02.1979\n"));
 
         const ImportResult result = importIntoSettingsFile(ini, csv, Russian);
         QCOMPARE(importReport(result), QStringLiteral("Добавлено: 1. Пропущено: 1\n"
@@ -50,7 +51,7 @@ private Q_SLOTS:
         QCOMPARE(s.line, 1);
         QVERIFY(s.algorithmHard);
         QVERIFY(!s.showBirthDate);
-        const QByteArray saved = readAll(ini);
+        const QByteArray saved = kvtest::readFile(ini);
         QVERIFY(saved.startsWith("; kept\r\n"));
         QVERIFY(saved.contains("[Mine]\r\nkey=value\r\n"));
     }
@@ -60,7 +61,7 @@ private Q_SLOTS:
         QTemporaryDir dir;
         const QString ini = dir.filePath("config/kvental/MY11.INI");
         const QString csv = dir.filePath("in.csv");
-        QVERIFY(writeAll(csv, "Name,Birthday\nJohn,1970-01-01\n"));
+        QVERIFY(kvtest::writeFile(csv, "Name,Birthday\nJohn,1970-01-01\n"));
         QVERIFY(importIntoSettingsFile(ini, csv, Russian).ok());
         const Settings s = loadSettings(ini, Russian);
         QVERIFY(samePersons(s.persons,
@@ -88,13 +89,13 @@ private Q_SLOTS:
         QTemporaryDir dir;
         const QString ini = dir.filePath("MY11.INI");
         const QString file = dir.filePath("input");
-        QVERIFY(writeAll(ini, settingsBytes()));
-        QVERIFY(writeAll(file, input));
+        QVERIFY(kvtest::writeFile(ini, settingsBytes()));
+        QVERIFY(kvtest::writeFile(file, input));
         const QDateTime modified = QFileInfo(ini).lastModified();
         const ImportResult result = importIntoSettingsFile(ini, file, Russian);
         QCOMPARE(!result.ok(), refused);
         QVERIFY(result.persons.empty());
-        QCOMPARE(readAll(ini), settingsBytes());
+        QCOMPARE(kvtest::readFile(ini), settingsBytes());
         QCOMPARE(QFileInfo(ini).lastModified(), modified);
     }
 
@@ -111,13 +112,13 @@ private Q_SLOTS:
         QTemporaryDir dir;
         const QString ini = dir.filePath("MY11.INI");
         const QString csv = dir.filePath("in.csv");
-        QVERIFY(writeAll(csv, "Name,Birthday\nJohn,1970-01-01\n"));
+        QVERIFY(kvtest::writeFile(csv, "Name,Birthday\nJohn,1970-01-01\n"));
         // Larger than any settings file: the register cannot be read from it.
         const QByteArray big = settingsBytes() + QByteArray(5 * 1024 * 1024, ';');
-        QVERIFY(writeAll(ini, big));
+        QVERIFY(kvtest::writeFile(ini, big));
         const ImportResult result = importIntoSettingsFile(ini, csv, Russian);
         QCOMPARE(result.error, QStringLiteral("Файл настроек не читается: ") + ini);
-        QCOMPARE(readAll(ini), big);
+        QCOMPARE(kvtest::readFile(ini), big);
     }
 
     void exportReadsTheSettingsFileOnly()
@@ -125,12 +126,12 @@ private Q_SLOTS:
         QTemporaryDir dir;
         const QString ini = dir.filePath("MY11.INI");
         const QString csv = dir.filePath("out.csv");
-        QVERIFY(writeAll(ini, settingsBytes()));
+        QVERIFY(kvtest::writeFile(ini, settingsBytes()));
         QString error;
         QVERIFY(exportFromSettingsFile(ini, csv, Russian, &error));
-        QCOMPARE(readAll(csv),
+        QCOMPARE(kvtest::readFile(csv),
                  personsCsv({person("Зарен Ольвин", 1976, 6, 15), person("Иван", 1985, 3, 4)}));
-        QCOMPARE(readAll(ini), settingsBytes());
+        QCOMPARE(kvtest::readFile(ini), settingsBytes());
     }
 };
 
