@@ -37,6 +37,8 @@ private Q_SLOTS:
         QVERIFY(after.contains(QStringLiteral("Menu_export=Экспорт…")));
         QVERIFY(after.indexOf(QStringLiteral("Menu_import=Импорт…")) <
                 after.indexOf(QStringLiteral("Menu_export=Экспорт…")));
+        QCOMPARE(f.find<QAction>("Menu_import")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_I));
+        QCOMPARE(f.find<QAction>("Menu_export")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_E));
     }
 
     // Into an empty register: the first new person is shown; the current date
