@@ -13,6 +13,7 @@
 #include "exchange/personimport.h"
 #include "exchange/registerexchange.h"
 #include "forecast/forecastreport.h"
+#include "overview/overview.h"
 #include "register/settings.h"
 #include "specialdays/specialdays.h"
 #include "specialdays/specialdaysfiles.h"
@@ -253,6 +254,15 @@ Outcome runCommand(const Request& r, const Environment& env)
         if (!person)
             return unmet(error);
         return {ExitDone, specialDaysOutput(loaded, *person, r, today), {}};
+    }
+    case Command::Overview: {
+        const std::vector<OverviewRow> rows =
+            overviewRows(loaded.settings.persons, today, loaded.periods);
+        // -o writes a file, which spreadsheets read by its byte-order mark.
+        const CsvTarget target = r.output.isEmpty() ? CsvTarget::Stream : CsvTarget::File;
+        if (r.format.value_or(Format::Text) == Format::Csv)
+            return {ExitDone, overviewCsv(rows, target), {}};
+        return {ExitDone, overviewText(rows, today).toUtf8(), {}};
     }
     case Command::MonthPdf: {
         const TFIO* person = choosePerson(loaded.settings, r.person, &error);

@@ -1,0 +1,186 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "overview/overviewwindow.h"
+
+#include "controls/datepicker.h"
+#include "core/daystate.h"
+#include "overview/overviewmodel.h"
+#include "register/personmodel.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QSortFilterProxyModel>
+#include <QTableView>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace kv {
+
+namespace {
+
+QToolButton* stepButton(const char* name, const QString& text, const QString& tip, QWidget* parent)
+{
+    auto* button = new QToolButton(parent);
+    button->setObjectName(QLatin1String(name));
+    button->setText(text);
+    button->setToolTip(tip);
+    button->setAutoRaise(true);
+    QFont font = button->font();
+    font.setBold(true);
+    button->setFont(font);
+    button->setMinimumWidth(24);
+    return button;
+}
+
+} // namespace
+
+OverviewWindow::OverviewWindow(const PersonModel& persons, const Clock& clock, OverviewStart start,
+                               QWidget* parent)
+    : QDialog(parent), m_clock(clock), m_selectPerson(std::move(start.selectPerson))
+{
+    setObjectName(QStringLiteral("OverviewWindow"));
+    setWindowTitle(QStringLiteral("Все личности"));
+    const QDate date = start.date.isValid() ? start.date : clock.today();
+    m_model = new OverviewModel(persons, date, start.periods, this);
+    m_model->setLocale(locale());
+    m_model->setMarkedRow(start.selected);
+
+    m_date = new DatePicker(dateValue(date, timeOfDay(CurrentPickerInitial)), this);
+    m_date->setObjectName(QStringLiteral("overviewDate"));
+    m_date->setAccessibleName(QStringLiteral("Дата"));
+    m_date->setMinimumWidth(100);
+    auto* dateLabel = new QLabel(QStringLiteral("На дату"), this);
+    dateLabel->setBuddy(m_date);
+    auto* back =
+        stepButton("backButton", QStringLiteral("<"), QStringLiteral("На 1 день назад"), this);
+    auto* today = new QPushButton(QStringLiteral("Сегодня"), this);
+    today->setObjectName(QStringLiteral("todayButton"));
+    today->setAutoDefault(false);
+    auto* forward =
+        stepButton("forwardButton", QStringLiteral(">"), QStringLiteral("На 1 день вперёд"), this);
+    connect(back, &QToolButton::clicked, this, [this] { stepDays(-1); });
+    connect(forward, &QToolButton::clicked, this, [this] { stepDays(1); });
+    connect(today, &QPushButton::clicked, this, &OverviewWindow::showToday);
+    connect(m_date, &QDateEdit::dateChanged, m_model, &OverviewModel::setDate);
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(dateLabel);
+    top->addWidget(m_date);
+    top->addSpacing(4);
+    top->addWidget(back);
+    top->addWidget(today);
+    top->addWidget(forward);
+    top->addStretch(1);
+
+    m_sorted = new QSortFilterProxyModel(this);
+    m_sorted->setSourceModel(m_model);
+    m_sorted->setSortRole(OverviewModel::SortRole);
+    m_sorted->setSortLocaleAware(true);
+    m_sorted->setDynamicSortFilter(true);
+
+    m_table = new QTableView(this);
+    m_table->setObjectName(QStringLiteral("personsTable"));
+    m_table->setAccessibleName(QStringLiteral("Все личности"));
+    m_table->setModel(m_sorted);
+    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_table->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_table->setWordWrap(false);
+    m_table->setIconSize(QSize(16, 16));
+    m_table->verticalHeader()->hide();
+    // Rows of one height and columns sized once: the view never measures its
+    // contents, so a long register opens and scrolls at once.
+    const QFontMetrics metrics = fontMetrics();
+    m_table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_table->verticalHeader()->setDefaultSectionSize(std::max(metrics.height(), 16) + 6);
+    QHeaderView* header = m_table->horizontalHeader();
+    header->setSectionResizeMode(QHeaderView::Interactive);
+    header->setStretchLastSection(true);
+    header->setSortIndicatorClearable(true);
+    // Register order until a column is chosen; a third click brings it back.
+    header->setSortIndicator(-1, Qt::AscendingOrder);
+    m_table->setSortingEnabled(true);
+    const int pad = 16;
+    int nameWidth = metrics.horizontalAdvance(QString(14, QChar(0x0416))); // Ж
+    for (const OverviewRow& row : m_model->rows())
+        nameWidth = std::max(nameWidth, metrics.horizontalAdvance(row.name));
+    m_table->setColumnWidth(OverviewModel::NameColumn, std::min(nameWidth, 260) + pad);
+    m_table->setColumnWidth(OverviewModel::BirthColumn,
+                            metrics.horizontalAdvance(QStringLiteral("Дата рождения")) + pad);
+    m_table->setColumnWidth(OverviewModel::LivedColumn,
+                            metrics.horizontalAdvance(QStringLiteral("Прожито")) + pad + 8);
+    for (int c = OverviewModel::PhysicalColumn; c <= OverviewModel::IntuitiveColumn; ++c)
+        m_table->setColumnWidth(c,
+                                16 + metrics.horizontalAdvance(QStringLiteral("-100")) + pad + 8);
+    connect(m_table, &QAbstractItemView::doubleClicked, this, &OverviewWindow::choose);
+    connect(m_table, &QAbstractItemView::activated, this, &OverviewWindow::choose);
+
+    auto* hint = new QLabel(
+        QStringLiteral("Двойной щелчок по строке показывает личность в главном окне."), this);
+    hint->setObjectName(QStringLiteral("hintLabel"));
+    auto* close = new QPushButton(QStringLiteral("Закрыть"), this);
+    close->setObjectName(QStringLiteral("closeButton"));
+    close->setAutoDefault(false);
+    connect(close, &QPushButton::clicked, this, &QDialog::reject);
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(hint, 1);
+    bottom->addWidget(close);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(m_table, 1);
+    layout->addLayout(bottom);
+    resize(860, 480);
+
+    if (const int marked = m_model->markedRow(); marked >= 0) {
+        const QModelIndex shown = m_sorted->mapFromSource(m_model->index(marked, 0));
+        m_table->setCurrentIndex(shown);
+        m_table->scrollTo(shown);
+    }
+    m_table->setFocus();
+}
+
+OverviewWindow::~OverviewWindow() = default;
+
+QDate OverviewWindow::date() const
+{
+    return m_model->date();
+}
+
+int OverviewWindow::personAt(int viewRow) const
+{
+    return m_sorted->mapToSource(m_sorted->index(viewRow, 0)).row();
+}
+
+void OverviewWindow::setDate(QDate date)
+{
+    m_date->setDate(date);
+}
+
+void OverviewWindow::stepDays(int days)
+{
+    setDate(m_date->date().addDays(days));
+}
+
+void OverviewWindow::showToday()
+{
+    setDate(m_clock.today());
+}
+
+void OverviewWindow::choose(const QModelIndex& index)
+{
+    // A double-click also activates the row: one choice only.
+    if (!index.isValid() || result() == QDialog::Accepted)
+        return;
+    const int row = m_sorted->mapToSource(index).row();
+    if (row < 0)
+        return;
+    m_model->setMarkedRow(row);
+    if (m_selectPerson)
+        m_selectPerson(row);
+    accept();
+}
+
+} // namespace kv
