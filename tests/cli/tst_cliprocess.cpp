@@ -185,9 +185,6 @@ private Q_SLOTS:
               "/nonexistent/persons.csv");
         unmet("missing import", {QStringLiteral("--import=/nonexistent/persons.vcf")},
               "/nonexistent/persons.vcf");
-        // The register on one date has no command-line output in this build yet.
-        unmet("overview", {QStringLiteral("--overview"), QStringLiteral("--date=2026-06-15")},
-              "--overview в этой сборке программы ещё не работает");
         unmet("unwritable month page", {QStringLiteral("--month-pdf=/nonexistent/page.pdf")},
               "не удалось записать PDF-файл «/nonexistent/page.pdf»");
     }
