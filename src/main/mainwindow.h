@@ -5,6 +5,7 @@
 #include "core/clock.h"
 #include "core/potential.h"
 
+#include <QKeySequence>
 #include <QWidget>
 #include <functional>
 #include <optional>
@@ -21,6 +22,10 @@ class QToolButton;
 class QPushButton;
 
 namespace kv {
+
+// A hint followed by the keys that run its command: in brackets after a
+// one-line hint, on a line of its own under a longer one.
+QString hintWithKeys(const QString& hint, const QKeySequence& keys);
 
 class DatePicker;
 class PersonModel;
@@ -101,6 +106,9 @@ public Q_SLOTS:
     void Menu_exportExecute();
     // The "M" button: the popup menu at the pointer.
     void zelEllipseButton5Click();
+    // Shift+F10 and the menu key: the popup menu at the chart, its first item
+    // active so that the arrows, Enter and Escape work at once.
+    void openMenuFromKeyboard();
     void Timer1Timer();
     // The chart renderer: draws the chart and its strips and publishes the numbers.
     void Image11Paint();
@@ -118,6 +126,8 @@ private:
     void buildControls();
     void buildPanel(QFrame* panel);
     void buildActions();
+    void buildShortcuts();
+    QAction* windowShortcut(const char* name, const QKeySequence& keys);
     void FormCreate();
     void LoadSettings();
     bool SaveSettings(QString* error);
@@ -162,6 +172,8 @@ private:
     QAction* N4 = nullptr;
     QAction* N6 = nullptr;
     QAction* N7 = nullptr;
+    QAction* N8 = nullptr;
+    QAction* N9 = nullptr;
     QTimer* Timer1 = nullptr;
 
     // The days shown and the pixels per day are read from SpinEdit2 and the last

@@ -156,6 +156,13 @@ void TForm1::buildActions()
     Add_Name->setToolTip(QStringLiteral("Добавить, удалить\n  редактировать\n      личность"));
     connect(Add_Name, &QAction::triggered, this, &TForm1::Add_NameExecute);
 
+    // Their keys go into the hints before the buttons and menu items take them.
+    Menu_about->setShortcut(QKeySequence(Qt::Key_F1));
+    Menu_print->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    Add_Name->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    for (QAction* action : {Menu_about, Menu_print, Add_Name})
+        action->setToolTip(hintWithKeys(action->toolTip(), action->shortcut()));
+
     PopupMenu1 = new RaisedPopupMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
     auto item = [this](const char* name, const QString& text) {
@@ -189,10 +196,10 @@ void TForm1::buildActions()
     N6->setChecked(true);
     connect(N6, &QAction::triggered, this, &TForm1::N6Click);
     connect(N7, &QAction::triggered, this, &TForm1::N7Click);
-    connect(item("N8", QStringLiteral("Сравнение биоритмов и их анализ")), &QAction::triggered,
-            this, &TForm1::N8Click);
-    connect(item("N9", QStringLiteral("Прогноз на текущую дату")), &QAction::triggered, this,
-            &TForm1::N9Click);
+    N8 = item("N8", QStringLiteral("Сравнение биоритмов и их анализ"));
+    connect(N8, &QAction::triggered, this, &TForm1::N8Click);
+    N9 = item("N9", QStringLiteral("Прогноз на текущую дату"));
+    connect(N9, &QAction::triggered, this, &TForm1::N9Click);
 
     // Windows beyond the described ones, behind a separator.
     PopupMenu1->addSeparator();
@@ -258,6 +265,9 @@ void TForm1::buildControls()
         withMenu(w);
     }
     buildPanel(Panel1);
+    buildShortcuts();
+    // The hints of the menu's items carry their keys.
+    PopupMenu1->setToolTipsVisible(true);
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));

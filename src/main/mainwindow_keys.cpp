@@ -1,0 +1,108 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The main window's keyboard: shortcuts that work whatever control has the
+// focus, their keys in the hints, and the order of Tab.
+#include "main/mainwindow.h"
+
+#include "controls/datepicker.h"
+#include "controls/ellipsebutton.h"
+#include "controls/kelv1image.h"
+#include "controls/raisedpopupmenu.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QToolButton>
+
+namespace kv {
+
+QString hintWithKeys(const QString& hint, const QKeySequence& keys)
+{
+    const QString text = keys.toString(QKeySequence::NativeText);
+    if (hint.isEmpty())
+        return text;
+    // A hint of several lines takes the keys on a line of their own.
+    if (hint.contains(QLatin1Char('\n')))
+        return hint + QLatin1Char('\n') + text;
+    return hint + QStringLiteral(" (") + text + QLatin1Char(')');
+}
+
+QAction* TForm1::windowShortcut(const char* name, const QKeySequence& keys)
+{
+    auto* action = new QAction(this);
+    action->setObjectName(QLatin1String(name));
+    action->setShortcut(keys);
+    action->setShortcutContext(Qt::WindowShortcut);
+    addAction(action);
+    return action;
+}
+
+void TForm1::buildShortcuts()
+{
+    // The commands of the actions: their buttons and menu items took the hints
+    // with the keys when they were bound.
+    for (QAction* action : {Menu_about, Menu_print, Add_Name}) {
+        action->setShortcutContext(Qt::WindowShortcut);
+        addAction(action);
+    }
+
+    auto button = [this](const char* name, const QKeySequence& keys, QAbstractButton* target) {
+        target->setToolTip(hintWithKeys(target->toolTip(), keys));
+        connect(windowShortcut(name, keys), &QAction::triggered, target,
+                [target] { target->click(); });
+    };
+    button("nextDayKey", QKeySequence(Qt::ALT | Qt::Key_Right), SB1);
+    button("previousDayKey", QKeySequence(Qt::ALT | Qt::Key_Left), SB2);
+    button("todayKey", QKeySequence(Qt::ALT | Qt::Key_Home), Button1);
+
+    auto command = [this](const char* name, const QKeySequence& keys, QAction* item,
+                          TzelEllipseButton* target, void (TForm1::*handler)()) {
+        item->setToolTip(hintWithKeys(item->text(), keys));
+        target->setToolTip(hintWithKeys(target->toolTip(), keys));
+        connect(windowShortcut(name, keys), &QAction::triggered, this, handler);
+    };
+    command("forecastKey", QKeySequence(Qt::CTRL | Qt::Key_F), N9,
+            findChild<TzelEllipseButton*>(QStringLiteral("zelEllipseButton3")), &TForm1::N9Click);
+    command("compareKey", QKeySequence(Qt::CTRL | Qt::Key_K), N8,
+            findChild<TzelEllipseButton*>(QStringLiteral("zelEllipseButton4")), &TForm1::N8Click);
+
+    // Closing by the keyboard saves as the close box does.
+    connect(windowShortcut("closeKey", QKeySequence(Qt::CTRL | Qt::Key_Q)), &QAction::triggered,
+            this, &QWidget::close);
+
+    QAction* menu = windowShortcut("menuKey", QKeySequence(Qt::SHIFT | Qt::Key_F10));
+    menu->setShortcuts({QKeySequence(Qt::SHIFT | Qt::Key_F10), QKeySequence(Qt::Key_Menu)});
+    connect(menu, &QAction::triggered, this, &TForm1::openMenuFromKeyboard);
+    auto* menuButton = findChild<TzelEllipseButton*>(QStringLiteral("zelEllipseButton5"));
+    menuButton->setToolTip(hintWithKeys(menuButton->toolTip(), menu->shortcut()));
+
+    // Tab goes through the panel as it reads: the person, the two dates, the
+    // day buttons, the days shown and the intuitive curve. The oval buttons
+    // take no focus; their commands have the keys above.
+    QWidget* const chain[] = {CB_Fio,
+                              findChild<QToolButton*>(QStringLiteral("SpeedButton2")),
+                              DateTimePicker1,
+                              DateTimePicker2,
+                              SB2,
+                              Button1,
+                              SB1,
+                              SpinEdit2,
+                              Cb_intuit};
+    for (std::size_t i = 1; i < std::size(chain); ++i)
+        setTabOrder(chain[i - 1], chain[i]);
+}
+
+void TForm1::openMenuFromKeyboard()
+{
+    PopupMenu1->popupAt(Image11->mapToGlobal(Image11->rect().center()));
+    const auto items = PopupMenu1->actions();
+    for (QAction* item : items) {
+        if (item->isVisible() && item->isEnabled() && !item->isSeparator()) {
+            PopupMenu1->setActiveAction(item);
+            break;
+        }
+    }
+}
+
+} // namespace kv
