@@ -49,8 +49,9 @@ bool loadRegister(const Request& r, const Environment& env, Loaded& loaded, QStr
     const QString path = settingsPathOf(r, env);
     const QFileInfo info(path);
     // A missing default file gives the defaults, as in the window; a named
-    // file must be there.
-    if ((named || info.exists()) && (!info.isFile() || !info.isReadable())) {
+    // file must be there, unless an import is about to create it.
+    const bool mayCreate = r.command == Command::Import && !info.exists();
+    if ((named || info.exists()) && !mayCreate && (!info.isFile() || !info.isReadable())) {
         *error = QStringLiteral("не удаётся прочитать файл настроек «%1»").arg(path);
         return false;
     }

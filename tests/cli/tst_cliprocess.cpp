@@ -314,6 +314,24 @@ private Q_SLOTS:
         QCOMPARE(contents(settings), kept);
     }
 
+    void importCreatesANamedSettingsFileThatIsNotThereYet()
+    {
+        QTemporaryDir dir;
+        const QString csv = dir.filePath(QStringLiteral("persons.csv"));
+        QFile table(csv);
+        QVERIFY(table.open(QIODevice::WriteOnly));
+        table.write("Имя;Дата рождения\r\nВера Павловна;01.02.1983\r\n");
+        table.close();
+        const QString settings = dir.filePath(QStringLiteral("new/MY11.INI"));
+        QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("new"))));
+        const Run imported = runProgram(
+            {QStringLiteral("--import"), csv, QStringLiteral("--settings"), settings}, m_config);
+        QCOMPARE(imported.exitCode, 0);
+        const kv::Settings after = kv::loadSettings(settings, kv::appLocale());
+        QVERIFY(!after.persons.empty());
+        QCOMPARE(after.persons.back().Fio, QStringLiteral("Вера Павловна"));
+    }
+
     void monthPageIsAnA4PdfWithoutADisplay()
     {
         QTemporaryDir dir;
