@@ -95,8 +95,8 @@ void TForm4::buildControls()
     setColour(this, QPalette::Window, clBtnFace);
     setFixedSize(ClientWidth, ClientHeight);
 
-    label(this, "Label6", QStringLiteral("Личность № 1"), 16, 0, Qt::blue);
-    label(this, "Label7", QStringLiteral("Личность № 2"), 176, 0, Qt::blue);
+    QLabel* first = label(this, "Label6", QStringLiteral("Личность № 1"), 16, 0, Qt::blue);
+    QLabel* second = label(this, "Label7", QStringLiteral("Личность № 2"), 176, 0, Qt::blue);
 
     PersonModel& persons = m_host.persons();
     CB_Fio = personList(this, "CB_Fio", 0, QStringLiteral("Выбирите личность из списка"));
@@ -115,6 +115,15 @@ void TForm4::buildControls()
     DateTimePicker2 = birthPicker(this, "DateTimePicker2", 165);
     connect(DateTimePicker1, &QDateEdit::dateChanged, this, &TForm4::DateTimePicker1Change);
     connect(DateTimePicker2, &QDateEdit::dateChanged, this, &TForm4::DateTimePicker2Change);
+    first->setBuddy(CB_Fio);
+    second->setBuddy(CB_Fio2);
+    CB_Fio->setAccessibleName(first->text());
+    CB_Fio2->setAccessibleName(second->text());
+    DateTimePicker1->setAccessibleName(QStringLiteral("Дата рождения личности № 1"));
+    DateTimePicker2->setAccessibleName(QStringLiteral("Дата рождения личности № 2"));
+    // Tab as the row reads: the first person, "+", the second person.
+    setTabOrder(CB_Fio, SpeedButton2);
+    setTabOrder(SpeedButton2, CB_Fio2);
 
     Label1 = place(new QLabel(this), "Label1", 0, 56, 281, 15);
     Label1->setAlignment(Qt::AlignCenter);

@@ -278,11 +278,19 @@ void TForm1::buildControls()
 
 void TForm1::buildPanel(QFrame* panel)
 {
-    placeLabel(panel, "Label15", QStringLiteral("Ваше имя"), 16, 2);
+    // The designer's controls that are never shown live on a window of their
+    // own that is never shown either, so that they stay out of Tab and of the
+    // accessibility tree while they keep what they hold.
+    auto* shelf = new QWidget(this, Qt::Window);
+    shelf->setObjectName(QStringLiteral("hiddenControls"));
+
+    QLabel* nameCaption = placeLabel(panel, "Label15", QStringLiteral("Ваше имя"), 16, 2);
     auto* names = place(new FieldComboBox(panel), "CB_Fio", 2, 16, 102, 21);
     names->setFieldColour(clInfoBk);
     CB_Fio = names;
     CB_Fio->setModel(m_persons.get());
+    nameCaption->setBuddy(CB_Fio);
+    CB_Fio->setAccessibleName(QStringLiteral("Ваше имя"));
     // A delete selects the first person, as the person editor does, and the
     // window shows that person at once, while the editor is still open.
     connect(m_persons.get(), &QAbstractItemModel::rowsRemoved, this, [this] {
@@ -294,33 +302,40 @@ void TForm1::buildPanel(QFrame* panel)
     auto* plus = place(new QToolButton(panel), "SpeedButton2", 104, 18, 17, 17);
     plus->setAutoRaise(true);
     plus->setDefaultAction(Add_Name);
+    plus->setAccessibleName(QStringLiteral("Добавить личность"));
 
     Label4 = placeLabel(panel, "Label4", QStringLiteral("Дата вашего рождения"), 0, 35);
     DateTimePicker1 =
         place(new DatePicker(BirthPickerInitial, panel), "DateTimePicker1", 11, 47, 79, 20);
     DateTimePicker1->setToolTip(QStringLiteral("Введите дату вашего рождения"));
+    DateTimePicker1->setAccessibleName(QStringLiteral("Дата рождения"));
+    Label4->setBuddy(DateTimePicker1);
     connect(DateTimePicker1, &QDateEdit::dateChanged, this, &TForm1::DateTimePicker1Change);
 
-    placeLabel(panel, "Label5", QStringLiteral("текущая дата"), 152, 0);
+    QLabel* currentCaption = placeLabel(panel, "Label5", QStringLiteral("текущая дата"), 152, 0);
     DateTimePicker2 =
         place(new DatePicker(CurrentPickerInitial, panel), "DateTimePicker2", 144, 16, 89, 21);
+    DateTimePicker2->setAccessibleName(QStringLiteral("Текущая дата"));
+    currentCaption->setBuddy(DateTimePicker2);
     connect(DateTimePicker2, &QDateEdit::dateChanged, this, &TForm1::DateTimePicker1Change);
 
-    placeLabel(panel, "Label9", QStringLiteral(" показывать дней"), 234, 3)
-        ->setToolTip(QStringLiteral("число дней показа"));
+    QLabel* daysCaption = placeLabel(panel, "Label9", QStringLiteral(" показывать дней"), 234, 3);
+    daysCaption->setToolTip(QStringLiteral("число дней показа"));
     SpinEdit2 = place(new DaysSpinBox(panel), "SpinEdit2", 264, 16, 41, 22);
+    SpinEdit2->setAccessibleName(QStringLiteral("Показывать дней по обе стороны от текущей даты"));
+    daysCaption->setBuddy(SpinEdit2);
     SpinEdit2->setToolTip(QStringLiteral("Число дней показываемое на экране"));
     SpinEdit2->setRange(2, 30);
     SpinEdit2->setValue(7);
     SpinEdit2->setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
-    placeLabel(panel, "Label8", QStringLiteral("Масштаб"), 248, 36)->hide();
+    placeLabel(shelf, "Label8", QStringLiteral("Масштаб"), 248, 36)->hide();
     for (QWidget* field :
          {static_cast<QWidget*>(DateTimePicker1), static_cast<QWidget*>(DateTimePicker2),
           static_cast<QWidget*>(SpinEdit2)}) {
         setColour(field, QPalette::Base, clInfoBk);
         setColour(field, QPalette::Button, clInfoBk);
     }
-    SpinEdit1 = place(new QSpinBox(panel), "SpinEdit1", 240, 49, 49, 22);
+    SpinEdit1 = place(new QSpinBox(shelf), "SpinEdit1", 240, 49, 49, 22);
     SpinEdit1->setRange(1, 100);
     SpinEdit1->setValue(40);
     SpinEdit1->hide();
@@ -336,6 +351,8 @@ void TForm1::buildPanel(QFrame* panel)
     SB1 = place(new QToolButton(panel), "SB1", 219, 39, 23, 22);
     SB1->setText(QStringLiteral(">"));
     SB1->setToolTip(QStringLiteral("На 1 день в перед"));
+    SB2->setAccessibleName(QStringLiteral("На день назад"));
+    SB1->setAccessibleName(QStringLiteral("На день вперёд"));
     for (QToolButton* b : {SB1, SB2}) {
         b->setFont(bold);
         b->setAutoRaise(true);
@@ -351,11 +368,13 @@ void TForm1::buildPanel(QFrame* panel)
     menuButton->setFont(comic);
     menuButton->setTextColor(Qt::blue);
     menuButton->setToolTip(QStringLiteral("вызов МЕНЮ"));
+    menuButton->setAccessibleName(QStringLiteral("Меню"));
     connect(menuButton, &TzelEllipseButton::clicked, this, &TForm1::zelEllipseButton5Click);
 
     auto* about = ellipse(panel, "zelEllipseButton2", QStringLiteral("?"), 289, 45, 25, 24);
     about->setFont(bold);
     about->setAction(Menu_about);
+    about->setAccessibleName(QStringLiteral("О программе"));
     auto* print = ellipse(panel, "zelEllipseButton1", QStringLiteral("Печать"), 324, 45, 57, 26);
     print->setTextColor(clNavy);
     print->setAction(Menu_print);
@@ -425,20 +444,20 @@ void TForm1::buildPanel(QFrame* panel)
         m_faces[n]->setAccessibleName(QString::fromUtf16(info.caption) +
                                       QStringLiteral(" потенциал"));
         m_holders[n] =
-            placeLabel(panel, holderNames[n], QString(), holderPlaces[n].x(), holderPlaces[n].y());
+            placeLabel(shelf, holderNames[n], QString(), holderPlaces[n].x(), holderPlaces[n].y());
         m_holders[n]->hide();
     }
 
     // The five faces, hidden: the indicators and the icon animation show copies.
     for (int face = Laughing; face <= Angry; ++face) {
         const QByteArray name = "Image" + QByteArray::number(face);
-        auto* image = place(new TKelv1_Image(panel), name.constData(), 320, 8, 32, 32);
+        auto* image = place(new TKelv1_Image(shelf), name.constData(), 320, 8, 32, 32);
         image->setPicture(facePixmap(face));
         image->hide();
     }
 
     Cb_intuit = place(new QCheckBox(panel), "Cb_intuit", 312, 88, 17, 17);
-    Cb_intuit->setAccessibleName(QString::fromUtf16(cycleTable()[Intuitive].caption));
+    Cb_intuit->setAccessibleName(QStringLiteral("Показывать интуитивный цикл"));
     connect(Cb_intuit, &QCheckBox::clicked, this, &TForm1::Cb_intuitClick);
     placeLabel(panel, "Label1", QStringLiteral("Прошло"), 336, 73);
     Label2 = placeLabel(panel, "Label2", QStringLiteral("0"), 336, 88);

@@ -107,6 +107,7 @@ void TF_add::buildControls()
 
     LB_FIO = new AlwaysSelectedList(this);
     LB_FIO->setObjectName(QStringLiteral("LB_FIO"));
+    LB_FIO->setAccessibleName(QStringLiteral("Личности"));
     LB_FIO->setUniformItemSizes(true);
     LB_FIO->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     layout->addWidget(LB_FIO, 1);

@@ -1,0 +1,281 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "testmain.h"
+
+#include "controls/ellipsebutton.h"
+#include "main/mainwindow.h"
+#include "mainwindowfixture.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QTest>
+#include <QTimer>
+
+using namespace kv;
+using namespace kvtest;
+
+namespace {
+
+// What a screen reader says for a control: its own name, else the label bound
+// to it. A list's name on Linux is its current item, so only a set name or a
+// label counts there.
+QString spokenName(QAccessibleInterface* iface)
+{
+    if (auto* w = qobject_cast<QWidget*>(iface->object()); w && !w->accessibleName().isEmpty())
+        return w->accessibleName();
+    if (iface->role() != QAccessible::ComboBox) {
+        const QString name = iface->text(QAccessible::Name).trimmed();
+        if (!name.isEmpty())
+            return name;
+    }
+    const auto labels = iface->relations(QAccessible::Label);
+    for (const auto& label : labels)
+        if (const QString text = label.first->text(QAccessible::Name).trimmed(); !text.isEmpty())
+            return text;
+    return QString();
+}
+
+bool takesInput(QAccessible::Role role)
+{
+    switch (role) {
+    case QAccessible::ComboBox:
+    case QAccessible::SpinBox:
+    case QAccessible::EditableText:
+    case QAccessible::CheckBox:
+    case QAccessible::RadioButton:
+    case QAccessible::Button:
+    case QAccessible::ButtonMenu:
+    case QAccessible::Slider:
+    case QAccessible::List:
+    case QAccessible::Table:
+    case QAccessible::Tree:
+        return true;
+    default:
+        return false;
+    }
+}
+
+struct Walk {
+    QStringList unnamed;           // inputs nobody can name
+    QStringList hidden;            // controls in the tree that are never shown
+    QHash<QString, QString> names; // object name -> spoken name
+    QHash<QString, QString> descriptions;
+};
+
+void walk(QAccessibleInterface* iface, Walk& result, int depth = 0)
+{
+    if (!iface || depth > 40)
+        return;
+    const QString objectName = iface->object() ? iface->object()->objectName() : QString();
+    // Items of lists and tables have their own names; the walk stays at the controls.
+    const bool control = qobject_cast<QWidget*>(iface->object()) != nullptr;
+    if (control) {
+        if (iface->state().invisible)
+            result.hidden << objectName + QLatin1Char(':') +
+                                 QString::fromLatin1(iface->object()->metaObject()->className());
+        const QString name = spokenName(iface);
+        result.names.insert(objectName, name);
+        result.descriptions.insert(objectName, iface->text(QAccessible::Description));
+        if (!iface->state().invisible && takesInput(iface->role()) && name.isEmpty())
+            result.unnamed << QStringLiteral("%1 (%2, %3)")
+                                  .arg(objectName, QString::fromLatin1(
+                                                       iface->object()->metaObject()->className()))
+                                  .arg(iface->role());
+    }
+    // A list's only child is its drop-down, hidden until it opens.
+    if ((!control && iface->role() != QAccessible::Client) ||
+        iface->role() == QAccessible::ComboBox)
+        return;
+    for (int i = 0; i < iface->childCount(); ++i)
+        walk(iface->child(i), result, depth + 1);
+}
+
+Walk walkWindow(QWidget* window)
+{
+    Walk result;
+    walk(QAccessible::queryAccessibleInterface(window), result);
+    return result;
+}
+
+} // namespace
+
+class TestAccessibility : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void mainWindowInputsHaveNames()
+    {
+        MainWindowFixture f;
+        QVERIFY(f.show());
+        const Walk w = walkWindow(f.form.get());
+        QVERIFY2(w.unnamed.isEmpty(), qPrintable(w.unnamed.join(QStringLiteral("; "))));
+        // The date fields and the days field no longer read as bare spin buttons.
+        QCOMPARE(w.names.value(QStringLiteral("DateTimePicker1")), QStringLiteral("Дата рождения"));
+        QCOMPARE(w.names.value(QStringLiteral("DateTimePicker2")), QStringLiteral("Текущая дата"));
+        QVERIFY(w.names.value(QStringLiteral("SpinEdit2"))
+                    .startsWith(QStringLiteral("Показывать дней")));
+        QCOMPARE(w.names.value(QStringLiteral("CB_Fio")), QStringLiteral("Ваше имя"));
+    }
+
+    void labelsAreBoundToTheirFields_data()
+    {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("field");
+        QTest::newRow("name") << "Label15"
+                              << "CB_Fio";
+        QTest::newRow("birth") << "Label4"
+                               << "DateTimePicker1";
+        QTest::newRow("current") << "Label5"
+                                 << "DateTimePicker2";
+        QTest::newRow("days") << "Label9"
+                              << "SpinEdit2";
+    }
+    void labelsAreBoundToTheirFields()
+    {
+        QFETCH(QString, label);
+        QFETCH(QString, field);
+        MainWindowFixture f;
+        auto* caption = f.form->findChild<QLabel*>(label);
+        auto* control = f.form->findChild<QWidget*>(field);
+        QVERIFY(caption && control);
+        QCOMPARE(caption->buddy(), control);
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(control);
+        const auto labels = iface->relations(QAccessible::Label);
+        QVERIFY(std::any_of(labels.cbegin(), labels.cend(),
+                            [caption](const auto& l) { return l.first->object() == caption; }));
+    }
+
+    void hiddenHoldersStayOutOfTheTree()
+    {
+        MainWindowFixture f;
+        QVERIFY(f.show());
+        const Walk w = walkWindow(f.form.get());
+        for (const char* name :
+             {"Label3", "Label6", "Label7", "Label16", "Image1", "Image5", "SpinEdit1", "Label8"})
+            QVERIFY2(!w.names.contains(QLatin1String(name)), name);
+        // Controls hidden by an option (the birth date) are in the tree as
+        // hidden ones; nothing else is.
+        QVERIFY2(w.hidden.isEmpty(), qPrintable(w.hidden.join(QLatin1Char(' '))));
+        // The holders still hold the days.
+        QCOMPARE(f.form->findChild<QLabel*>(QStringLiteral("Label3"))->text(),
+                 QString::number(f.form->publishedDays()[Physical]));
+    }
+
+    void ovalButtonsReadCaptionsAndMeanings_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("meaning");
+        QTest::newRow("Печать") << "zelEllipseButton1"
+                                << "Печать"
+                                << "Предпросмотр перед печатью";
+        QTest::newRow("?") << "zelEllipseButton2"
+                           << "О программе"
+                           << "О программе";
+        QTest::newRow("Прогноз") << "zelEllipseButton3"
+                                 << "Прогноз"
+                                 << "Прогноз на текущую дату";
+        QTest::newRow("Сравнить") << "zelEllipseButton4"
+                                  << "Сравнить"
+                                  << "Сравнение и анализ";
+        QTest::newRow("M") << "zelEllipseButton5"
+                           << "Меню"
+                           << "вызов МЕНЮ";
+    }
+    void ovalButtonsReadCaptionsAndMeanings()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, name);
+        QFETCH(QString, meaning);
+        MainWindowFixture f;
+        auto* b = f.form->findChild<TzelEllipseButton*>(button);
+        QVERIFY(b);
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(b);
+        QCOMPARE(iface->role(), QAccessible::Button);
+        QCOMPARE(iface->text(QAccessible::Name), name);
+        QVERIFY2(iface->text(QAccessible::Description).contains(meaning),
+                 qPrintable(iface->text(QAccessible::Description)));
+        // A screen reader presses it as the mouse does.
+        QAccessibleActionInterface* actions = iface->actionInterface();
+        QVERIFY(actions);
+        QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    }
+
+    void facesReadTheirCycleAndExpression()
+    {
+        MainWindowFixture f;
+        QVERIFY(f.show());
+        const QStringList expressions{QString(),
+                                      QStringLiteral("смех"),
+                                      QStringLiteral("улыбка"),
+                                      QStringLiteral("спокойствие"),
+                                      QStringLiteral("грусть"),
+                                      QStringLiteral("гнев")};
+        for (const Cycle c : {Physical, Emotional, Intellectual, Intuitive}) {
+            const QString name = QStringLiteral("Image%1").arg(6 + c);
+            auto* face = f.form->findChild<QWidget*>(name);
+            QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(face);
+            QVERIFY2(iface->text(QAccessible::Name).endsWith(QStringLiteral("потенциал")),
+                     qPrintable(name));
+            QCOMPARE(iface->text(QAccessible::Description),
+                     expressions.value(f.form->faceShown(c)));
+        }
+    }
+
+    void comparisonTabFollowsTheRow()
+    {
+        MainWindowFixture f;
+        QVERIFY(f.show());
+        QStringList visited;
+        f.form->setChildWindowHook([&](QWidget* window) {
+            QTimer::singleShot(0, window, [&, window] {
+                QApplication::setActiveWindow(window);
+                if (!QTest::qWaitForWindowActive(window))
+                    visited << QStringLiteral("window not active");
+                QWidget* first = window->findChild<QWidget*>(QStringLiteral("CB_Fio"));
+                first->setFocus(Qt::TabFocusReason);
+                for (int i = 0; i < 3 && QApplication::focusWidget(); ++i) {
+                    visited << QApplication::focusWidget()->objectName();
+                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                }
+                window->close();
+            });
+        });
+        f.form->N8Click();
+        QCOMPARE(visited, QStringList({"CB_Fio", "SpeedButton2", "CB_Fio2"}));
+    }
+
+    void everyWindowNamesItsInputs_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("about") << "Menu_about";
+        QTest::newRow("print") << "Menu_print";
+        QTest::newRow("person editor") << "Add_Name";
+        QTest::newRow("comparison") << "N8";
+        QTest::newRow("forecast") << "N9";
+        QTest::newRow("special days") << "specialDays";
+    }
+    void everyWindowNamesItsInputs()
+    {
+        QFETCH(QString, command);
+        MainWindowFixture f;
+        QVERIFY(f.show());
+        Walk walked;
+        bool opened = false;
+        f.form->setChildWindowHook([&](QWidget* window) {
+            QTimer::singleShot(0, window, [&, window] {
+                opened = true;
+                walked = walkWindow(window);
+                window->close();
+            });
+        });
+        auto* action = f.form->findChild<QAction*>(command);
+        QVERIFY(action);
+        action->trigger();
+        QVERIFY(opened);
+        QVERIFY2(walked.unnamed.isEmpty(), qPrintable(walked.unnamed.join(QStringLiteral("; "))));
+    }
+};
+
+KV_TEST(TestAccessibility)
+#include "tst_accessibility.moc"
