@@ -15,7 +15,7 @@ build_packages=(
 )
 test_packages=(
     xvfb xauth imagemagick poppler-utils
-    python3-icalendar dbus-daemon licensecheck libbenchmark-dev clang-format
+    python3-icalendar dbus-daemon licensecheck libbenchmark-dev clang-format cups-daemon
 )
 package_packages=(
     appstream desktop-file-utils dpkg-dev file

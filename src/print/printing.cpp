@@ -12,18 +12,6 @@
 
 namespace kv {
 
-QStringList installedPrinters()
-{
-    return QPrinterInfo::availablePrinterNames();
-}
-
-QString chosenPrinterName(const QStringList& printers, int index)
-{
-    if (index >= 0 && index < printers.size())
-        return printers.at(index);
-    return index == -1 ? QPrinterInfo::defaultPrinterName() : QString();
-}
-
 QString monthListName(int month, const QLocale& locale)
 {
     QString name = locale.standaloneMonthName(month, QLocale::LongFormat);

@@ -13,12 +13,6 @@ namespace kv {
 // The last entry of the printer list: the page written into a PDF file.
 inline const QString PdfEntryName = QStringLiteral("PDF-файл");
 
-// The installed printers, in the system's order.
-QStringList installedPrinters();
-// The printer that a list index chooses: an installed printer by its index, the
-// system's default for -1, none (empty) for any other index, the PDF entry's too.
-QString chosenPrinterName(const QStringList& printers, int index);
-
 // A month's name as lists show it: nominative, first letter in capitals.
 QString monthListName(int month, const QLocale& locale);
 // Where the PDF of a month is suggested: "Июнь-2026.pdf" in the user's

@@ -9,14 +9,16 @@
 #include "print/monthpage.h"
 #include "print/pageview.h"
 #include "print/printing.h"
+#include "print/printsystem.h"
 
 #include <QComboBox>
+#include <QDesktopServices>
+#include <QDir>
 #include <QFileDialog>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPrinter>
-#include <QPrinterInfo>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTimer>
@@ -49,6 +51,18 @@ void defaultShowMessage(QWidget* parent, const QString& text)
     QMessageBox::warning(parent, AppTitle, text);
 }
 
+void defaultShowNotice(QWidget* parent, const QString& text, const std::function<void()>& openFile)
+{
+    QMessageBox box(QMessageBox::Information, AppTitle, text, QMessageBox::Ok, parent);
+    QPushButton* open = nullptr;
+    if (openFile)
+        open = box.addButton(QStringLiteral("Открыть"), QMessageBox::ActionRole);
+    box.setDefaultButton(QMessageBox::Ok);
+    box.exec();
+    if (open && box.clickedButton() == open)
+        openFile();
+}
+
 TzelEllipseButton* makeEllipseButton(QWidget* parent, const QString& caption)
 {
     auto* button = new TzelEllipseButton(parent);
@@ -71,8 +85,11 @@ QComboBox* makeEditableList(QWidget* parent, const QString& accessibleName)
 
 TForm3::TForm3(PrintHost& host, Clock& clock, QWidget* parent)
     : QDialog(parent), m_host(host), m_clock(clock), m_composer(host),
-      m_page(PageWidth, PageHeight, QImage::Format_RGB32), m_askSaveFile(defaultAskSaveFile),
-      m_showMessage(defaultShowMessage)
+      m_page(PageWidth, PageHeight, QImage::Format_RGB32),
+      m_systemPrinters(std::make_unique<CupsPrintSystem>()), m_printSystem(m_systemPrinters.get()),
+      m_askSaveFile(defaultAskSaveFile), m_showMessage(defaultShowMessage),
+      m_showNotice(defaultShowNotice),
+      m_openUrl([](const QUrl& url) { return QDesktopServices::openUrl(url); })
 {
     setObjectName(QStringLiteral("Form3"));
     setWindowTitle(QStringLiteral("Предпросмотр и Печать"));
@@ -164,19 +181,33 @@ void TForm3::buildControls()
 
     ComboBox2 = place(makeEditableList(tpanel_kelv1, QStringLiteral("Принтер")), "ComboBox2", 364,
                       8, 169, 21);
+    connect(ComboBox2, &QComboBox::currentTextChanged, this, &TForm3::Button1Click);
 
     updateContentSize();
 }
 
+void TForm3::setPrintSystem(PrintSystem& system)
+{
+    m_printSystem = &system;
+    m_systemPrinters.reset();
+    fillPrinterList();
+}
+
 void TForm3::fillPrinterList()
 {
-    m_printers = installedPrinters();
+    m_printers = m_printSystem->printers();
     ComboBox2->clear();
     ComboBox2->addItems(m_printers);
     ComboBox2->addItem(PdfEntryName);
-    ComboBox2->setCurrentIndex(-1);
-    ComboBox2->setEditText(QStringLiteral("принтеры"));
-    connect(ComboBox2, &QComboBox::currentTextChanged, this, &TForm3::Button1Click);
+    // With no printer at all the file is the only way out, chosen from the
+    // start: the list lies beyond the window's edge at its starting size.
+    if (m_printers.isEmpty()) {
+        ComboBox2->setCurrentIndex(pdfEntryIndex());
+    } else {
+        ComboBox2->setCurrentIndex(-1);
+        ComboBox2->setEditText(QStringLiteral("принтеры"));
+    }
+    Button1Click();
 }
 
 int TForm3::pdfEntryIndex() const
@@ -288,7 +319,11 @@ void TForm3::ComboBox1Change()
 
 void TForm3::SpeedButton4Click()
 {
-    const QSize millimetres = pageMillimetres(chosenPrinterName(m_printers, m_printerIndex));
+    // The PDF entry, and no printer at all, take the PDF file's sheet.
+    const QString printer =
+        chosenPrinterName(m_printers, m_printSystem->defaultPrinter(), m_printerIndex);
+    const QSize millimetres =
+        printer.isEmpty() ? pdfSheetMillimetres() : m_printSystem->pageMillimetres(printer);
     const QSize size = paperViewSize(millimetres, logicalDpiX(), ScaleDivisor);
     QImage view(size, QImage::Format_RGB32);
     view.fill(Qt::white);
@@ -344,30 +379,42 @@ bool TForm3::printToPdf()
         report(QStringLiteral("Не удалось записать PDF-файл «%1».").arg(path));
         return false;
     }
+    notify(QStringLiteral("Страница сохранена в PDF-файл:\n%1").arg(QDir::toNativeSeparators(path)),
+           path);
     return true;
 }
 
 bool TForm3::printToPrinter()
 {
     // The PDF entry never comes here: SpeedButton3Click writes the file instead.
-    const QString name = chosenPrinterName(m_printers, m_printerIndex);
+    const QString name =
+        chosenPrinterName(m_printers, m_printSystem->defaultPrinter(), m_printerIndex);
     if (name.isEmpty()) {
         report(QStringLiteral("Не найден ни один принтер.\nЧтобы сохранить страницу в файл, "
                               "выберите в списке принтеров «%1».")
                    .arg(PdfEntryName));
         return false;
     }
-    QPrinter printer(QPrinterInfo::printerInfo(name), QPrinter::HighResolution);
-    if (!printer.isValid() || !printMonthPage(printer, m_page)) {
-        report(QStringLiteral("Не удалось напечатать страницу на принтере «%1».").arg(name));
+    const PrintOutcome outcome = m_printSystem->print(name, m_page);
+    if (!outcome.printed) {
+        report(outcome.message);
         return false;
     }
+    notify(outcome.message);
     return true;
 }
 
 void TForm3::report(const QString& text)
 {
     m_showMessage(this, text);
+}
+
+void TForm3::notify(const QString& text, const QString& writtenFile)
+{
+    std::function<void()> openFile;
+    if (!writtenFile.isEmpty())
+        openFile = [this, writtenFile] { m_openUrl(QUrl::fromLocalFile(writtenFile)); };
+    m_showNotice(this, text, openFile);
 }
 
 } // namespace kv

@@ -5,7 +5,9 @@
 
 #include <QDialog>
 #include <QImage>
+#include <QUrl>
 #include <functional>
+#include <memory>
 
 class QComboBox;
 class QLabel;
@@ -14,6 +16,7 @@ class QTimer;
 namespace kv {
 
 class PageView;
+class PrintSystem;
 
 // The preview and print window: the month page of the selected person, the
 // month choice, three scales, the printer list (ending with a PDF file) and
@@ -25,12 +28,23 @@ public:
     using SaveFileAsker = std::function<QString(QWidget* parent, const QString& suggested)>;
     // Shows a failure to the user.
     using MessageSink = std::function<void(QWidget* parent, const QString& text)>;
+    // Tells the user where the page went; a written file comes with a way to
+    // open it (openFile), which the notice calls when the user asks.
+    using NoticeSink = std::function<void(QWidget* parent, const QString& text,
+                                          const std::function<void()>& openFile)>;
+    // Hands a file to the desktop; QDesktopServices::openUrl unless replaced.
+    using UrlOpener = std::function<bool(const QUrl&)>;
 
     TForm3(PrintHost& host, Clock& clock, QWidget* parent = nullptr);
     ~TForm3() override;
 
     void setSaveFileAsker(SaveFileAsker asker) { m_askSaveFile = std::move(asker); }
     void setMessageSink(MessageSink sink) { m_showMessage = std::move(sink); }
+    void setNoticeSink(NoticeSink sink) { m_showNotice = std::move(sink); }
+    void setUrlOpener(UrlOpener opener) { m_openUrl = std::move(opener); }
+    // Replaces the system's printers (which the window uses from its creation)
+    // and lists the new ones; the system must outlive the window.
+    void setPrintSystem(PrintSystem& system);
 
     // The month page (553 x 757).
     const QImage& page() const { return m_page; }
@@ -68,17 +82,22 @@ private:
     bool printToPdf();
     bool printToPrinter();
     void report(const QString& text);
+    void notify(const QString& text, const QString& writtenFile = QString());
 
     PrintHost& m_host;
     Clock& m_clock;
     MonthPageComposer m_composer;
     QImage m_page;
+    std::unique_ptr<PrintSystem> m_systemPrinters;
+    PrintSystem* m_printSystem = nullptr;
     QStringList m_printers;
     int m_printerIndex = -1;
     bool m_previewPending = false;
     bool m_printPending = false;
     SaveFileAsker m_askSaveFile;
     MessageSink m_showMessage;
+    NoticeSink m_showNotice;
+    UrlOpener m_openUrl;
 
     // The controls that the handlers use; the others live on as children only.
     QLabel* L_M = nullptr;

@@ -1,10 +1,12 @@
 #include "testmain.h"
 
 #include "fakeprinthost.h"
+#include "fakeprintsystem.h"
 #include "imagetools.h"
 #include "print/monthpage.h"
 #include "print/pageview.h"
 #include "print/printing.h"
+#include "print/printsystem.h"
 #include "print/printwindow.h"
 #include "quietplatform.h"
 
@@ -15,6 +17,7 @@
 #include <QPainter>
 #include <QPrinterInfo>
 #include <QProcess>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -26,15 +29,28 @@ using namespace kvtest;
 
 namespace {
 
-// A window with a fixed "today", shown, its opening animation stopped so that
-// each test drives it.
+const QStringList TwoPrinters = {QStringLiteral("Лазерный"), QStringLiteral("Струйный")};
+
+// A window with a fixed "today" and two printers of which none is the default,
+// shown, its opening animation stopped so that each test drives it.
 struct Fixture {
-    Fixture()
+    explicit Fixture(const QStringList& printers = TwoPrinters)
     {
         clock.setFixedToday(QDate(2026, 6, 15));
+        printSystem.names = printers;
         form = std::make_unique<TForm3>(host, clock);
+        form->setPrintSystem(printSystem);
         timer()->stop();
         form->setMessageSink([this](QWidget*, const QString& text) { messages << text; });
+        form->setNoticeSink(
+            [this](QWidget*, const QString& text, const std::function<void()>& open) {
+                notices << text;
+                openFile = open;
+            });
+        form->setUrlOpener([this](const QUrl& url) {
+            opened << url;
+            return true;
+        });
         form->show();
     }
     QTimer* timer() const { return form->findChild<QTimer*>("Timer1"); }
@@ -52,9 +68,37 @@ struct Fixture {
 
     MaskWarningFilter filter;
     FakeHost host;
+    FakePrintSystem printSystem;
     Clock clock;
     std::unique_ptr<TForm3> form;
     QStringList messages;
+    QStringList notices;
+    std::function<void()> openFile;
+    QList<QUrl> opened;
+};
+
+// Answers the next modal message box by pressing the button with the given
+// text, noting its title and text.
+struct BoxAnswer {
+    QString title;
+    QString text;
+    QStringList buttons;
+
+    void press(QObject* context, const QString& buttonText)
+    {
+        QTimer::singleShot(0, context, [this, buttonText] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            title = box->windowTitle();
+            text = box->text();
+            for (QAbstractButton* button : box->buttons()) {
+                buttons << button->text();
+                if (button->text() == buttonText)
+                    button->click();
+            }
+        });
+    }
 };
 
 // The PDF's pages as pictures, or an empty list when poppler's tools are absent.
@@ -96,7 +140,7 @@ private Q_SLOTS:
         QCOMPARE(f.child<QComboBox>("ComboBox1")->currentText(), QStringLiteral("75%"));
         auto* printers = f.child<QComboBox>("ComboBox2");
         QCOMPARE(printers->currentText(), QStringLiteral("принтеры"));
-        QCOMPARE(printers->count(), int(QPrinterInfo::availablePrinterNames().size()) + 1);
+        QCOMPARE(printers->count(), 3);
         QCOMPARE(printers->itemText(printers->count() - 1), QStringLiteral("PDF-файл"));
         QCOMPARE(f.form->printerIndex(), -1);
         QVERIFY(f.child<QLabel>("Label1")->isHidden());
@@ -413,37 +457,142 @@ private Q_SLOTS:
         QCOMPARE(f.form->printerIndex(), -1);
     }
 
-    void noPrinterShowsAMessageAndKeepsThePage()
+    void typedNameWithNoPrinterShowsAMessageAndKeepsThePage()
     {
-        if (!QPrinterInfo::availablePrinterNames().isEmpty())
-            QSKIP("this machine has printers");
-        Fixture f;
-        f.compose();
-        // The real message box, titled with the program's name.
-        f.form->setMessageSink({});
+        Fixture f(QStringList{});
         f.form = nullptr;
+        // The real message box, titled with the program's name.
         TForm3 form(f.host, f.clock);
         form.findChild<QTimer*>("Timer1")->stop();
+        form.setPrintSystem(f.printSystem);
         form.show();
         form.SpeedButton2Click();
-        QTRY_COMPARE(f.host.finished, 2);
+        QTRY_COMPARE(f.host.finished, 1);
         const QImage page = form.page();
-        QString title;
-        QString text;
-        QTimer::singleShot(0, &form, [&] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box)
-                return;
-            title = box->windowTitle();
-            text = box->text();
-            box->accept();
-        });
+        form.findChild<QComboBox*>("ComboBox2")->setEditText(QStringLiteral("мой принтер"));
+        QCOMPARE(form.printerIndex(), -1);
+        BoxAnswer answer;
+        answer.press(&form, QStringLiteral("OK"));
         form.SpeedButton3Click();
-        QCOMPARE(title, QStringLiteral("Квенталь"));
-        QVERIFY(text.contains(QStringLiteral("PDF-файл")));
+        QCOMPARE(answer.title, QStringLiteral("Квенталь"));
+        QVERIFY(answer.text.contains(QStringLiteral("PDF-файл")));
         QVERIFY(form.isVisible());
+        QVERIFY(f.printSystem.printedOn.isEmpty());
         // Only the credit line was added.
         QCOMPARE(form.page().copy(0, 0, 553, 730), page.copy(0, 0, 553, 730));
+    }
+
+    void printerWithoutAChoice_data()
+    {
+        QTest::addColumn<QString>("defaultPrinter");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("no default: the first listed") << QString() << QString() << "Лазерный";
+        QTest::newRow("the default") << "Струйный" << QString() << "Струйный";
+        QTest::newRow("a typed name that is no printer") << QString() << "нет такого"
+                                                         << "Лазерный";
+        QTest::newRow("chosen in the list") << "Лазерный"
+                                            << "Струйный"
+                                            << "Струйный";
+    }
+    void printerWithoutAChoice()
+    {
+        QFETCH(QString, defaultPrinter);
+        QFETCH(QString, typed);
+        QFETCH(QString, expected);
+        Fixture f;
+        f.printSystem.defaultName = defaultPrinter;
+        f.compose();
+        if (!typed.isEmpty())
+            f.child<QComboBox>("ComboBox2")->setEditText(typed);
+        f.form->SpeedButton3Click();
+        QCOMPARE(f.printSystem.printedOn, QStringList{expected});
+        QVERIFY(f.messages.isEmpty());
+        QCOMPARE(f.notices,
+                 QStringList{QStringLiteral("Страница отправлена на принтер «%1».").arg(expected)});
+        QVERIFY(!f.openFile);
+        // The page that went out carries the credit line.
+        QCOMPARE(f.printSystem.pages.front(), f.form->page());
+    }
+
+    void refusedJobIsReportedAsAFailure()
+    {
+        Fixture f;
+        f.compose();
+        f.printSystem.answer = {false, notAcceptingJobsText(QStringLiteral("Лазерный"), QString())};
+        f.form->SpeedButton3Click();
+        QCOMPARE(f.printSystem.printedOn, QStringList{"Лазерный"});
+        QCOMPARE(f.messages,
+                 QStringList{notAcceptingJobsText(QStringLiteral("Лазерный"), QString())});
+        QVERIFY(f.notices.isEmpty());
+        QVERIFY(f.form->isVisible());
+    }
+
+    void noPrinterAtAllChoosesThePdfFromTheStart()
+    {
+        Fixture f(QStringList{});
+        auto* printers = f.child<QComboBox>("ComboBox2");
+        QCOMPARE(printers->count(), 1);
+        QCOMPARE(printers->currentText(), QStringLiteral("PDF-файл"));
+        QCOMPARE(f.form->printerIndex(), f.form->pdfEntryIndex());
+        f.compose();
+        QTemporaryDir dir;
+        int asked = 0;
+        f.form->setSaveFileAsker([&](QWidget*, const QString&) {
+            ++asked;
+            return dir.filePath("Июнь.pdf");
+        });
+        f.form->SpeedButton3Click();
+        QCOMPARE(asked, 1);
+        QVERIFY(f.messages.isEmpty());
+        QVERIFY(QFileInfo(dir.filePath("Июнь.pdf")).size() > 1000);
+        // Where the file went, and a way to open it.
+        QCOMPARE(f.notices.size(), 1);
+        QVERIFY2(f.notices.front().contains(dir.filePath("Июнь.pdf")),
+                 qPrintable(f.notices.front()));
+        QVERIFY(f.openFile);
+        QVERIFY(f.opened.isEmpty());
+        f.openFile();
+        QCOMPARE(f.opened, QList<QUrl>{QUrl::fromLocalFile(dir.filePath("Июнь.pdf"))});
+    }
+
+    void pdfNoticeOpensTheFileOnRequest_data()
+    {
+        QTest::addColumn<QString>("pressed");
+        QTest::addColumn<int>("opens");
+        QTest::newRow("Открыть") << "Открыть" << 1;
+        QTest::newRow("OK") << "OK" << 0;
+    }
+    void pdfNoticeOpensTheFileOnRequest()
+    {
+        QFETCH(QString, pressed);
+        QFETCH(int, opens);
+        Fixture f(QStringList{});
+        f.form = nullptr;
+        // The real notice box.
+        TForm3 form(f.host, f.clock);
+        form.findChild<QTimer*>("Timer1")->stop();
+        QList<QUrl> opened;
+        form.setUrlOpener([&](const QUrl& url) {
+            opened << url;
+            return true;
+        });
+        form.setPrintSystem(f.printSystem);
+        form.show();
+        form.SpeedButton2Click();
+        QTRY_COMPARE(f.host.finished, 1);
+        QTemporaryDir dir;
+        form.setSaveFileAsker([&](QWidget*, const QString&) { return dir.filePath("page.pdf"); });
+        BoxAnswer answer;
+        answer.press(&form, pressed);
+        form.SpeedButton3Click();
+        QCOMPARE(answer.title, QStringLiteral("Квенталь"));
+        QVERIFY2(answer.text.contains(dir.filePath("page.pdf")), qPrintable(answer.text));
+        QVERIFY2(answer.buttons.contains(QStringLiteral("Открыть")),
+                 qPrintable(answer.buttons.join('|')));
+        QCOMPARE(opened.size(), opens);
+        if (opens)
+            QCOMPARE(opened.front(), QUrl::fromLocalFile(dir.filePath("page.pdf")));
     }
 
     void gallery()
