@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright 2026 Kvental developers; licensed under the GPL, version 3 or later.
 # Configures and builds into build/ (or the folder given as $BUILD_DIR); the
 # arguments go to cmake. $BUILD_TARGETS limits the build to those targets.
 set -euo pipefail

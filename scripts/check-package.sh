@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright 2026 Kvental developers; licensed under the GPL, version 3 or later.
 # Builds the Debian package from an existing build folder, unpacks it into a
 # throwaway root, checks the installed files and starts the installed program
 # offscreen far enough to show its main window and close it.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright 2026 Kvental developers; licensed under the GPL, version 3 or later.
 # Installs the Debian packages of the groups named on the command line:
 #   build    building and running Kvental (the default)
 #   test     what the test suite and the benchmarks use besides

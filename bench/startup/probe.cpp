@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 Kvental developers; licensed under the GPL, version 3 or later.
 // Starts the program's main window as main.cpp does, on the settings file given
 // as the first argument, and reports on stdout when the window has first been
 // painted, with the peak resident memory until then. Driven by the startup

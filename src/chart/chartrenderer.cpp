@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 Kvental developers; licensed under the GPL, version 3 or later.
 // The chart's layout and passes: sizes, frames, days and their labels, the
 // curves through the curve loop, and what each target receives.
 #include "chart/chartrenderer.h"

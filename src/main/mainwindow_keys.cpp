@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 Kvental developers; licensed under the GPL, version 3 or later.
 // The main window's keyboard: shortcuts that work whatever control has the
 // focus, their keys in the hints, and the order of Tab.
 #include "main/mainwindow.h"

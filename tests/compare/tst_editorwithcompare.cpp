@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 Kvental developers; licensed under the GPL, version 3 or later.
 // The person editor working on the register while the comparison window is open:
 // every list follows at once and keeps a valid selection.
 #include "testmain.h"

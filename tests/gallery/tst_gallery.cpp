@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 Kvental developers; licensed under the GPL, version 3 or later.
 // Opens every window with a fixed clock and a fixture settings file, through
 // the commands of the main window, and writes a PNG of each into the build
 // tree for looking at them.

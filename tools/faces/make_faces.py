@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright 2026 Kvental developers; licensed under the GPL, version 3 or later.
 """Draws the five potential faces and the application icon as PNG files.
 
 The faces are 32 x 32 pixel art in the classic sixteen colours; the
