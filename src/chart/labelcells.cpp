@@ -31,7 +31,29 @@ QImage renderCell(const QFont& font, const QString& text, QRgb colour)
     return cell;
 }
 
+// Grey only: colour fringes would show on the cells copied at fixed places.
+constexpr auto Smoothed =
+    static_cast<QFont::StyleStrategy>(QFont::PreferAntialias | QFont::NoSubpixelAntialias);
+
 } // namespace
+
+QFont monthFont(QFont font)
+{
+    // Aliased, the face's hinted advances tear names apart ("ян варь").
+    font.setStyleStrategy(Smoothed);
+    return font;
+}
+
+QFont weekdayFont(QFont font)
+{
+    // At 8 pixels only a face hinted for the screen keeps "ср" and "пн" apart;
+    // full hinting puts its stems on whole pixels, dark instead of blurred.
+    font.setFamilies({QStringLiteral("DejaVu Sans")});
+    font.setPixelSize(8); // 6 points at 96 dpi
+    font.setStyleStrategy(Smoothed);
+    font.setHintingPreference(QFont::PreferFullHinting);
+    return font;
+}
 
 QString cut(QString text, int length)
 {
@@ -73,11 +95,10 @@ void DayWalker::set(QDate date)
 }
 
 LabelCells::LabelCells(const QFont& font, const QLocale& locale)
-    : m_original(font), m_font(font), m_small(font), m_locale(locale)
+    : m_original(font), m_font(font), m_monthFont(monthFont(font)), m_small(weekdayFont(font)),
+      m_locale(locale)
 {
     m_font.setStyleStrategy(QFont::NoAntialias);
-    m_small.setStyleStrategy(QFont::NoAntialias);
-    m_small.setPixelSize(8); // 6 points at 96 dpi
 }
 
 template <std::size_t N, typename Render>
@@ -100,14 +121,14 @@ const QImage& LabelCells::dayNumber(int day)
 const QImage& LabelCells::month(int month)
 {
     return get(m_months, month,
-               [&] { return renderCell(m_font, monthText(m_locale, month), Black); });
+               [&] { return renderCell(m_monthFont, monthText(m_locale, month), Black); });
 }
 
 const QImage& LabelCells::newMonth(int month)
 {
     return get(m_newMonths, month, [&] {
         const QString text = cut(QStringLiteral("| ") + monthText(m_locale, month), 12);
-        return renderCell(m_font, text, Black);
+        return renderCell(m_monthFont, text, Black);
     });
 }
 

@@ -23,6 +23,10 @@ QString cut(QString text, int length);
 // The month strip's name of a month and the weekday strip's name of a day.
 QString monthText(const QLocale& locale, int month);
 QString weekdayText(const QLocale& locale, int isoDay);
+// The faces of the month and weekday strips, derived from the chart's font:
+// smoothed in grey so that their small sizes stay legible.
+QFont monthFont(QFont font);
+QFont weekdayFont(QFont font);
 
 // Consecutive days from a start date, without a calendar lookup per day.
 class DayWalker {
@@ -72,7 +76,8 @@ private:
     static const QImage& get(std::array<std::optional<QImage>, N>& cells, int index, Render render);
 
     QFont m_original;
-    QFont m_font;
+    QFont m_font; // the day numbers'
+    QFont m_monthFont;
     QFont m_small; // the weekday strip's
     QLocale m_locale;
     std::array<std::optional<QImage>, 32> m_days;

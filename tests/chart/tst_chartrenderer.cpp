@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QRandomGenerator>
@@ -168,10 +169,26 @@ void verifyCurves(const ChartInput& input, const ChartOutput& full, const ChartO
                          qPrintable(QStringLiteral("stray pixel %1,%2").arg(x).arg(y)));
 }
 
-// Text as the chart writes it: top-left at the point, opaque clInfoBk cell.
-QImage textCell(QFont font, const QString& text, QRgb colour)
+// Day numbers stay aliased; the strips' names are smoothed in grey.
+constexpr auto Aliased = QFont::NoAntialias;
+constexpr auto Smoothed =
+    static_cast<QFont::StyleStrategy>(QFont::PreferAntialias | QFont::NoSubpixelAntialias);
+
+// The weekday strip's face: DejaVu Sans at 8 pixels, fully hinted, whatever the chart's font.
+QFont weekdayFace(const QFont& chartFont)
 {
-    font.setStyleStrategy(QFont::NoAntialias);
+    QFont font = chartFont;
+    font.setFamilies({QStringLiteral("DejaVu Sans")});
+    font.setPixelSize(8);
+    font.setHintingPreference(QFont::PreferFullHinting);
+    return font;
+}
+
+// Text as the chart writes it: top-left at the point, opaque clInfoBk cell.
+QImage textCell(QFont font, const QString& text, QRgb colour,
+                QFont::StyleStrategy strategy = Smoothed)
+{
+    font.setStyleStrategy(strategy);
     QImage probe(1, 1, QImage::Format_RGB32);
     const QFontMetrics metrics(font, &probe);
     QImage cell(metrics.horizontalAdvance(text), metrics.height(), QImage::Format_RGB32);
@@ -369,13 +386,17 @@ private Q_SLOTS:
         // Day numbers at (x + 14 - 9, 37): 6 March at the left edge ... 20 March.
         for (int i = 0; i <= 14; ++i) {
             const QString day = QString::number(6 + i);
-            QVERIFY2(showsAt(bare.chart, textCell(input.font, day, Black), i * 27 + 5, 37),
+            QVERIFY2(showsAt(bare.chart, textCell(input.font, day, Black, Aliased), i * 27 + 5, 37),
                      qPrintable(day));
         }
         // Month names on the 8th and 17th, at the tick, y = 7.
         const QImage march = textCell(input.font, QStringLiteral("март"), Black);
         QVERIFY(showsAt(out.monthStrip, march, 2 * 27, 7));
         QVERIFY(showsAt(out.monthStrip, march, 11 * 27, 7));
+        const QRect marchArea(2 * 27, 7, march.width(), march.height());
+        QVERIFY(countColour(out.monthStrip, marchArea, Black) +
+                    countColour(out.monthStrip, marchArea, InfoBk) <
+                marchArea.width() * marchArea.height());
         // Month strip frame: rectangle (0, 3, 381, 22).
         QCOMPARE(at(out.monthStrip, 10, 3), Black);
         QCOMPARE(at(out.monthStrip, 10, 2), InfoBk);
@@ -383,9 +404,9 @@ private Q_SLOTS:
         QCOMPARE(at(out.monthStrip, 380, 10), Black);
         QCOMPARE(at(out.monthStrip, 381, 10), InfoBk);
         QCOMPARE(at(out.monthStrip, 10, 20), InfoBk);
-        // Weekday names at (x + 14, 0) in the 6-point font, Sundays (10 and 17 March) red.
-        QFont small = input.font;
-        small.setPixelSize(8);
+        // Weekday names at (x + 14, 0) in the 6-point face, Sundays (10 and 17 March) red.
+        const QFont small = weekdayFace(input.font);
+        QCOMPARE(QFontInfo(small).family(), QStringLiteral("DejaVu Sans"));
         const QStringList names{"ср", "чт", "пт", "сб", "вс", "пн", "вт"};
         for (int i = 0; i <= 14; ++i) {
             const QString& name = names[i % 7];
@@ -394,6 +415,11 @@ private Q_SLOTS:
                      qPrintable(name));
         }
         QVERIFY(countColour(out.strip, QRect(4 * 27 + 14, 0, 13, 10), Red) > 0);
+        // Smoothed, not aliased: the names' edges are in-between shades.
+        const QRect wednesday(14, 0, 13, 10);
+        QVERIFY(countColour(out.strip, wednesday, Black) +
+                    countColour(out.strip, wednesday, InfoBk) <
+                wednesday.width() * wednesday.height());
         QCOMPARE(countColour(out.strip, QRect(3 * 27 + 14, 0, 13, 10), Red), 0);
         // Strip bitmap: rectangle (0, -1, 381, 16), white below it.
         QCOMPARE(at(out.strip, 0, 5), Black);
@@ -484,12 +510,15 @@ private Q_SLOTS:
                 if (x != daysEachSide * dayWidth && at(out.chart, x, y) == Black)
                     ++text;
         QCOMPARE(text > 0, numbers);
+        // The strips' names are smoothed: any shade but the background is ink.
         const QRect stripInside(1, 0, 379, 15);
-        const int marks =
-            countColour(out.strip, stripInside, Black) + countColour(out.strip, stripInside, Red);
+        const int marks = stripInside.width() * stripInside.height() -
+                          countColour(out.strip, stripInside, InfoBk);
         QCOMPARE(marks > 0, weekdays);
         // Month names on the 1st, 8th, 17th and 23rd whatever the width.
-        QVERIFY(countColour(out.monthStrip, QRect(1, 7, 379, 13), Black) > 0);
+        const QRect monthInside(1, 7, 379, 13);
+        QVERIFY(countColour(out.monthStrip, monthInside, InfoBk) <
+                monthInside.width() * monthInside.height());
     }
 
     void thickCurves_data()
