@@ -16,6 +16,7 @@
 #include "main/appsetup.h"
 #include "main/maincomparehost.h"
 #include "main/mainprinthost.h"
+#include "overview/overviewwindow.h"
 #include "print/printwindow.h"
 #include "register/personeditor.h"
 #include "register/personmodel.h"
@@ -447,6 +448,21 @@ void TForm1::specialDaysExecute()
     if (m_childHook)
         m_childHook(&window);
     // Not through runModal: a date chosen there stays on show after it closes.
+    window.exec();
+}
+
+void TForm1::overviewExecute()
+{
+    // A double-click there is a choice in this window's list.
+    const auto select = [this](int row) {
+        CB_Fio->setCurrentIndex(row);
+        CB_FioChange();
+    };
+    OverviewWindow window(*m_persons, m_clock,
+                          {DateTimePicker2->date(), m_periods, selectedIndex(), select}, this);
+    if (m_childHook)
+        m_childHook(&window);
+    // Not through runModal: the date on show stays as it is.
     window.exec();
 }
 

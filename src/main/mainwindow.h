@@ -100,6 +100,7 @@ public Q_SLOTS:
     // "Прогноз на текущую дату" and "Прогноз": the forecast.
     void N9Click();
     void specialDaysExecute();
+    void overviewExecute();
     void Menu_aboutExecute();
     void Menu_printExecute();
     void Add_NameExecute();

@@ -209,6 +209,10 @@ void TForm1::buildActions()
     specialDays->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
     addAction(specialDays);
     connect(specialDays, &QAction::triggered, this, &TForm1::specialDaysExecute);
+    QAction* overview = item("overview", QStringLiteral("Все личности"));
+    overview->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
+    addAction(overview);
+    connect(overview, &QAction::triggered, this, &TForm1::overviewExecute);
     QAction* importItem = item("Menu_import", QStringLiteral("Импорт…"));
     importItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
     addAction(importItem);

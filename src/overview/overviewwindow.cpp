@@ -133,7 +133,7 @@ OverviewWindow::OverviewWindow(const PersonModel& persons, const Clock& clock, O
     layout->addLayout(top);
     layout->addWidget(m_table, 1);
     layout->addLayout(bottom);
-    resize(860, 480);
+    resize(960, 480);
 
     if (const int marked = m_model->markedRow(); marked >= 0) {
         const QModelIndex shown = m_sorted->mapFromSource(m_model->index(marked, 0));

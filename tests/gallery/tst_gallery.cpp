@@ -90,6 +90,7 @@ private Q_SLOTS:
     void compareWindow() { photograph("N8", QStringLiteral("gallery-compare")); }
     void printWindow() { photograph("N5", QStringLiteral("gallery-print"), true); }
     void specialDaysWindow() { photograph("specialDays", QStringLiteral("gallery-specialdays")); }
+    void overviewWindow() { photograph("overview", QStringLiteral("gallery-overview")); }
 };
 
 KV_TEST(TestGallery)
