@@ -7,6 +7,7 @@
 #include "overview/overviewmodel.h"
 #include "register/personmodel.h"
 
+#include <QAction>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -21,12 +22,27 @@ namespace kv {
 
 namespace {
 
-QToolButton* stepButton(const char* name, const QString& text, const QString& tip, QWidget* parent)
+// The main window's keys for the same steps, shown in the hint as it shows
+// them. An action of the window rather than the button's own shortcut: that
+// one clicks only after the pressed look, so quick repeats would be lost.
+void giveKeys(QAbstractButton* button, const QString& tip, const QKeySequence& keys)
+{
+    button->setToolTip(tip + QStringLiteral(" (") + keys.toString(QKeySequence::NativeText) +
+                       QLatin1Char(')'));
+    auto* action = new QAction(button->window());
+    action->setShortcut(keys);
+    action->setShortcutContext(Qt::WindowShortcut);
+    button->window()->addAction(action);
+    QObject::connect(action, &QAction::triggered, button, [button] { button->click(); });
+}
+
+QToolButton* stepButton(const char* name, const QString& text, const QString& tip,
+                        const QKeySequence& keys, QWidget* parent)
 {
     auto* button = new QToolButton(parent);
     button->setObjectName(QLatin1String(name));
     button->setText(text);
-    button->setToolTip(tip);
+    giveKeys(button, tip, keys);
     button->setAutoRaise(true);
     QFont font = button->font();
     font.setBold(true);
@@ -54,13 +70,15 @@ OverviewWindow::OverviewWindow(const PersonModel& persons, const Clock& clock, O
     m_date->setMinimumWidth(100);
     auto* dateLabel = new QLabel(QStringLiteral("На дату"), this);
     dateLabel->setBuddy(m_date);
-    auto* back =
-        stepButton("backButton", QStringLiteral("<"), QStringLiteral("На 1 день назад"), this);
+    auto* back = stepButton("backButton", QStringLiteral("<"), QStringLiteral("На 1 день назад"),
+                            QKeySequence(Qt::ALT | Qt::Key_Left), this);
     auto* today = new QPushButton(QStringLiteral("Сегодня"), this);
     today->setObjectName(QStringLiteral("todayButton"));
     today->setAutoDefault(false);
+    giveKeys(today, QStringLiteral("Сегодня"), QKeySequence(Qt::ALT | Qt::Key_Home));
     auto* forward =
-        stepButton("forwardButton", QStringLiteral(">"), QStringLiteral("На 1 день вперёд"), this);
+        stepButton("forwardButton", QStringLiteral(">"), QStringLiteral("На 1 день вперёд"),
+                   QKeySequence(Qt::ALT | Qt::Key_Right), this);
     connect(back, &QToolButton::clicked, this, [this] { stepDays(-1); });
     connect(forward, &QToolButton::clicked, this, [this] { stepDays(1); });
     connect(today, &QPushButton::clicked, this, &OverviewWindow::showToday);

@@ -10,6 +10,7 @@
 #include <QAbstractItemModelTester>
 #include <QAccessible>
 #include <QAccessibleInterface>
+#include <QApplication>
 #include <QCollator>
 #include <QHeaderView>
 #include <QPushButton>
@@ -117,6 +118,25 @@ private Q_SLOTS:
 
     // Every append, change, removal and reset of the register shows at once,
     // and the model keeps to the rules of item models throughout.
+    // The main window's keys for the steps.
+    void stepKeys()
+    {
+        Opened o(QDate(2025, 3, 1));
+        o.window->show();
+        QApplication::setActiveWindow(o.window.get());
+        QVERIFY(QTest::qWaitForWindowActive(o.window.get()));
+        QTest::keyClick(o.window->table(), Qt::Key_Right, Qt::AltModifier);
+        QCOMPARE(o.window->date(), QDate(2025, 3, 2));
+        QTest::keyClick(o.window->table(), Qt::Key_Left, Qt::AltModifier);
+        QTest::keyClick(o.window->table(), Qt::Key_Left, Qt::AltModifier);
+        QCOMPARE(o.window->date(), QDate(2025, 2, 28));
+        QTest::keyClick(o.window->table(), Qt::Key_Home, Qt::AltModifier);
+        QCOMPARE(o.window->date(), Today);
+        QVERIFY(o.find<QToolButton>("backButton")
+                    ->toolTip()
+                    .startsWith(QStringLiteral("На 1 день назад (")));
+    }
+
     void followsTheRegister()
     {
         Opened o;
