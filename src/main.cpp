@@ -48,6 +48,7 @@ int main(int argc, char** argv)
         app.arguments(), {kv::defaultSettingsPath(), &clock}, &settingsPath);
     if (exitCode >= 0)
         return exitCode;
+    kv::applyLanguage(kv::cli::windowLanguage(app.arguments(), settingsPath));
 
     kv::TForm1 form(clock, settingsPath);
     kv::closeOnTerminationSignals(form);

@@ -10,7 +10,7 @@ namespace kv {
 
 QString mainCaption(const QString& name, QDate birth, const QLocale& locale)
 {
-    return AppTitle + QStringLiteral("  ") + name + QStringLiteral(" (") +
+    return appTitle() + QStringLiteral("  ") + name + QStringLiteral(" (") +
            formatDayMonthYear(birth, locale) + QStringLiteral(")");
 }
 

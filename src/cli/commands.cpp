@@ -15,6 +15,7 @@
 #include "exchange/registerexchange.h"
 #include "forecast/forecastreport.h"
 #include "overview/overview.h"
+#include "register/languagesetting.h"
 #include "register/settings.h"
 #include "specialdays/specialdays.h"
 #include "specialdays/specialdaysfiles.h"
@@ -284,12 +285,13 @@ Outcome runCommand(const Request& r, const Environment& env)
 
 int runCommandLine(const QStringList& arguments, const Environment& env)
 {
+    // The language first, so that even a usage error is told in it.
+    applyLanguage(languageOfRun(parseArguments(arguments).request, env.defaultSettingsPath), false);
     const ParseResult parsed = parseArguments(arguments);
     if (!parsed.ok()) {
         reportError(parsed.error, true);
         return ExitUsage;
     }
-    QLocale::setDefault(appLocale());
     const Outcome outcome = runCommand(parsed.request, env);
     if (outcome.exitCode != ExitDone) {
         reportError(outcome.error, outcome.exitCode == ExitUsage);
@@ -326,6 +328,20 @@ int checkWindowLine(const QStringList& arguments)
         }
     }
     return -1;
+}
+
+Language languageOfRun(const Request& request, const QString& defaultSettingsPath)
+{
+    if (request.language)
+        return *request.language;
+    return readLanguageSetting(request.settingsPath.isEmpty() ? defaultSettingsPath
+                                                              : request.settingsPath);
+}
+
+Language windowLanguage(const QStringList& arguments, const QString& settingsPath)
+{
+    const Request r = parseArguments(arguments).request;
+    return r.language ? *r.language : readLanguageSetting(settingsPath);
 }
 
 int windowSettings(const QStringList& arguments, const Environment& env, QString* path)

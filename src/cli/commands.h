@@ -49,5 +49,9 @@ int checkWindowLine(const QStringList& arguments);
 // message on standard error for a wrong line or options that need a command,
 // or after running a command that the scan before start-up took for a value.
 int windowSettings(const QStringList& arguments, const Environment& env, QString* path);
+// The language of a run: --lang, else the one kept in the settings file.
+Language languageOfRun(const Request& request, const QString& defaultSettingsPath);
+// The same for the window, whose settings path windowSettings() gave.
+Language windowLanguage(const QStringList& arguments, const QString& settingsPath);
 
 } // namespace kv::cli

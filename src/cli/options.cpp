@@ -276,6 +276,10 @@ const std::vector<OptionSpec>& optionSpecs()
          File,
          QStringLiteral("добавить в список личностей людей из файла vCard или CSV")},
         {{QStringLiteral("export")}, File, QStringLiteral("записать список личностей в CSV-файл")},
+        {{QStringLiteral("lang")},
+         QStringLiteral("ru|en"),
+         QStringLiteral("язык программы на этот запуск (по умолчанию тот, что выбран в окне "
+                        "программы)")},
         {{QStringLiteral("o"), QStringLiteral("output")},
          File,
          QStringLiteral("писать в ФАЙЛ вместо стандартного вывода")},
@@ -348,7 +352,15 @@ ParseResult parseArguments(const QStringList& arguments)
     for (const char* name : {"month-pdf", "import", "export"})
         if (parser.isSet(QLatin1String(name)))
             r.file = parser.value(QLatin1String(name));
-    if (parser.isSet(QStringLiteral("settings")) && r.settingsPath.isEmpty())
+    if (parser.isSet(QStringLiteral("lang"))) {
+        const QString code = parser.value(QStringLiteral("lang"));
+        const Language english = languageFromCode(code, Language::English);
+        if (english == languageFromCode(code, Language::Russian))
+            r.language = english;
+    }
+    if (parser.isSet(QStringLiteral("lang")) && !r.language)
+        result.error = QStringLiteral("у параметра --lang значение ru или en");
+    else if (parser.isSet(QStringLiteral("settings")) && r.settingsPath.isEmpty())
         result.error = QStringLiteral("у параметра --settings пустое имя файла");
     else if (parser.isSet(QStringLiteral("person")) && r.person.isEmpty())
         result.error = QStringLiteral("у параметра --person пустое значение");

@@ -5,9 +5,11 @@
 #include "core/biorhythm.h"
 #include "specialdays/specialdays.h"
 
+#include "core/language.h"
 #include <QDate>
 #include <QString>
 #include <QStringList>
+
 #include <optional>
 #include <vector>
 
@@ -55,6 +57,7 @@ struct Request {
     std::optional<Format> format;       // --format
     QString file;                       // --month-pdf, --import, --export
     QString output;                     // -o
+    std::optional<Language> language;   // --lang
 };
 
 struct ParseResult {

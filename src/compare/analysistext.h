@@ -35,14 +35,16 @@ inline constexpr int AnalysisEntryCount = 16;
 
 struct AnalysisEntryText {
     AnalysisEntry entry;
-    const char16_t* heading; // class paragraphs only, else empty
-    const char16_t* body;
+    // Russian, UTF-8: the source texts of the translations.
+    const char* heading; // class paragraphs only, else empty
+    const char* body;
 };
 
-// Every paragraph's wording, in the order of AnalysisEntry.
+// Every paragraph's wording, in the order of AnalysisEntry; untranslated.
 const std::array<AnalysisEntryText, AnalysisEntryCount>& analysisTexts();
 
-// A class paragraph is its heading, a break and its body; the others are the body.
+// A class paragraph is its heading, a break and its body; the others are the
+// body. In the language of the installed translation.
 QString analysisParagraph(AnalysisEntry entry);
 
 // The class (1 ... 9) whose paragraph opens the text, 0 when none applies.

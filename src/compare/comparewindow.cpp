@@ -144,7 +144,7 @@ void TForm4::buildControls()
         const QRect& r = imagePlaces[n];
         m_images[n] =
             place(new TKelv1_Image(this), imageNames[n], r.x(), r.y(), r.width(), r.height());
-        m_images[n]->setAccessibleName(QString::fromUtf16(cycleTable()[n].caption));
+        m_images[n]->setAccessibleName(cycleCaption(static_cast<int>(n)));
         m_percentLabels[n] =
             label(this, labelNames[n], QString(), 3, labelTops[n], labelColours[n]);
     }

@@ -4,6 +4,7 @@
 
 #include "core/dateformat.h"
 
+#include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
@@ -191,6 +192,13 @@ QValidator::State DatePicker::validate(QString& input, int& pos) const
     input = parsed;
     pos = parsedPos;
     return state;
+}
+
+void DatePicker::changeEvent(QEvent* event)
+{
+    QDateEdit::changeEvent(event);
+    if (event->type() == QEvent::LocaleChange)
+        setDisplayFormat(fourDigitYearFormat(locale()));
 }
 
 void DatePicker::fixup(QString& input) const

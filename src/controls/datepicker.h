@@ -42,6 +42,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    // A new locale brings its own date format.
+    void changeEvent(QEvent* event) override;
 
 private:
     // Puts a typed digit into the field at the cursor; false when the format

@@ -2,12 +2,18 @@
 // Copyright 2026 Kvental developers; licensed under the GPL, version 3 or later.
 #pragma once
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QString>
 
 namespace kv {
 
 inline const QString AppTitle = QStringLiteral("Квенталь");
+// The title in the language installed.
+inline QString appTitle()
+{
+    return QCoreApplication::translate("Kvental", "Квенталь");
+}
 
 // The locale of dates, month and weekday names and numbers: the system's, or
 // Russian where the system has only the bare C locale.

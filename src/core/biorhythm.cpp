@@ -2,6 +2,7 @@
 // Copyright 2026 Kvental developers; licensed under the GPL, version 3 or later.
 #include "core/biorhythm.h"
 
+#include <QCoreApplication>
 #include <cmath>
 
 namespace kv {
@@ -9,12 +10,18 @@ namespace kv {
 const std::array<CycleInfo, CycleCount>& cycleTable()
 {
     static const std::array<CycleInfo, CycleCount> table{{
-        {u"Физический", qRgb(0xFF, 0, 0), 23, 23.0, 23.68843717},
-        {u"Эмоциональный", qRgb(0, 0x80, 0), 28, 28.0, 28.4261246},
-        {u"Интелектуальный", qRgb(0, 0, 0xFF), 33, 33.0, 33.16381203},
-        {u"Интуитивный", qRgb(0xFF, 0, 0xFF), 38, 38.0, 38.0},
+        {QT_TRANSLATE_NOOP("Cycle", "Физический"), qRgb(0xFF, 0, 0), 23, 23.0, 23.68843717},
+        {QT_TRANSLATE_NOOP("Cycle", "Эмоциональный"), qRgb(0, 0x80, 0), 28, 28.0, 28.4261246},
+        {QT_TRANSLATE_NOOP("Cycle", "Интелектуальный"), qRgb(0, 0, 0xFF), 33, 33.0, 33.16381203},
+        {QT_TRANSLATE_NOOP("Cycle", "Интуитивный"), qRgb(0xFF, 0, 0xFF), 38, 38.0, 38.0},
     }};
     return table;
+}
+
+QString cycleCaption(int cycle)
+{
+    return QCoreApplication::translate("Cycle",
+                                       cycleTable()[static_cast<std::size_t>(cycle)].caption);
 }
 
 Periods periods(PeriodSet set)

@@ -16,14 +16,16 @@ inline constexpr int CycleCount = 4;
 
 // Each cycle's fixed traits, in the fixed cycle order.
 struct CycleInfo {
-    const char16_t* caption; // the cycle's name on the windows and the page
-    QRgb colour;             // curve colour
-    int indicatorPeriod;     // integer period of the potential indicators
+    const char* caption; // the cycle's name on the windows and the page; Russian, UTF-8
+    QRgb colour;         // curve colour
+    int indicatorPeriod; // integer period of the potential indicators
     double standardPeriod;
     double precisePeriod;
 };
 
 const std::array<CycleInfo, CycleCount>& cycleTable();
+// The cycle's caption in the language installed.
+QString cycleCaption(int cycle);
 
 using Periods = std::array<double, CycleCount>;
 enum class PeriodSet { Standard, Precise };

@@ -23,7 +23,7 @@ QString startFolder()
 // Runs a modal message box over parent.
 void tell(QWidget* parent, QMessageBox::Icon icon, const QString& text, const QString& more)
 {
-    QMessageBox box(icon, AppTitle, text, QMessageBox::Ok, parent);
+    QMessageBox box(icon, appTitle(), text, QMessageBox::Ok, parent);
     box.setObjectName(QStringLiteral("ExchangeReport"));
     box.setInformativeText(more);
     box.exec();

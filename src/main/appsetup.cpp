@@ -3,6 +3,7 @@
 #include "main/appsetup.h"
 
 #include "core/appfont.h"
+#include "core/language.h"
 #include "core/palette.h"
 
 #include <QApplication>
@@ -36,8 +37,7 @@ QTranslator* installQtTranslations(QApplication& app, const QLocale& locale)
 void setupApplication(QApplication& app)
 {
     prepareProcess();
-    QLocale::setDefault(appLocale());
-    installQtTranslations(app, appLocale());
+    applyLanguage(Language::Russian);
 
     app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QPalette palette = app.style()->standardPalette();

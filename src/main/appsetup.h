@@ -15,6 +15,7 @@ namespace kv {
 // Before the QApplication exists.
 void prepareProcess();
 // Names, style, palette, locale and font substitutions; before any widget exists.
+// The language is Russian until applyLanguage() chooses another.
 void setupApplication(QApplication& app);
 // Qt's own texts (file dialogs, context menus, standard buttons) in the
 // locale's language. The translator belongs to app (deleting it uninstalls

@@ -2,6 +2,9 @@
 // Copyright 2026 Kvental developers; licensed under the GPL, version 3 or later.
 #include "main/mainwindow.h"
 
+#include "controls/retranslator.h"
+#include "register/languagesetting.h"
+
 #include "about/aboutwindow.h"
 #include "chart/shownday.h"
 #include "compare/comparewindow.h"
@@ -44,6 +47,7 @@ TForm1::TForm1(Clock& clock, const QString& settingsPath, QWidget* parent)
       m_persons(std::make_unique<PersonModel>())
 {
     buildControls();
+    new Retranslator(this, {"kv::TForm1", "Cycle"});
     FormCreate();
 }
 
@@ -66,7 +70,7 @@ void TForm1::FormCreate()
 
 void TForm1::LoadSettings()
 {
-    const Settings s = loadSettings(m_settingsPath, locale());
+    const Settings s = loadSettings(m_settingsPath, appLocale());
     if (s.algorithmEasy && !s.algorithmHard)
         N6Click();
     else
@@ -88,7 +92,7 @@ bool TForm1::SaveSettings(QString* error)
     s.line = selectedIndex();
     for (int i = 0; i < m_persons->count(); ++i)
         s.persons.push_back(*m_persons->record(i));
-    return saveSettings(m_settingsPath, s, locale(), error);
+    return saveSettings(m_settingsPath, s, appLocale(), error);
 }
 
 void TForm1::setSaveErrorReporter(std::function<bool(const QString&)> reporter)
@@ -107,7 +111,7 @@ void TForm1::closeEvent(QCloseEvent* event)
     if (m_saveErrorReporter) {
         quit = m_saveErrorReporter(error);
     } else {
-        QMessageBox box(QMessageBox::Critical, AppTitle, error, QMessageBox::NoButton, this);
+        QMessageBox box(QMessageBox::Critical, appTitle(), error, QMessageBox::NoButton, this);
         QPushButton* stay = box.addButton(QStringLiteral("Не закрывать"), QMessageBox::RejectRole);
         QPushButton* leave =
             box.addButton(QStringLiteral("Закрыть без сохранения"), QMessageBox::DestructiveRole);
@@ -155,6 +159,19 @@ void TForm1::changeEvent(QEvent* event)
         Button1Click();
 }
 
+void TForm1::languageExecute(Language language)
+{
+    if (language == currentLanguage())
+        return;
+    QString error;
+    if (!writeLanguageSetting(m_settingsPath, language, &error))
+        QMessageBox::warning(this, appTitle(), error);
+    // Every window receives a LanguageChange; the dates follow the new locale.
+    applyLanguage(language);
+    setLocale(QLocale());
+    DateTimePicker1Change();
+}
+
 void TForm1::runModal(QWidget& window)
 {
     if (m_childHook)
@@ -197,7 +214,7 @@ void TForm1::DateTimePicker1Change()
     const int i = selectedIndex();
     if (i < 0) {
         // An empty register shows nobody and writes into no record.
-        setWindowTitle(AppTitle);
+        setWindowTitle(appTitle());
         Image11Paint();
         showPotentials({Physical, Emotional, Intellectual, Intuitive});
         return;
@@ -425,7 +442,7 @@ void TForm1::N8Click()
 void TForm1::N9Click()
 {
     if (selectedIndex() < 0) {
-        QMessageBox box(QMessageBox::Information, AppTitle,
+        QMessageBox box(QMessageBox::Information, appTitle(),
                         QStringLiteral("Нет ни одной личности. Добавьте личность кнопкой «+»."),
                         QMessageBox::Ok, this);
         runModal(box);

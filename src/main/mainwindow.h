@@ -5,6 +5,7 @@
 #include "chart/chartrenderer.h"
 #include "core/biorhythm.h"
 #include "core/clock.h"
+#include "core/language.h"
 #include "core/potential.h"
 
 #include <QKeySequence>
@@ -101,6 +102,8 @@ public Q_SLOTS:
     void N9Click();
     void specialDaysExecute();
     void overviewExecute();
+    // «Русский» / «English»: the language, kept in the settings file, applied at once.
+    void languageExecute(Language language);
     void Menu_aboutExecute();
     void Menu_printExecute();
     void Add_NameExecute();
@@ -177,6 +180,8 @@ private:
     QAction* N7 = nullptr;
     QAction* N8 = nullptr;
     QAction* N9 = nullptr;
+    QAction* m_russian = nullptr;
+    QAction* m_english = nullptr;
     QTimer* Timer1 = nullptr;
 
     // The days shown and the pixels per day are read from SpinEdit2 and the last

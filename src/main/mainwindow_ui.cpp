@@ -11,6 +11,7 @@
 #include "controls/formkit.h"
 #include "controls/kelv1image.h"
 #include "controls/raisedpopupmenu.h"
+#include "controls/retranslator.h"
 #include "core/palette.h"
 #include "register/personmodel.h"
 
@@ -34,6 +35,12 @@
 namespace kv {
 
 namespace {
+
+// A text in the source language; the retranslator puts it into the language installed.
+QString source(const char* text)
+{
+    return QString::fromUtf8(text);
+}
 
 // Keeps a control along the bottom of its parent's contents, as wide as they
 // are, through every resize of the parent.
@@ -141,21 +148,21 @@ TzelEllipseButton* ellipse(QWidget* parent, const char* name, const QString& cap
 
 void TForm1::buildActions()
 {
-    Menu_about = new QAction(QStringLiteral("О программе"), this);
+    Menu_about = new QAction(source(QT_TR_NOOP("О программе")), this);
     Menu_about->setObjectName(QStringLiteral("Menu_about"));
-    Menu_about->setToolTip(QStringLiteral("О программе"));
+    Menu_about->setToolTip(source(QT_TR_NOOP("О программе")));
     connect(Menu_about, &QAction::triggered, this, &TForm1::Menu_aboutExecute);
 
-    Menu_print = new QAction(QStringLiteral("Печать"), this);
+    Menu_print = new QAction(source(QT_TR_NOOP("Печать")), this);
     Menu_print->setObjectName(QStringLiteral("Menu_print"));
-    Menu_print->setToolTip(QStringLiteral("Предпросмотр перед печатью"));
+    Menu_print->setToolTip(source(QT_TR_NOOP("Предпросмотр перед печатью")));
     connect(Menu_print, &QAction::triggered, this, &TForm1::Menu_printExecute);
 
-    Add_Name = new QAction(QStringLiteral("+ Добавить личность"), this);
+    Add_Name = new QAction(source(QT_TR_NOOP("+ Добавить личность")), this);
     Add_Name->setObjectName(QStringLiteral("Add_Name"));
     // The buttons bound to it, here and in the comparison window, read "+".
     Add_Name->setIconText(QStringLiteral("+"));
-    Add_Name->setToolTip(QStringLiteral("Добавить, удалить\n  редактировать\n      личность"));
+    Add_Name->setToolTip(source(QT_TR_NOOP("Добавить, удалить\n  редактировать\n      личность")));
     connect(Add_Name, &QAction::triggered, this, &TForm1::Add_NameExecute);
 
     // Their keys go into the hints before the buttons and menu items take them.
@@ -180,17 +187,17 @@ void TForm1::buildActions()
         return a;
     };
     bound("N1", Menu_about);
-    item("N2", QStringLiteral("Сведения о системе"))->setVisible(false);
+    item("N2", source(QT_TR_NOOP("Сведения о системе")))->setVisible(false);
     bound("N3", Add_Name);
-    N4 = item("N4", QStringLiteral("Показывать дату рождения"));
+    N4 = item("N4", source(QT_TR_NOOP("Показывать дату рождения")));
     N4->setCheckable(true);
     N4->setChecked(true);
     connect(N4, &QAction::triggered, this, &TForm1::N4Click);
     bound("N5", Menu_print);
     auto* group = new QActionGroup(this);
     group->setExclusive(true);
-    N6 = item("N6", QStringLiteral("Стандартный алгоритм"));
-    N7 = item("N7", QStringLiteral("Более точный алгоритм"));
+    N6 = item("N6", source(QT_TR_NOOP("Стандартный алгоритм")));
+    N7 = item("N7", source(QT_TR_NOOP("Более точный алгоритм")));
     for (QAction* a : {N6, N7}) {
         a->setCheckable(true);
         group->addAction(a);
@@ -198,35 +205,49 @@ void TForm1::buildActions()
     N6->setChecked(true);
     connect(N6, &QAction::triggered, this, &TForm1::N6Click);
     connect(N7, &QAction::triggered, this, &TForm1::N7Click);
-    N8 = item("N8", QStringLiteral("Сравнение биоритмов и их анализ"));
+    N8 = item("N8", source(QT_TR_NOOP("Сравнение биоритмов и их анализ")));
     connect(N8, &QAction::triggered, this, &TForm1::N8Click);
-    N9 = item("N9", QStringLiteral("Прогноз на текущую дату"));
+    N9 = item("N9", source(QT_TR_NOOP("Прогноз на текущую дату")));
     connect(N9, &QAction::triggered, this, &TForm1::N9Click);
 
     // Windows beyond the described ones, behind a separator.
     PopupMenu1->addSeparator();
-    QAction* specialDays = item("specialDays", QStringLiteral("Особые дни"));
+    QAction* specialDays = item("specialDays", source(QT_TR_NOOP("Особые дни")));
     specialDays->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
     addAction(specialDays);
     connect(specialDays, &QAction::triggered, this, &TForm1::specialDaysExecute);
-    QAction* overview = item("overview", QStringLiteral("Все личности"));
+    QAction* overview = item("overview", source(QT_TR_NOOP("Все личности")));
     overview->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
     addAction(overview);
     connect(overview, &QAction::triggered, this, &TForm1::overviewExecute);
-    QAction* importItem = item("Menu_import", QStringLiteral("Импорт…"));
+    QAction* importItem = item("Menu_import", source(QT_TR_NOOP("Импорт…")));
     importItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
     addAction(importItem);
     connect(importItem, &QAction::triggered, this, &TForm1::Menu_importExecute);
-    QAction* exportItem = item("Menu_export", QStringLiteral("Экспорт…"));
+    QAction* exportItem = item("Menu_export", source(QT_TR_NOOP("Экспорт…")));
     exportItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
     addAction(exportItem);
     connect(exportItem, &QAction::triggered, this, &TForm1::Menu_exportExecute);
+
+    // Each language names itself, so its item is never translated.
+    PopupMenu1->addSeparator();
+    auto* languages = new QActionGroup(this);
+    languages->setExclusive(true);
+    m_russian = item("languageRussian", QStringLiteral("Русский"));
+    m_english = item("languageEnglish", QStringLiteral("English"));
+    for (QAction* a : {m_russian, m_english}) {
+        a->setCheckable(true);
+        languages->addAction(a);
+    }
+    (currentLanguage() == Language::English ? m_english : m_russian)->setChecked(true);
+    connect(m_russian, &QAction::triggered, this, [this] { languageExecute(Language::Russian); });
+    connect(m_english, &QAction::triggered, this, [this] { languageExecute(Language::English); });
 }
 
 void TForm1::buildControls()
 {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QString(28, QLatin1Char(' ')) + QStringLiteral("Квенталь"));
+    setWindowTitle(QString(28, QLatin1Char(' ')) + source(QT_TR_NOOP("Квенталь")));
     setWindowIcon(appIcon());
     resize(382, 280);
     // 300 x 250 outside the frame keeps the chart's loops finite.
@@ -256,7 +277,7 @@ void TForm1::buildControls()
     PB1 = paintBox("PB1");
     PB1->setFixedHeight(21);
     Image11 = paintBox("Image11");
-    Image11->setAccessibleName(QStringLiteral("График биоритмов"));
+    Image11->setAccessibleName(source(QT_TR_NOOP("График биоритмов")));
     Image11->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     Image11->setMinimumSize(1, 1);
     PB2 = paintBox("PB2");
@@ -290,13 +311,13 @@ void TForm1::buildPanel(QFrame* panel)
     auto* shelf = new QWidget(this, Qt::Window);
     shelf->setObjectName(QStringLiteral("hiddenControls"));
 
-    QLabel* nameCaption = placeLabel(panel, "Label15", QStringLiteral("Ваше имя"), 16, 2);
+    QLabel* nameCaption = placeLabel(panel, "Label15", source(QT_TR_NOOP("Ваше имя")), 16, 2);
     auto* names = place(new FieldComboBox(panel), "CB_Fio", 2, 16, 102, 21);
     names->setFieldColour(clInfoBk);
     CB_Fio = names;
     CB_Fio->setModel(m_persons.get());
     nameCaption->setBuddy(CB_Fio);
-    CB_Fio->setAccessibleName(QStringLiteral("Ваше имя"));
+    CB_Fio->setAccessibleName(source(QT_TR_NOOP("Ваше имя")));
     // A delete selects the first person, as the person editor does, and the
     // window shows that person at once, while the editor is still open.
     connect(m_persons.get(), &QAbstractItemModel::rowsRemoved, this, [this] {
@@ -308,33 +329,36 @@ void TForm1::buildPanel(QFrame* panel)
     auto* plus = place(new QToolButton(panel), "SpeedButton2", 104, 18, 17, 17);
     plus->setAutoRaise(true);
     plus->setDefaultAction(Add_Name);
-    plus->setAccessibleName(QStringLiteral("Добавить личность"));
+    plus->setAccessibleName(source(QT_TR_NOOP("Добавить личность")));
 
-    Label4 = placeLabel(panel, "Label4", QStringLiteral("Дата вашего рождения"), 0, 35);
+    Label4 = placeLabel(panel, "Label4", source(QT_TR_NOOP("Дата вашего рождения")), 0, 35);
     DateTimePicker1 =
         place(new DatePicker(BirthPickerInitial, panel), "DateTimePicker1", 11, 47, 79, 20);
-    DateTimePicker1->setToolTip(QStringLiteral("Введите дату вашего рождения"));
-    DateTimePicker1->setAccessibleName(QStringLiteral("Дата рождения"));
+    DateTimePicker1->setToolTip(source(QT_TR_NOOP("Введите дату вашего рождения")));
+    DateTimePicker1->setAccessibleName(source(QT_TR_NOOP("Дата рождения")));
     Label4->setBuddy(DateTimePicker1);
     connect(DateTimePicker1, &QDateEdit::dateChanged, this, &TForm1::DateTimePicker1Change);
 
-    QLabel* currentCaption = placeLabel(panel, "Label5", QStringLiteral("текущая дата"), 152, 0);
+    QLabel* currentCaption =
+        placeLabel(panel, "Label5", source(QT_TR_NOOP("текущая дата")), 152, 0);
     DateTimePicker2 =
         place(new DatePicker(CurrentPickerInitial, panel), "DateTimePicker2", 144, 16, 89, 21);
-    DateTimePicker2->setAccessibleName(QStringLiteral("Текущая дата"));
+    DateTimePicker2->setAccessibleName(source(QT_TR_NOOP("Текущая дата")));
     currentCaption->setBuddy(DateTimePicker2);
     connect(DateTimePicker2, &QDateEdit::dateChanged, this, &TForm1::DateTimePicker1Change);
 
-    QLabel* daysCaption = placeLabel(panel, "Label9", QStringLiteral(" показывать дней"), 234, 3);
-    daysCaption->setToolTip(QStringLiteral("число дней показа"));
+    QLabel* daysCaption =
+        placeLabel(panel, "Label9", source(QT_TR_NOOP(" показывать дней")), 234, 3);
+    daysCaption->setToolTip(source(QT_TR_NOOP("число дней показа")));
     SpinEdit2 = place(new DaysSpinBox(panel), "SpinEdit2", 264, 16, 41, 22);
-    SpinEdit2->setAccessibleName(QStringLiteral("Показывать дней по обе стороны от текущей даты"));
+    SpinEdit2->setAccessibleName(
+        source(QT_TR_NOOP("Показывать дней по обе стороны от текущей даты")));
     daysCaption->setBuddy(SpinEdit2);
-    SpinEdit2->setToolTip(QStringLiteral("Число дней показываемое на экране"));
+    SpinEdit2->setToolTip(source(QT_TR_NOOP("Число дней показываемое на экране")));
     SpinEdit2->setRange(2, 30);
     SpinEdit2->setValue(7);
     SpinEdit2->setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
-    placeLabel(shelf, "Label8", QStringLiteral("Масштаб"), 248, 36)->hide();
+    placeLabel(shelf, "Label8", source(QT_TR_NOOP("Масштаб")), 248, 36)->hide();
     for (QWidget* field :
          {static_cast<QWidget*>(DateTimePicker1), static_cast<QWidget*>(DateTimePicker2),
           static_cast<QWidget*>(SpinEdit2)}) {
@@ -352,13 +376,14 @@ void TForm1::buildPanel(QFrame* panel)
     bold.setBold(true);
     SB2 = place(new QToolButton(panel), "SB2", 121, 39, 23, 22);
     SB2->setText(QStringLiteral("<"));
-    SB2->setToolTip(QStringLiteral("На 1 день назад"));
-    Button1 = place(new QPushButton(QStringLiteral("Сегодня"), panel), "Button1", 144, 39, 75, 22);
+    SB2->setToolTip(source(QT_TR_NOOP("На 1 день назад")));
+    Button1 =
+        place(new QPushButton(source(QT_TR_NOOP("Сегодня")), panel), "Button1", 144, 39, 75, 22);
     SB1 = place(new QToolButton(panel), "SB1", 219, 39, 23, 22);
     SB1->setText(QStringLiteral(">"));
-    SB1->setToolTip(QStringLiteral("На 1 день в перед"));
-    SB2->setAccessibleName(QStringLiteral("На день назад"));
-    SB1->setAccessibleName(QStringLiteral("На день вперёд"));
+    SB1->setToolTip(source(QT_TR_NOOP("На 1 день в перед")));
+    SB2->setAccessibleName(source(QT_TR_NOOP("На день назад")));
+    SB1->setAccessibleName(source(QT_TR_NOOP("На день вперёд")));
     for (QToolButton* b : {SB1, SB2}) {
         b->setFont(bold);
         b->setAutoRaise(true);
@@ -373,28 +398,30 @@ void TForm1::buildPanel(QFrame* panel)
     comic.setBold(true);
     menuButton->setFont(comic);
     menuButton->setTextColor(Qt::blue);
-    menuButton->setToolTip(QStringLiteral("вызов МЕНЮ"));
-    menuButton->setAccessibleName(QStringLiteral("Меню"));
+    menuButton->setToolTip(source(QT_TR_NOOP("вызов МЕНЮ")));
+    menuButton->setAccessibleName(source(QT_TR_NOOP("Меню")));
     connect(menuButton, &TzelEllipseButton::clicked, this, &TForm1::zelEllipseButton5Click);
 
     auto* about = ellipse(panel, "zelEllipseButton2", QStringLiteral("?"), 289, 45, 25, 24);
     about->setFont(bold);
     about->setAction(Menu_about);
-    about->setAccessibleName(QStringLiteral("О программе"));
-    auto* print = ellipse(panel, "zelEllipseButton1", QStringLiteral("Печать"), 324, 45, 57, 26);
+    about->setAccessibleName(source(QT_TR_NOOP("О программе")));
+    auto* print =
+        ellipse(panel, "zelEllipseButton1", source(QT_TR_NOOP("Печать")), 324, 45, 57, 26);
     print->setTextColor(clNavy);
     print->setAction(Menu_print);
-    auto* forecast = ellipse(panel, "zelEllipseButton3", QStringLiteral("Прогноз"), 324, 1, 57, 26);
+    auto* forecast =
+        ellipse(panel, "zelEllipseButton3", source(QT_TR_NOOP("Прогноз")), 324, 1, 57, 26);
     forecast->setTextColor(clMaroon);
-    forecast->setToolTip(QStringLiteral("Прогноз на текущую дату"));
+    forecast->setToolTip(source(QT_TR_NOOP("Прогноз на текущую дату")));
     connect(forecast, &TzelEllipseButton::clicked, this, &TForm1::N9Click);
     auto* compare =
-        ellipse(panel, "zelEllipseButton4", QStringLiteral("Сравнить"), 323, 23, 57, 26);
+        ellipse(panel, "zelEllipseButton4", source(QT_TR_NOOP("Сравнить")), 323, 23, 57, 26);
     compare->setTextColor(Qt::blue);
-    compare->setToolTip(QStringLiteral("   Сравнение и анализ \nбиоритмов у разных людей"));
+    compare->setToolTip(source(QT_TR_NOOP("   Сравнение и анализ \nбиоритмов у разных людей")));
     connect(compare, &TzelEllipseButton::clicked, this, &TForm1::N8Click);
 
-    placeLabel(panel, "Label14", QStringLiteral("Потенциал"), 144, 61);
+    placeLabel(panel, "Label14", source(QT_TR_NOOP("Потенциал")), 144, 61);
     new BottomAlignment(bevel(panel, "Bevel1", 1, 117 - 1 - 44, 380, 44, QFrame::Box));
 
     const std::array<const char*, CycleCount> captionNames{"Label10", "Label11", "Label12",
@@ -403,7 +430,7 @@ void TForm1::buildPanel(QFrame* panel)
                                                        QPoint(167, 71), QPoint(264, 70)};
     for (int i = 0; i < CycleCount; ++i) {
         const CycleInfo& info = cycleTable()[static_cast<std::size_t>(i)];
-        const QString caption = QString::fromUtf16(info.caption);
+        const QString caption = cycleCaption(i);
         auto* l = placeLabel(panel, captionNames[static_cast<std::size_t>(i)], caption,
                              captionPlaces[static_cast<std::size_t>(i)].x(),
                              captionPlaces[static_cast<std::size_t>(i)].y());
@@ -411,11 +438,11 @@ void TForm1::buildPanel(QFrame* panel)
         setColour(l, QPalette::WindowText, QColor(info.colour));
     }
     lineBevel(panel, "Bevel2", 7, 73, 65, 42, true)
-        ->setToolTip(QStringLiteral("Физический потенциал"));
+        ->setToolTip(source(QT_TR_NOOP("Физический потенциал")));
     lineBevel(panel, "Bevel3", 75, 74, 89, 42, true)
-        ->setToolTip(QStringLiteral("Эмоциональный потенциал"));
+        ->setToolTip(source(QT_TR_NOOP("Эмоциональный потенциал")));
     lineBevel(panel, "Bevel4", 161, 74, 103, 42, true)
-        ->setToolTip(QStringLiteral("Интелектуальный потенциал"));
+        ->setToolTip(source(QT_TR_NOOP("Интелектуальный потенциал")));
     lineBevel(panel, "Bevel6", 332, 74, 9, 42, false);
     lineBevel(panel, "Bevel5", 379, 74, 17, 42, false);
 
@@ -423,32 +450,34 @@ void TForm1::buildPanel(QFrame* panel)
                                                     QPoint(196, 82), QPoint(278, 82)};
     const std::array<QString, CycleCount> faceHints{
         QString(36, QLatin1Char(' ')) +
-            QStringLiteral("Физический\n(влияет на силу, выносливость, здоровье, координацию)"),
+            source(QT_TR_NOOP("Физический\n(влияет на силу, выносливость, здоровье, координацию)")),
         QString(39, QLatin1Char(' ')) +
-            QStringLiteral("Эмоциональный\n(влияет на эмоции, творческие способности, любовь, "
-                           "оптимизм)"),
+            source(QT_TR_NOOP("Эмоциональный\n(влияет на эмоции, творческие способности, любовь, "
+                              "оптимизм)")),
         QString(32, QLatin1Char(' ')) +
-            QStringLiteral("Интеллектуальный\n(влияет на логические способности, обучаемость, "
-                           "памать)"),
+            source(QT_TR_NOOP("Интеллектуальный\n(влияет на логические способности, обучаемость, "
+                              "памать)")),
         QString(38, QLatin1Char(' ')) +
-            QStringLiteral("Интуитивный ритм\n  отвечает за чувство прекрасного, творческое "
-                           "вдохновение, \nвосприятие неосознанных импульсов, т.е. собственно "
-                           "интуицию."),
+            source(QT_TR_NOOP("Интуитивный ритм\n  отвечает за чувство прекрасного, творческое "
+                              "вдохновение, \nвосприятие неосознанных импульсов, т.е. собственно "
+                              "интуицию.")),
     };
     // The faces, and the hidden labels that show each cycle's day, per cycle.
     const std::array<const char*, CycleCount> faceNames{"Image6", "Image7", "Image8", "Image9"};
+    const std::array<QString, CycleCount> faceNamesSpoken{
+        source(QT_TR_NOOP("Физический потенциал")), source(QT_TR_NOOP("Эмоциональный потенциал")),
+        source(QT_TR_NOOP("Интелектуальный потенциал")),
+        source(QT_TR_NOOP("Интуитивный потенциал"))};
     const std::array<const char*, CycleCount> holderNames{"Label3", "Label6", "Label7", "Label16"};
     const std::array<QPoint, CycleCount> holderPlaces{QPoint(6, 95), QPoint(94, 95),
                                                       QPoint(192, 95), QPoint(264, 99)};
     for (int i = 0; i < CycleCount; ++i) {
         const auto n = static_cast<std::size_t>(i);
-        const CycleInfo& info = cycleTable()[n];
         m_faces[n] = place(new TKelv1_Image(panel), faceNames[n], facePlaces[n].x(),
                            facePlaces[n].y(), 30, 30);
         m_faces[n]->setAutoSize(true);
         m_faces[n]->setToolTip(faceHints[n]);
-        m_faces[n]->setAccessibleName(QString::fromUtf16(info.caption) +
-                                      QStringLiteral(" потенциал"));
+        m_faces[n]->setAccessibleName(faceNamesSpoken[n]);
         m_holders[n] =
             placeLabel(shelf, holderNames[n], QString(), holderPlaces[n].x(), holderPlaces[n].y());
         m_holders[n]->hide();
@@ -463,11 +492,11 @@ void TForm1::buildPanel(QFrame* panel)
     }
 
     Cb_intuit = place(new QCheckBox(panel), "Cb_intuit", 312, 88, 17, 17);
-    Cb_intuit->setAccessibleName(QStringLiteral("Показывать интуитивный цикл"));
+    Cb_intuit->setAccessibleName(source(QT_TR_NOOP("Показывать интуитивный цикл")));
     connect(Cb_intuit, &QCheckBox::clicked, this, &TForm1::Cb_intuitClick);
-    placeLabel(panel, "Label1", QStringLiteral("Прошло"), 336, 73);
+    placeLabel(panel, "Label1", source(QT_TR_NOOP("Прошло")), 336, 73);
     Label2 = placeLabel(panel, "Label2", QStringLiteral("0"), 336, 88);
-    placeLabel(panel, "Label13", QStringLiteral("Дней"), 335, 102);
+    placeLabel(panel, "Label13", source(QT_TR_NOOP("Дней")), 335, 102);
 }
 
 } // namespace kv

@@ -239,9 +239,9 @@ QVariant OverviewModel::data(const QModelIndex& index, int role) const
             return QStringLiteral("Показана в главном окне");
         if (isCycleColumn(column)) {
             const auto c = static_cast<std::size_t>(cycleOf(column));
-            QString tip = QString::fromUtf16(cycleTable()[c].caption) +
-                          QStringLiteral(" цикл: день ") + QString::number(row.dayInCycle[c]) +
-                          QStringLiteral(", значение ") + QString::number(row.values[c]);
+            QString tip = cycleCaption(static_cast<int>(c)) + QStringLiteral(" цикл: день ") +
+                          QString::number(row.dayInCycle[c]) + QStringLiteral(", значение ") +
+                          QString::number(row.values[c]);
             if (row.faces[c] != NoFace)
                 tip += QStringLiteral(", потенциал: ") + faceWord(row.faces[c]);
             return tip;

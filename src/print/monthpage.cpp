@@ -96,7 +96,7 @@ void drawTitles(QPainter& painter, QSize page, const QString& title, const QStri
 
 static QString cycleCaption(Cycle cycle)
 {
-    return QString::fromUtf16(cycleTable()[static_cast<std::size_t>(cycle)].caption);
+    return cycleCaption(static_cast<int>(cycle));
 }
 
 void drawLegend(QPainter& painter, QSize page)

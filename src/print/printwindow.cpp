@@ -50,12 +50,12 @@ QString defaultAskSaveFile(QWidget* parent, const QString& suggested)
 
 void defaultShowMessage(QWidget* parent, const QString& text)
 {
-    QMessageBox::warning(parent, AppTitle, text);
+    QMessageBox::warning(parent, appTitle(), text);
 }
 
 void defaultShowNotice(QWidget* parent, const QString& text, const std::function<void()>& openFile)
 {
-    QMessageBox box(QMessageBox::Information, AppTitle, text, QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::Information, appTitle(), text, QMessageBox::Ok, parent);
     QPushButton* open = nullptr;
     if (openFile)
         open = box.addButton(QStringLiteral("Открыть"), QMessageBox::ActionRole);

@@ -67,7 +67,7 @@ QByteArray specialDaysIcs(const QString& name, DateValue recordBirthDate,
         events.push_back({specialDayUid(name, recordBirthDate, day.reading.date), day.reading.date,
                           specialDayTitle(shownName, day), description(day)});
     }
-    return allDayEventsIcs(AppTitle + QStringLiteral(": ") + shownName, events, stamp);
+    return allDayEventsIcs(appTitle() + QStringLiteral(": ") + shownName, events, stamp);
 }
 
 } // namespace kv

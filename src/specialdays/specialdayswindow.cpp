@@ -234,7 +234,7 @@ void SpecialDaysWindow::save()
     if (m_reportError)
         m_reportError(error);
     else
-        QMessageBox::warning(this, AppTitle, error);
+        QMessageBox::warning(this, appTitle(), error);
 }
 
 } // namespace kv

@@ -4,7 +4,9 @@
 
 #include "compare/analysistext.h"
 #include "compare/comparewindow.h"
+#include "core/language.h"
 
+#include <QRegularExpression>
 #include <QStringEncoder>
 #include <QTest>
 #include <initializer_list>
@@ -62,6 +64,20 @@ const QStringList Openings{
     QStringLiteral("Вот так можно характеризировать браки с"),
 };
 
+bool hasCyrillic(const QString& text)
+{
+    static const QRegularExpression cyrillic(QStringLiteral("[\\x{0400}-\\x{04FF}]"));
+    return text.contains(cyrillic);
+}
+
+// The analysis in another language for the life of the object.
+struct InLanguage {
+    explicit InLanguage(Language language) { applyLanguage(language); }
+    ~InLanguage() { applyLanguage(Language::Russian); }
+    InLanguage(const InLanguage&) = delete;
+    InLanguage& operator=(const InLanguage&) = delete;
+};
+
 } // namespace
 
 class TestAnalysisText : public QObject {
@@ -74,8 +90,8 @@ private Q_SLOTS:
         QStringEncoder cp1251("windows-1251");
         for (int id = 0; id < AnalysisEntryCount; ++id) {
             const AnalysisEntryText& text = tableEntry(id);
-            const QString heading = QString::fromUtf16(text.heading);
-            const QString body = QString::fromUtf16(text.body);
+            const QString heading = QString::fromUtf8(text.heading);
+            const QString body = QString::fromUtf8(text.body);
             QCOMPARE(static_cast<int>(text.entry), id);
             QCOMPARE(heading, id < ClassHeadings.size() ? ClassHeadings[id] : QString());
             QVERIFY2(body.startsWith(Openings[id]), qPrintable(body));
@@ -92,6 +108,34 @@ private Q_SLOTS:
             QVERIFY2(!cp1251.hasError(), qPrintable(body));
         }
         QCOMPARE(bodies.size(), AnalysisEntryCount);
+    }
+
+    // Every heading and body has its own English wording: no Russian letter,
+    // whole sentences, the headings' blanks as in Russian.
+    void englishTable()
+    {
+        const InLanguage in(Language::English);
+        QSet<QString> seen;
+        for (int id = 0; id < AnalysisEntryCount; ++id) {
+            const auto entry = static_cast<AnalysisEntry>(id);
+            const QString paragraph = analysisParagraph(entry);
+            QVERIFY2(!hasCyrillic(paragraph), qPrintable(paragraph));
+            const QString body = paragraph.section(Break, -1);
+            QVERIFY2(body.size() > 120, qPrintable(body));
+            QVERIFY2(body.endsWith(u'.') || body.endsWith(u'!'), qPrintable(body));
+            if (id < ClassHeadings.size()) {
+                const QString heading = paragraph.section(Break, 0, 0);
+                QCOMPARE(heading.startsWith(u' '), ClassHeadings[id].startsWith(u' '));
+                QCOMPARE(heading.endsWith(u' '), ClassHeadings[id].endsWith(u' '));
+                QVERIFY(heading.contains(QString::number(id + 1) + QStringLiteral(". ")));
+            }
+            seen.insert(body);
+        }
+        QCOMPARE(seen.size(), AnalysisEntryCount);
+        const QString report =
+            comparisonReport(QStringLiteral("Ann"), QStringLiteral("Bob"), AnalysisValues{0, 0, 0});
+        QVERIFY2(report.contains(QStringLiteral("Ann and Bob")), qPrintable(report));
+        QVERIFY(!hasCyrillic(report));
     }
 
     void entrySequence_data()
@@ -131,6 +175,19 @@ private Q_SLOTS:
         QFETCH(QList<int>, entries);
         const AnalysisValues values{p, e, i};
 
+        // In English the same paragraphs in the same order, in English.
+        {
+            const InLanguage in(Language::English);
+            QString english;
+            for (int id : entries) {
+                const auto entry = static_cast<AnalysisEntry>(id);
+                english += id <= static_cast<int>(E::Class9) ? QString() : Break + Break;
+                english += analysisParagraph(entry);
+            }
+            QCOMPARE(analysisText(values), english);
+            QVERIFY(!hasCyrillic(english));
+        }
+
         QList<int> chosen;
         for (AnalysisEntry entry : analysisEntries(values))
             chosen.append(static_cast<int>(entry));
@@ -141,12 +198,12 @@ private Q_SLOTS:
         QString expected;
         for (int id : entries) {
             const AnalysisEntryText& text = tableEntry(id);
-            const QString heading = QString::fromUtf16(text.heading);
+            const QString heading = QString::fromUtf8(text.heading);
             if (heading.isEmpty())
                 expected += Break + Break;
             else
                 expected += heading + Break;
-            expected += QString::fromUtf16(text.body);
+            expected += QString::fromUtf8(text.body);
         }
         QCOMPARE(analysisText(values), expected);
     }

@@ -2,6 +2,8 @@
 // Copyright 2026 Kvental developers; licensed under the GPL, version 3 or later.
 #include "testmain.h"
 
+#include "core/language.h"
+#include "core/textbreak.h"
 #include "forecast/forecastrules.h"
 #include "forecast/forecasttexts.h"
 
@@ -25,6 +27,20 @@ QStringList sentences(const QString& text)
     return result;
 }
 
+bool hasCyrillic(const QString& text)
+{
+    static const QRegularExpression cyrillic(QStringLiteral("[\\x{0400}-\\x{04FF}]"));
+    return text.contains(cyrillic);
+}
+
+// The forecast in another language for the life of the object.
+struct InLanguage {
+    explicit InLanguage(Language language) { applyLanguage(language); }
+    ~InLanguage() { applyLanguage(Language::Russian); }
+    InLanguage(const InLanguage&) = delete;
+    InLanguage& operator=(const InLanguage&) = delete;
+};
+
 } // namespace
 
 class TestForecastTexts : public QObject {
@@ -33,8 +49,16 @@ private Q_SLOTS:
     // Whatever paragraphs meet in one forecast, no sentence comes twice: when
     // every cycle is critical, entries 19 and 20 tell of the same study in
     // their own words.
+    void noSentenceTwice_data()
+    {
+        QTest::addColumn<Language>("language");
+        QTest::newRow("ru") << Language::Russian;
+        QTest::newRow("en") << Language::English;
+    }
     void noSentenceTwice()
     {
+        QFETCH(Language, language);
+        const InLanguage in(language);
         const QList<int> values{-100, -98, -50, -15, 0, 15, 50, 98, 100};
         for (const int p : values)
             for (const int e : values)
@@ -64,6 +88,52 @@ private Q_SLOTS:
                 QVERIFY2(text.contains(QString::fromUtf8(figure)), figure);
         }
         QVERIFY(forecastParagraph(20).startsWith(QStringLiteral("ЭТО ПЛОХОЙ ДЕНЬ. Очень опасным")));
+    }
+
+    // Every paragraph has its own English wording, whole sentences without a
+    // Russian letter; pieces that the next one follows directly keep their blank.
+    void englishParagraphs()
+    {
+        QStringList russian;
+        for (int id = 1; id <= ForecastParagraphCount; ++id)
+            russian << forecastParagraph(id);
+        const InLanguage in(Language::English);
+        QSet<QString> seen;
+        for (int id = 1; id <= ForecastParagraphCount; ++id) {
+            const QString text = forecastParagraph(id);
+            const QString& source = russian[id - 1];
+            QVERIFY2(!hasCyrillic(text), qPrintable(text));
+            QVERIFY2(text.size() > 80, qPrintable(text));
+            QCOMPARE(text.endsWith(u' '), source.endsWith(u' '));
+            QVERIFY2(text.trimmed().endsWith(u'.'), qPrintable(text));
+            QVERIFY2(!text.contains(QStringLiteral("  ")), qPrintable(text));
+            seen.insert(text);
+        }
+        QCOMPARE(seen.size(), ForecastParagraphCount);
+        for (const int id : {19, 20})
+            for (const char* figure : {"1,000", "300", "60%", "eleven times"})
+                QVERIFY2(forecastParagraph(id).contains(QLatin1String(figure)), figure);
+    }
+
+    // The rules choose the same paragraphs in either language; the English
+    // forecast is those paragraphs in English, with the same breaks.
+    void englishForecastFollowsTheRules()
+    {
+        const QList<int> values{-100, -50, 0, 50, 100};
+        for (const int p : values)
+            for (const int e : values)
+                for (const int i : values) {
+                    const QString russian = forecastText(i, e, p, 99);
+                    const InLanguage in(Language::English);
+                    const QString english = forecastText(i, e, p, 99);
+                    QVERIFY(!hasCyrillic(english));
+                    QCOMPARE(english.count(ReportBreak), russian.count(ReportBreak));
+                    QString expected;
+                    for (ForecastEntry entry : forecastEntries(i, e, p, 99))
+                        expected += forecastParagraph(entry);
+                    QString joined = english;
+                    QCOMPARE(joined.remove(ReportBreak), expected);
+                }
     }
 };
 

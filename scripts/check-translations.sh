@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Fails when a text of the sources has no finished translation in one of the
+# translations/*.ts files: lupdate runs over src/ into a temporary copy of each,
+# which then must hold no unfinished or empty entry.
+#   usage: check-translations.sh [SOURCE_DIR] [LUPDATE]
+set -euo pipefail
+
+root=${1:-$(cd "$(dirname "$0")/.." && pwd)}
+lupdate=${2:-lupdate}
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+
+status=0
+for ts in "$root"/translations/*.ts; do
+    copy="$tmp/$(basename "$ts")"
+    cp "$ts" "$copy"
+    "$lupdate" -silent -no-obsolete -locations none "$root/src" -ts "$copy" >/dev/null
+    missing=$(/usr/bin/python3 - "$copy" <<'PY'
+import sys
+import xml.etree.ElementTree as ET
+for context in ET.parse(sys.argv[1]).getroot().iter('context'):
+    name = context.findtext('name')
+    for message in context.iter('message'):
+        tr = message.find('translation')
+        if tr is None or tr.get('type') in ('unfinished', 'vanished', 'obsolete') \
+                or not (tr.text or '').strip():
+            print(f"{name}: {message.findtext('source')!r}")
+PY
+)
+    if [ -n "$missing" ]; then
+        echo "$(basename "$ts"): texts without a finished translation:" >&2
+        echo "$missing" >&2
+        status=1
+    fi
+done
+exit $status

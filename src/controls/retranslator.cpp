@@ -1,0 +1,117 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "controls/retranslator.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QWidget>
+#include <functional>
+
+namespace kv {
+
+namespace {
+
+QString translated(const QList<const char*>& contexts, const QString& text)
+{
+    qsizetype blanks = 0;
+    while (blanks < text.size() && text.at(blanks) == u' ')
+        ++blanks;
+    const QByteArray key = text.mid(blanks).toUtf8();
+    for (const char* context : contexts) {
+        const QString to = QCoreApplication::translate(context, key.constData());
+        if (to != QString::fromUtf8(key))
+            return text.left(blanks) + to;
+    }
+    return text;
+}
+
+// One text slot of an object: the source it was translated from and the
+// translation set, kept as properties of the object.
+void translateSlot(QObject* object, const QList<const char*>& contexts, const char* slot,
+                   const std::function<QString()>& get,
+                   const std::function<void(const QString&)>& set)
+{
+    const QByteArray sourceKey = QByteArray("kvSource_") + slot;
+    const QByteArray shownKey = QByteArray("kvShown_") + slot;
+    const QString current = get();
+    const QVariant source = object->property(sourceKey.constData());
+    const bool ours =
+        source.isValid() && object->property(shownKey.constData()).toString() == current;
+    const QString from = ours ? source.toString() : current;
+    if (from.isEmpty())
+        return;
+    const QString to = translated(contexts, from);
+    if (!ours && to == from)
+        return; // nothing to translate: a number, a name, a text of another context
+    object->setProperty(sourceKey.constData(), from);
+    object->setProperty(shownKey.constData(), to);
+    if (to != current)
+        set(to);
+}
+
+void translateWidget(QWidget* w, const QList<const char*>& contexts)
+{
+    translateSlot(
+        w, contexts, "toolTip", [w] { return w->toolTip(); },
+        [w](const QString& t) { w->setToolTip(t); });
+    translateSlot(
+        w, contexts, "accessibleName", [w] { return w->accessibleName(); },
+        [w](const QString& t) { w->setAccessibleName(t); });
+    if (w->isWindow())
+        translateSlot(
+            w, contexts, "windowTitle", [w] { return w->windowTitle(); },
+            [w](const QString& t) { w->setWindowTitle(t); });
+    if (auto* label = qobject_cast<QLabel*>(w))
+        translateSlot(
+            w, contexts, "text", [label] { return label->text(); },
+            [label](const QString& t) { label->setText(t); });
+    else if (auto* button = qobject_cast<QAbstractButton*>(w))
+        translateSlot(
+            w, contexts, "text", [button] { return button->text(); },
+            [button](const QString& t) { button->setText(t); });
+    else if (auto* box = qobject_cast<QGroupBox*>(w))
+        translateSlot(
+            w, contexts, "text", [box] { return box->title(); },
+            [box](const QString& t) { box->setTitle(t); });
+}
+
+void translateAction(QAction* a, const QList<const char*>& contexts)
+{
+    translateSlot(
+        a, contexts, "text", [a] { return a->text(); }, [a](const QString& t) { a->setText(t); });
+    translateSlot(
+        a, contexts, "toolTip", [a] { return a->toolTip(); },
+        [a](const QString& t) { a->setToolTip(t); });
+}
+
+} // namespace
+
+Retranslator::Retranslator(QWidget* window, std::initializer_list<const char*> contexts)
+    : QObject(window), m_window(window), m_contexts(contexts)
+{
+    window->installEventFilter(this);
+    retranslate();
+}
+
+void Retranslator::retranslate()
+{
+    translateWidget(m_window, m_contexts);
+    const auto widgets = m_window->findChildren<QWidget*>();
+    for (QWidget* w : widgets)
+        translateWidget(w, m_contexts);
+    const auto actions = m_window->findChildren<QAction*>();
+    for (QAction* a : actions)
+        translateAction(a, m_contexts);
+}
+
+bool Retranslator::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_window && event->type() == QEvent::LanguageChange)
+        retranslate();
+    return QObject::eventFilter(watched, event);
+}
+
+} // namespace kv

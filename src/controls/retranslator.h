@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QList>
+#include <QObject>
+
+#include <initializer_list>
+
+class QWidget;
+
+namespace kv {
+
+// Keeps a long-lived window in the language installed. The window is built with
+// its source (Russian) texts; the retranslator translates, in the given context,
+// every caption, tool tip, accessible name and action text under it, at once and
+// again on each LanguageChange. The source of each text is remembered, so a text
+// that the window's code sets later (a number, a name) is taken as it stands.
+class Retranslator : public QObject {
+public:
+    Retranslator(QWidget* window, std::initializer_list<const char*> contexts);
+    void retranslate();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QWidget* m_window;
+    QList<const char*> m_contexts;
+};
+
+} // namespace kv

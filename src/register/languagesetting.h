@@ -1,0 +1,16 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "core/language.h"
+
+#include <QString>
+
+namespace kv {
+
+// The language kept as [Kvental] Language=ru|en in the settings file; Russian
+// when the file, the key or a known value is missing.
+Language readLanguageSetting(const QString& settingsPath);
+// Writes that one key, keeping every other line of the file.
+bool writeLanguageSetting(const QString& settingsPath, Language language, QString* error = nullptr);
+
+} // namespace kv

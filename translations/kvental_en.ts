@@ -1,0 +1,499 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en">
+<context>
+    <name>Analysis</name>
+    <message>
+        <source>1. НЕСОВМЕСТИМЫ ТРИ БИОРИТМА</source>
+        <translation>1. THREE BIORHYTHMS INCOMPATIBLE</translation>
+    </message>
+    <message>
+        <source>Семьи практически не существует. Такой брак заключают, польстившись на внешность, ради секса или денег, а то и просто по привычке. Первая иллюзия чувства быстро испаряется, и если нет ни детей, ни общего имущества, семья распадается. В противном случае она превращается в финансовую ячейку, где живут уже не супруги, а сожители: они мучают друг друга и, словно энергетические вампиры, медленно губят собственных детей.</source>
+        <translation>There is practically no family here. Such a marriage is made for looks, for sex or money, or simply out of habit. The first illusion of feeling soon evaporates, and if there are no children and no shared property, the family falls apart. Otherwise it turns into a financial unit in which the two live not as husband and wife but as cohabitants: they torment each other and, like energy vampires, slowly destroy their own children.</translation>
+    </message>
+    <message>
+        <source>2. СОВМЕСТИМЫ ФИЗИЧЕСКИЕ БИОРИТМЫ</source>
+        <translation>2. PHYSICAL BIORHYTHMS COMPATIBLE</translation>
+    </message>
+    <message>
+        <source>Картина аналогична предыдущей, но здесь есть сильное физическое влечение и сексуальная удовлетворенность, и именно они удерживают вместе многие семьи. Однако человеку хочется еще и тепла, и понимания, а их в таком союзе нет.</source>
+        <translation>Much as in the previous case, but here there is strong physical attraction and sexual satisfaction, and these are what hold many families together. Yet one wants warmth and understanding as well, and this union has none.</translation>
+    </message>
+    <message>
+        <source>3. СОВМЕСТИМЫ ЭМОЦИОНАЛЬНЫЕ БИОРИТМЫ</source>
+        <translation>3. EMOTIONAL BIORHYTHMS COMPATIBLE</translation>
+    </message>
+    <message>
+        <source>Имеем что-то похожее на любовь, причем главным образом со стороны женщины, и поначалу это чувство кажется ей неповторимым. Но мужчина вскоре трезвеет и остывает, секс его не удовлетворяет, и любовь проходит. Для женщины это настоящая катастрофа: она пойдет на все, чтобы вернуть его, а вернув, постарается над ним господствовать.</source>
+        <translation>Here we have something like love, chiefly on the woman's side, and at first the feeling seems unique to her. But the man soon sobers up and cools, sex does not satisfy him, and love passes. For the woman it is a real catastrophe: she will do anything to win him back, and once she has, she will try to rule over him.</translation>
+    </message>
+    <message>
+        <source>4. СОВМЕСТИМЫ ЭМОЦИОНАЛЬНЫЕ И ФИЗИЧЕСКИЕ БИОРИТМЫ</source>
+        <translation>4. EMOTIONAL AND PHYSICAL BIORHYTHMS COMPATIBLE</translation>
+    </message>
+    <message>
+        <source>Ситуация еще более запутанная. От женщины, с которой у вас такая совместимость, лучше держаться подальше. Помимо желания женщины заполучить вас, здесь есть и взаимное влечение, и сексуальная удовлетворенность. Такое сочетание встречается довольно редко, поэтому многие мужчины теряют голову, и их борьба за подобное счастье становится еще ожесточеннее.</source>
+        <translation>The situation is more tangled still. A woman with whom you share this compatibility is best given a wide berth. Besides her wish to win you, there is mutual attraction and sexual satisfaction. The combination is rare enough to make many men lose their heads, and their struggle for such happiness grows all the fiercer.</translation>
+    </message>
+    <message>
+        <source> 5. СОВМЕСТИМЫ ИНТЕЛЛЕКТУАЛЬНЫЕ БИОРИТМЫ </source>
+        <translation> 5. INTELLECTUAL BIORHYTHMS COMPATIBLE </translation>
+    </message>
+    <message>
+        <source>Наблюдаем третий вариант наоборот. Женщину может привлечь ум мужчины или его хорошо подвешенный язык, но вскоре приходит привычка, и больше ничто не согревает душу. Теперь уже мужчина борется за свое несчастье, и горе женщине, оказавшейся в таком браке.</source>
+        <translation>This is the third case in reverse. The woman may be drawn by the man's mind or his glib tongue, but habit soon sets in and nothing warms the soul any more. Now it is the man who fights for his own misfortune, and woe to the woman caught in such a marriage.</translation>
+    </message>
+    <message>
+        <source>6. СОВМЕСТИМЫ ИНТЕЛЛЕКТУАЛЬНЫЕ И ФИЗИЧЕСКИЕ БИОРИТМЫ </source>
+        <translation>6. INTELLECTUAL AND PHYSICAL BIORHYTHMS COMPATIBLE </translation>
+    </message>
+    <message>
+        <source>Женщины будьте бдительны! Перед вами предыдущий случай, к которому добавляется сексуальная удовлетворенность, а ее легко принять за любовь. Мужчина же сделает все возможное, чтобы добиться такой женщины.</source>
+        <translation>Women, be on your guard! This is the previous case with sexual satisfaction added, and that is easily mistaken for love. The man, for his part, will do his utmost to win such a woman.</translation>
+    </message>
+    <message>
+        <source>7. СОВМЕСТИМЫ ИНТЕЛЛЕКТУАЛЬНЫЕ И ЭМОЦИОНАЛЬНЫЕ БИОРИТМЫ</source>
+        <translation>7. INTELLECTUAL AND EMOTIONAL BIORHYTHMS COMPATIBLE</translation>
+    </message>
+    <message>
+        <source>Платоническая любовь. Все хорошо, кроме секса: партнеров связывают дружба и сотрудничество на всех уровнях. При такой совместимости стоит выбирать секретаря, а не жену. В такую ловушку чаще всего попадают пары с небольшим интимным опытом. Сексуальные отношения у них редки или отсутствуют вовсе, и таким партнерам лучше отдыхать и спать в разных комнатах.</source>
+        <translation>Platonic love. Everything is fine except sex: the partners are bound by friendship and cooperation at every level. With this compatibility, choose a secretary, not a wife. Couples with little intimate experience fall into this trap most often. Their sexual relations are rare or absent altogether, and such partners had better rest and sleep in separate rooms.</translation>
+    </message>
+    <message>
+        <source> 8. СОВМЕСТИМЫ ТРИ БИОРИТМА (60-80%)</source>
+        <translation> 8. THREE BIORHYTHMS COMPATIBLE (60-80%)</translation>
+    </message>
+    <message>
+        <source>Существует стабильность, теплота, взаимопонимание, хотя всего этого могло бы быть и больше. Для тех, кто доволен тем, что имеет, это хорошая семья, больше похожая на дружбу. Максималисты же, ищущие полного единения, своими руками разрушают то, что им следовало бы беречь.</source>
+        <translation>There is stability, warmth and understanding, though there could be more of all three. For those content with what they have, this is a good family, more like a friendship. Maximalists, however, who seek complete union, destroy with their own hands what they ought to cherish.</translation>
+    </message>
+    <message>
+        <source> 9. СОВМЕСТИМЫ ТРИ БИОРИТМА (более 80%)</source>
+        <translation> 9. THREE BIORHYTHMS COMPATIBLE (over 80%)</translation>
+    </message>
+    <message>
+        <source>Возможны настоящие чувства и пристойный секс. Люди в таких парах уверены, что в любви никто ничего не смыслит: любить надо, а не рассуждать о чувствах. Их дети вырастают умными, красивыми, здоровыми и легко идут по жизни.</source>
+        <translation>Real feelings and decent sex are possible. People in such couples are sure that nobody understands anything about love: love is for living, not for talking about. Their children grow up clever, beautiful and healthy and go through life with ease.</translation>
+    </message>
+    <message>
+        <source>ИНТЕЛЛЕКТУАЛЬНЫЙ ритм условно можно назвать мужским. Совместимые интеллектуальные ритмы придают партнерам уверенность в себе и стабильность, подталкивают к новым идеям, помогают профессиональному росту и саморазвитию.</source>
+        <translation>The INTELLECTUAL rhythm may loosely be called the male one. Compatible intellectual rhythms give the partners self-assurance and stability, spur them to new ideas and help their professional growth and self-development.</translation>
+    </message>
+    <message>
+        <source>ИНТЕЛЛЕКТУАЛЬНЫЙ ритм условно можно назвать мужским. Несовместимость интеллектуальных ритмов сказывается прежде всего на самочувствии и поведении мужчины: постоянный дискомфорт, мрачное настроение, вялость, заниженная самооценка. Облегчение, да и то на время, приносят алкоголь или другая женщина, поэтому такая несовместимость — одна из причин пьянства и алкоголизма. Кроме того, она мешает работе и творческому росту обоих партнеров.</source>
+        <translation>The INTELLECTUAL rhythm may loosely be called the male one. Incompatible intellectual rhythms tell above all on the man's well-being and behaviour: constant discomfort, a gloomy mood, sluggishness, low self-esteem. Relief, and only for a while, comes from alcohol or another woman, which makes this incompatibility one of the causes of heavy drinking and alcoholism. It also hinders the work and creative growth of both partners.</translation>
+    </message>
+    <message>
+        <source>ЭМОЦИОНАЛЬНЫЙ ритм считается женским и его совместимость для женщин важнее, чем для мужчин. Совместимые эмоциональные ритмы — то единственное, чего жаждет женщина, загадка ее сердца; они нужны ей как воздух, ведь для нее они и означают любовь. Женщина найдет добрые черты даже в преступнике, если у него тот же эмоциональный ритм. Точно так же мужчины зависят от совместимости интеллектуальных ритмов, хотя для них это скорее энергетическая связь, чем чувство.</source>
+        <translation>The EMOTIONAL rhythm is held to be the female one, and its compatibility matters more to women than to men. Compatible emotional rhythms are the one thing a woman craves, the riddle of her heart; she needs them like air, for to her they mean love. A woman will find good traits even in a criminal if he shares her emotional rhythm. Men depend on compatible intellectual rhythms in just the same way, though for them it is more a bond of energy than a feeling.</translation>
+    </message>
+    <message>
+        <source>ЭМОЦИОНАЛЬНЫЙ ритм считается женским НЕСОВМЕСТИМЫЕ эмоциональные ритмы оборачиваются потерей привлекательности, эмоциональной сухостью, раздражительностью, неуравновешенностью, внутренним дискомфортом и недовольством жизнью. Для женщины это, можно сказать, равносильно смерти.</source>
+        <translation>The EMOTIONAL rhythm is held to be the female one. INCOMPATIBLE emotional rhythms bring lost attractiveness, emotional dryness, irritability, imbalance, inner discomfort and discontent with life. For a woman this is, one might say, as good as death.</translation>
+    </message>
+    <message>
+        <source>ФИЗИЧЕСКИЕ биоритмы отвечают за здоровье и сексуальную жизнь. Несовместимость физических ритмов означает прежде всего сексуальную неудовлетворенность, которую не устранят ни техника, ни лекарства: тела партнеров вибрируют по-разному. Близость становится редкой или прекращается совсем, появляются связи на стороне. При противофазе ритмов один из партнеров может заболеть, и лечение помогает лишь на время. Самое простое, что может облегчить положение, — спать в разных постелях.</source>
+        <translation>The PHYSICAL biorhythms govern health and sex life. Incompatible physical rhythms mean above all a sexual dissatisfaction that neither technique nor medicine can remedy: the partners' bodies vibrate differently. Intimacy becomes rare or stops altogether, and affairs begin. When the rhythms are in antiphase, one partner may fall ill, and treatment helps only for a time. The simplest relief is to sleep in separate beds.</translation>
+    </message>
+    <message>
+        <source>ФИЗИЧЕСКИЕ биоритмы отвечают за здоровье и сексуальную жизнь. Совместимые физические ритмы позволяют партнерам в полной мере наслаждаться сексом. Если они ценят в близости не только животный инстинкт, но и человеческое, то могут достичь неизведанных глубин и космических высот. Порой такая близость действует как сексотерапия и избавляет от многих слабостей и болезней.</source>
+        <translation>The PHYSICAL biorhythms govern health and sex life. Compatible physical rhythms let the partners enjoy sex to the full. If they value in intimacy not only animal instinct but what is human too, they can reach unexplored depths and cosmic heights. At times such intimacy works as sex therapy and cures many weaknesses and illnesses.</translation>
+    </message>
+    <message>
+        <source>Вот так можно характеризировать браки с точки зрения учения о биоритмах. Жизнь, возможно, сложнее любых теорий и формул, но наше существование не может быть сложнее законов природы. Не всегда удается добиться того, кого желаешь, но не связывать жизнь с несимпатичным человеком — можно. А главное — мы должны передать все лучшее своим детям, не полагаясь на одного лишь Бога.</source>
+        <translation>This is how marriages can be characterised from the standpoint of biorhythm theory. Life may be more complex than any theory or formula, but our existence cannot be more complex than the laws of nature. You cannot always win the one you desire, but you can avoid tying your life to someone you do not like. Above all, we must pass on the best to our children rather than rely on God alone.</translation>
+    </message>
+    <message>
+        <source>    -=  Результат Анализа сравнения  =-</source>
+        <translation>    -=  Result of the comparison  =-</translation>
+    </message>
+    <message>
+        <source>Сравниваются биоритмы %1 и %2</source>
+        <translation>Comparing the biorhythms of %1 and %2</translation>
+    </message>
+</context>
+<context>
+    <name>Cycle</name>
+    <message>
+        <source>Физический</source>
+        <translation>Physical</translation>
+    </message>
+    <message>
+        <source>Эмоциональный</source>
+        <translation>Emotional</translation>
+    </message>
+    <message>
+        <source>Интелектуальный</source>
+        <translation>Intellectual</translation>
+    </message>
+    <message>
+        <source>Интуитивный</source>
+        <translation>Intuitive</translation>
+    </message>
+</context>
+<context>
+    <name>Forecast</name>
+    <message>
+        <source>Человек находится в отличной форме. Сейчас время действовать, а не ждать: отдых и безделье были бы самой большой ошибкой. Беритесь за новые дела, расширяйте сферу своего влияния, заводите знакомства — все начатое в эти дни имеет хорошие шансы на успех. Это самое продуктивное время, и упускать его жаль.</source>
+        <translation>You are in excellent shape. This is a time to act, not to wait: rest and idleness would be the biggest mistake now. Take on new work, widen your sphere of influence, make new acquaintances — whatever you begin these days has every chance of success. This is your most productive time, and it would be a pity to let it slip.</translation>
+    </message>
+    <message>
+        <source>Хороший период для переговоров по телефону, работы с документами и любых дел, которые требуют ума, но не физических усилий. Вечер лучше провести в кино или театре, в кругу друзей или с любимым человеком. А вот от секса многого ждать не стоит: желанного удовольствия он сегодня, скорее всего, не принесет.</source>
+        <translation>A good time for telephone negotiations, paperwork and anything else that calls for a clear head rather than physical effort. Spend the evening at the cinema or the theatre, with friends or with the one you love. Don't expect much from sex, though: today it will most likely not bring the pleasure you hope for.</translation>
+    </message>
+    <message>
+        <source>Лучше всего проанализировать состояние дел, заглянуть в прошлое и спокойно подвести итоги сделанного. Новые идеи сейчас будет трудно воплотить в жизнь, поэтому их разумнее отложить до лучших времен. Подойдут кроссворды, шахматы или покер, но только в компании сдержанных, порядочных людей.</source>
+        <translation>The best thing to do now is to take stock: look back and calmly sum up what has been done. New ideas will be hard to put into practice at the moment, so it is wiser to save them for better times. Crosswords, chess or poker will do, but only in the company of calm, decent people.</translation>
+    </message>
+    <message>
+        <source>Еще рано начинать серьезную работу. Эмоциональных сил может не хватить, но искать их в алкоголе не стоит. Зато сегодня хорошо удаются привычные дела, требующие планирования и физических усилий. А еще уделите побольше внимания жене.</source>
+        <translation>It is still too early to start serious work. Your emotional strength may fall short, but don't look for it in alcohol. Familiar tasks that need planning and physical effort, on the other hand, go well today. And give your wife a little more attention.</translation>
+    </message>
+    <message>
+        <source>Хочется что-то сделать, но трудно сориентироваться и понять, с чего начать. Если все необходимое заранее подготовлено, самое время навести порядок в квартире или заняться ремонтом. Поддержите мужа: сейчас ему особенно нужна ваша помощь. Важных решений в этот день лучше не принимать.</source>
+        <translation>You want to get something done but find it hard to get your bearings and decide where to begin. If everything you need is ready, this is the moment to tidy the flat or get on with repairs. Support your husband: he needs your help especially now. Better not to make important decisions today.</translation>
+    </message>
+    <message>
+        <source>Душа стремится к прекрасному, ищет самореализации, но ни разум, ни тело помочь ей сейчас не в силах. Утолить эту жажду помогут музыка, хорошая книга, выставка, концерт или приятная компания.</source>
+        <translation>The soul longs for beauty and seeks to express itself, but neither mind nor body can help it just now. Music, a good book, an exhibition, a concert or pleasant company will quench that thirst.</translation>
+    </message>
+    <message>
+        <source>Тело требует активных действий. Сыграйте в футбол или теннис, отправьтесь в поход, поработайте в саду. После нагрузки хорошо сходить в сауну или на массаж, а вечер посвятить любви. В общении с людьми сегодня будьте осторожны: необдуманное слово легко может привести к ссоре.</source>
+        <translation>The body calls for action. Play football or tennis, go hiking, work in the garden. After the exertion a sauna or a massage will do you good, and the evening belongs to love. Be careful with people today: a thoughtless word can easily lead to a quarrel.</translation>
+    </message>
+    <message>
+        <source>"Если у вас все валится из рук, значит, пора отдохнуть", — говорят в народе. Сегодня как раз такой день — время перевести дух. Займитесь легкой работой, встретьтесь со старыми друзьями, прогуляйтесь, посмотрите телевизор. Избегайте стрессов и конфликтов.</source>
+        <translation>"When everything falls out of your hands, it is time for a rest," as the saying goes. Today is just such a day — a time to catch your breath. Do some light work, meet old friends, take a walk, watch television. Avoid stress and conflict.</translation>
+    </message>
+    <message>
+        <source>Положительный период эмоционального цикла, как правило, проявляется в хорошем настроении, бодрости, оптимизме и общительности. В первой половине эмоционального цикла человек жизнерадостен, напорист, порой даже агрессивен, смотрит в будущее с надеждой и нередко переоценивает свои возможности.</source>
+        <translation>The positive half of the emotional cycle usually shows itself in good spirits, vigour, optimism and sociability. In the first half of the emotional cycle a person is cheerful, assertive, at times even aggressive, looks to the future with hope and often overrates what they can do.</translation>
+    </message>
+    <message>
+        <source>отрицательный период эмоционального цикла сопровождается плохим настроением и пессимизмом. Человек раздражителен, легко возбудим, недооценивает свои возможности и склонен все критиковать.</source>
+        <translation>The negative half of the emotional cycle brings low spirits and pessimism. A person is irritable, easily excited, underrates what they can do and tends to criticise everything.</translation>
+    </message>
+    <message>
+        <source>положительный период Физического цикла представляют собой лучшее время для интенсивных занятий спортом и любой физической работы. В первой половине физического цикла человек энергичен, вынослив и способен показать свои лучшие результаты.</source>
+        <translation>The positive half of the physical cycle is the best time for hard training and any kind of physical work. In the first half of the physical cycle a person is energetic and full of stamina and can achieve their best results.</translation>
+    </message>
+    <message>
+        <source>в течении отрицательного периода физического цикла снижаются тонус и выносливость, человек быстрее устает. Во второй половине цикла на смену энергии приходит лень, и за тяжелую работу браться не хочется.</source>
+        <translation>During the negative half of the physical cycle muscle tone and stamina decline and a person tires more quickly. In the second half of the cycle energy gives way to laziness, and heavy work holds little appeal.</translation>
+    </message>
+    <message>
+        <source>Для интеллектуального цикла характерна интенсивность работы головного мозга. В его положительный период легче даются учеба, математика и любая интеллектуальная работа. Первая половина интеллектуального цикла приносит творческую активность, удачу и успех.</source>
+        <translation>The intellectual cycle governs how intensely the brain works. In its positive half, study, mathematics and any intellectual work come more easily. The first half of the intellectual cycle brings creativity, luck and success.</translation>
+    </message>
+    <message>
+        <source>во второй половине интеллектуального цикла происходит спад творческой активности. Новые идеи приходят реже, думать труднее, поэтому лучше заниматься тем, что уже хорошо знакомо.</source>
+        <translation>In the second half of the intellectual cycle creativity declines. New ideas come more rarely and thinking is harder, so it is best to stick to what you already know well.</translation>
+    </message>
+    <message>
+        <source>это Критические дни дни. Способности человека в такие дни непредсказуемы: они бывают либо исключительно хорошими, либо очень плохими. Во всех трех ритмах критическим, или опасным, считается день перехода из положительной половины цикла в отрицательную и обратно.</source>
+        <translation>These are critical days. On such days a person's abilities are unpredictable: they are either exceptionally good or very poor. In all three rhythms the critical, or dangerous, day is the one on which the cycle passes from its positive half into its negative half or back.</translation>
+    </message>
+    <message>
+        <source>Считается, что именно в такой переходный день физического ритма чаще всего происходят несчастные случаи. Будьте внимательны за рулем, на работе и во время занятий спортом.</source>
+        <translation>It is on just such a turning day of the physical rhythm that accidents are believed to happen most often. Take care at the wheel, at work and during sport.</translation>
+    </message>
+    <message>
+        <source>Считается, что именно в такой переходный день эмоционального ритма чаще всего случаются нервные срывы. Кроме того, в критический день эмоционального ритма человек, как правило, спит меньше.</source>
+        <translation>It is on just such a turning day of the emotional rhythm that nervous breakdowns are believed to happen most often. Besides, on a critical day of the emotional rhythm people usually sleep less.</translation>
+    </message>
+    <message>
+        <source>Считается, что именно в такой переходный день интеллектуального ритма принимается больше всего ошибочных решений, а умственная работа дается хуже. Важные решения лучше отложить.</source>
+        <translation>It is on just such a turning day of the intellectual rhythm that the most wrong decisions are believed to be made, and mental work goes less well. Important decisions are better put off.</translation>
+    </message>
+    <message>
+        <source>это ОЧЕНЬ ОЧЕНЬ ПЛОХОЙ ДЕНЬ. Совпали критические дни всех трех ритмов: физического, эмоционального и интеллектуального. Будьте очень осторожны, по возможности не садитесь за руль и отложите самые ответственные дела. Совпадение критических дней — самое опасное сочетание: при изучении 1000 несчастных случаев, 300 из которых стоили людям жизни, выяснилось, что 60% этих происшествий пришлось на критические дни пострадавших, а гибель в такие дни наступала в 11 раз чаще.</source>
+        <translation>THIS IS A VERY, VERY BAD DAY. The critical days of all three rhythms — physical, emotional and intellectual — fall together. Be very careful, stay away from the wheel if you can and put off your most important business. Coinciding critical days are the most dangerous combination of all: a study of 1,000 accidents, 300 of which cost lives, found that 60% of them happened on the victims' critical days, and that people died eleven times as often on such days.</translation>
+    </message>
+    <message>
+        <source>ЭТО ПЛОХОЙ ДЕНЬ. Очень опасным считается совпадение критических дней двух ритмов, и сегодня именно так. В течение года так бывает до шести раз. И это не случайно: исследователи, разобрав 1000 несчастных случаев, из которых 300 закончились гибелью людей, обнаружили, что 60% из них пришлись на критические дни пострадавших, а погибали люди в такие дни в 11 раз чаще.</source>
+        <translation>THIS IS A BAD DAY. A coincidence of the critical days of two rhythms is held to be very dangerous, and today is such a day. It happens up to six times a year. Nor is it chance: researchers who went through 1,000 accidents, 300 of them fatal, found that 60% fell on the victims' critical days, and that on such days people were killed eleven times as often.</translation>
+    </message>
+    <message>
+        <source>Физический максимум: организм полон энергии, работа спорится и не утомляет, сексуальная активность высока. Самое время для спорта, сауны и любви.</source>
+        <translation>Physical peak: the body is full of energy, work goes smoothly without tiring you, and sexual drive is high. The very time for sport, the sauna and love.</translation>
+    </message>
+    <message>
+        <source>Эмоциональный максимум дает чувство полноты жизни, душевный подъем, желание действовать, творить и любить. Но обостренные чувства болезненно отзываются на любую дисгармонию и отчуждение, поэтому постарайтесь провести этот день с теми, кто вам дорог.</source>
+        <translation>An emotional peak brings a sense of the fullness of life, high spirits and the wish to act, create and love. But heightened feelings react painfully to any discord or coldness, so try to spend this day with the people dear to you.</translation>
+    </message>
+    <message>
+        <source>Интеллектуальный максимум позволяет решить самые сложные вопросы и создать что-то новое. Это хорошее время для принятия ответственных управленческих решений, ведения переговоров и подписания договоров.</source>
+        <translation>An intellectual peak lets you solve the hardest problems and create something new. It is a good time for weighty management decisions, negotiations and signing contracts.</translation>
+    </message>
+    <message>
+        <source>Физический минимум дает снижение физической, сексуальной активности, быструю утомляемость и повышенный риск заболеваний. Физические нагрузки и алкоголь в этот день лучше ограничить, а еще лучше — исключить совсем.</source>
+        <translation>A physical low brings reduced physical and sexual activity, quick fatigue and a higher risk of illness. Physical strain and alcohol are best kept down today, or better still avoided altogether.</translation>
+    </message>
+    <message>
+        <source>Эмоциональный минимум приносит упадок душевных сил, отсутствие желаний, вялость, апатию и раздражительность, особенно у женщин. Для творческих людей это худший день; неблагоприятен он и для влюбленных.</source>
+        <translation>An emotional low brings a loss of heart, no desires, lethargy, apathy and irritability, especially in women. For creative people this is the worst day of all, and it does not favour lovers either.</translation>
+    </message>
+    <message>
+        <source>Интеллектуальный минимум характеризуется снижением умственной активности, ухудшением мышления и памяти. Займитесь простой механической работой или отдохните. Переговоров, подписания договоров и принятия важных решений в этот день лучше избегать. Если же придет новая идея, запишите ее и на время забудьте о ней.</source>
+        <translation>An intellectual low means reduced mental activity and poorer thinking and memory. Do simple, routine work or rest. Negotiations, signing contracts and important decisions are best avoided today. If a new idea does come, write it down and forget about it for a while.</translation>
+    </message>
+    <message>
+        <source>ТРИ МАКСИМУМА. В это время можно подвести итоги полугодия, года или даже всей жизни, объективно взглянуть на себя и на окружающий мир, ощутить свои скрытые резервы. Сейчас хорошо определять перспективы и строить стратегические планы: они еще долго будут служить вам маяком. Кроме того, это лучшее время для зачатия ребенка. </source>
+        <translation>THREE PEAKS. This is a time to sum up the past six months, the year or even your whole life, to take an objective look at yourself and the world around you and to sense your hidden reserves. It is a good moment to set your sights and make long-term plans: they will guide you like a lighthouse for a long time to come. It is also the best time to conceive a child. </translation>
+    </message>
+    <message>
+        <source>ТРИ МИНИМУМА. Этот период можно назвать черными днями: наступает полоса невезения. Природа требует отдыха, поэтому сбавьте темп, а то и вовсе затаитесь. Важные дела сейчас не решаются, а подвернувшийся шанс удержать не удается. Утешает одно: через неделю-другую придет полоса максимумов. </source>
+        <translation>THREE LOWS. These may be called black days: a run of bad luck sets in. Nature demands rest, so slow down, or even lie low. Important matters will not be settled now, and a chance that comes your way slips through your fingers. One consolation: in a week or two a run of peaks will follow. </translation>
+    </message>
+    <message>
+        <source>Характерной комбинацией биоритмов есть сочетание ИНТЕЛЛЕКТУАЛЬНОГО МАКСИМУМА и ЭМОЦИОНАЛЬНОГО МИНИМУМА. Для женщин такая ситуация стрессовая: мысли ясные, планы прекрасные, но осуществить их не получается, потому что не хватает ни желания, ни энергии. У мужчин все наоборот: им это сочетание дается гораздо легче. </source>
+        <translation>A characteristic combination of biorhythms is an INTELLECTUAL PEAK together with an EMOTIONAL LOW. For women it is a stressful state: thoughts are clear and plans are fine, but carrying them out is impossible, for there is neither the desire nor the energy. For men it is the other way round: they cope with this combination far more easily. </translation>
+    </message>
+    <message>
+        <source>ЭМОЦИОНАЛЬНЫЙ МАКСИМУМ и ИНТЕЛЛЕКТУАЛЬНЫЙ МИНИМУМ. Это критическая ситуация для мужчин: эмоциональный максимум толкает к действию, а интеллектуальный минимум не дает правильно оценить обстановку и сделать верный выбор, особенно когда обстоятельства новые и незнакомые. У женщин все наоборот: для них это сочетание гораздо менее опасно. </source>
+        <translation>EMOTIONAL PEAK and INTELLECTUAL LOW. This is a critical state for men: the emotional peak pushes them to act, while the intellectual low keeps them from judging the situation rightly and making the right choice, especially when the circumstances are new and unfamiliar. For women it is the other way round: for them this combination is far less dangerous. </translation>
+    </message>
+    <message>
+        <source>Интуитивный минимум: время, когда человек словно отлучен от Бога. Решения, принятые по наитию, могут оказаться ошибочными. Вдохновения нет, и особенно это заметно в творческой работе.</source>
+        <translation>Intuitive low: a time when a person seems cut off from God. Decisions made on a hunch may prove wrong. Inspiration is absent, and this shows most in creative work.</translation>
+    </message>
+    <message>
+        <source>Интуитивный максимум - лучший период для общения с Богом. Интуиция работает на грани ясновидения и помогает принимать верные решения, а небеса посылают щедрую порцию вдохновения.</source>
+        <translation>Intuitive peak - the best time for communion with God. Intuition works on the edge of clairvoyance and helps you make the right decisions, and heaven sends a generous measure of inspiration.</translation>
+    </message>
+    <message>
+        <source>Интуитивный ритм имеет период 38 дней и управляет чувством прекрасного, творческим вдохновением и восприятием бессознательных импульсов, то есть собственно интуицией. Его также можно назвать духовным. </source>
+        <translation>The intuitive rhythm has a period of 38 days and governs the sense of beauty, creative inspiration and the perception of unconscious impulses, that is, intuition proper. It may also be called the spiritual rhythm. </translation>
+    </message>
+    <message>
+        <source>Это одно наиболее важных и критических сочетаний биоритмов. Пережить его можно безболезненно, если знать о нем заранее, поэтому правильнее говорить не о критических ситуациях, а о периодах действия и периодах отдыха.</source>
+        <translation>This is one of the most important and critical combinations of biorhythms. It can be lived through painlessly if you know of it in advance, which is why it is more accurate to speak not of critical situations but of periods of action and periods of rest.</translation>
+    </message>
+</context>
+<context>
+    <name>Kvental</name>
+    <message>
+        <source>Квенталь</source>
+        <translation>Kvental</translation>
+    </message>
+</context>
+<context>
+    <name>kv::TForm1</name>
+    <message>
+        <source>О программе</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>Печать</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Предпросмотр перед печатью</source>
+        <translation>Print preview</translation>
+    </message>
+    <message>
+        <source>+ Добавить личность</source>
+        <translation>+ Add a person</translation>
+    </message>
+    <message>
+        <source>Добавить, удалить
+  редактировать
+      личность</source>
+        <translation>Add, delete
+  or edit
+      a person</translation>
+    </message>
+    <message>
+        <source>Сведения о системе</source>
+        <translation>System information</translation>
+    </message>
+    <message>
+        <source>Показывать дату рождения</source>
+        <translation>Show the birth date</translation>
+    </message>
+    <message>
+        <source>Стандартный алгоритм</source>
+        <translation>Standard algorithm</translation>
+    </message>
+    <message>
+        <source>Более точный алгоритм</source>
+        <translation>More precise algorithm</translation>
+    </message>
+    <message>
+        <source>Сравнение биоритмов и их анализ</source>
+        <translation>Compare and analyse biorhythms</translation>
+    </message>
+    <message>
+        <source>Прогноз на текущую дату</source>
+        <translation>Forecast for the current date</translation>
+    </message>
+    <message>
+        <source>Особые дни</source>
+        <translation>Special days</translation>
+    </message>
+    <message>
+        <source>Квенталь</source>
+        <translation>Kvental</translation>
+    </message>
+    <message>
+        <source>График биоритмов</source>
+        <translation>Biorhythm chart</translation>
+    </message>
+    <message>
+        <source>Ваше имя</source>
+        <translation>Your name</translation>
+    </message>
+    <message>
+        <source>Дата вашего рождения</source>
+        <translation>Your birth date</translation>
+    </message>
+    <message>
+        <source>Введите дату вашего рождения</source>
+        <translation>Enter your birth date</translation>
+    </message>
+    <message>
+        <source>текущая дата</source>
+        <translation>current date</translation>
+    </message>
+    <message>
+        <source> показывать дней</source>
+        <translation> days shown</translation>
+    </message>
+    <message>
+        <source>число дней показа</source>
+        <translation>number of days shown</translation>
+    </message>
+    <message>
+        <source>Число дней показываемое на экране</source>
+        <translation>Number of days shown on the screen</translation>
+    </message>
+    <message>
+        <source>Масштаб</source>
+        <translation>Scale</translation>
+    </message>
+    <message>
+        <source>На 1 день назад</source>
+        <translation>One day back</translation>
+    </message>
+    <message>
+        <source>Сегодня</source>
+        <translation>Today</translation>
+    </message>
+    <message>
+        <source>На 1 день в перед</source>
+        <translation>One day forward</translation>
+    </message>
+    <message>
+        <source>вызов МЕНЮ</source>
+        <translation>open the MENU</translation>
+    </message>
+    <message>
+        <source>Прогноз</source>
+        <translation>Forecast</translation>
+    </message>
+    <message>
+        <source>Сравнить</source>
+        <translation>Compare</translation>
+    </message>
+    <message>
+        <source>   Сравнение и анализ 
+биоритмов у разных людей</source>
+        <translation>   Compare and analyse 
+the biorhythms of two people</translation>
+    </message>
+    <message>
+        <source>Потенциал</source>
+        <translation>Potential</translation>
+    </message>
+    <message>
+        <source>Физический потенциал</source>
+        <translation>Physical potential</translation>
+    </message>
+    <message>
+        <source>Эмоциональный потенциал</source>
+        <translation>Emotional potential</translation>
+    </message>
+    <message>
+        <source>Интелектуальный потенциал</source>
+        <translation>Intellectual potential</translation>
+    </message>
+    <message>
+        <source>Физический
+(влияет на силу, выносливость, здоровье, координацию)</source>
+        <translation>Physical
+(affects strength, stamina, health, coordination)</translation>
+    </message>
+    <message>
+        <source>Эмоциональный
+(влияет на эмоции, творческие способности, любовь, оптимизм)</source>
+        <translation>Emotional
+(affects feelings, creativity, love, optimism)</translation>
+    </message>
+    <message>
+        <source>Интеллектуальный
+(влияет на логические способности, обучаемость, памать)</source>
+        <translation>Intellectual
+(affects logic, learning, memory)</translation>
+    </message>
+    <message>
+        <source>Интуитивный ритм
+  отвечает за чувство прекрасного, творческое вдохновение, 
+восприятие неосознанных импульсов, т.е. собственно интуицию.</source>
+        <translation>Intuitive rhythm
+  governs the sense of beauty, creative inspiration 
+and the perception of unconscious impulses, that is, intuition proper.</translation>
+    </message>
+    <message>
+        <source>Интуитивный потенциал</source>
+        <translation>Intuitive potential</translation>
+    </message>
+    <message>
+        <source>Прошло</source>
+        <translation>Lived</translation>
+    </message>
+    <message>
+        <source>Дней</source>
+        <translation>Days</translation>
+    </message>
+    <message>
+        <source>Импорт…</source>
+        <translation>Import…</translation>
+    </message>
+    <message>
+        <source>Экспорт…</source>
+        <translation>Export…</translation>
+    </message>
+    <message>
+        <source>Добавить личность</source>
+        <translation>Add a person</translation>
+    </message>
+    <message>
+        <source>Дата рождения</source>
+        <translation>Birth date</translation>
+    </message>
+    <message>
+        <source>Текущая дата</source>
+        <translation>Current date</translation>
+    </message>
+    <message>
+        <source>Показывать дней по обе стороны от текущей даты</source>
+        <translation>Days shown on each side of the current date</translation>
+    </message>
+    <message>
+        <source>На день назад</source>
+        <translation>One day back</translation>
+    </message>
+    <message>
+        <source>На день вперёд</source>
+        <translation>One day forward</translation>
+    </message>
+    <message>
+        <source>Меню</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>Показывать интуитивный цикл</source>
+        <translation>Show the intuitive cycle</translation>
+    </message>
+</context>
+</TS>
