@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright 2026 Kvental developers; licensed under the GPL, version 3 or later.
 # Fails when a text of the sources has no finished translation in one of the
 # translations/*.ts files: lupdate runs over src/ into a temporary copy of each,
 # which then must hold no unfinished or empty entry.
