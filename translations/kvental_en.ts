@@ -495,5 +495,9 @@ and the perception of unconscious impulses, that is, intuition proper.</translat
         <source>Показывать интуитивный цикл</source>
         <translation>Show the intuitive cycle</translation>
     </message>
+    <message>
+        <source>Все личности</source>
+        <translation>All persons</translation>
+    </message>
 </context>
 </TS>
