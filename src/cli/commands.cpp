@@ -9,6 +9,7 @@
 #include "core/appfont.h"
 #include "core/appinfo.h"
 #include "core/daystate.h"
+#include "core/savefile.h"
 #include "core/textbreak.h"
 #include "exchange/csvwrite.h"
 #include "exchange/personimport.h"
@@ -21,7 +22,6 @@
 #include "specialdays/specialdaysfiles.h"
 
 #include <QFileInfo>
-#include <QSaveFile>
 #include <cstdio>
 
 namespace kv::cli {
@@ -167,10 +167,10 @@ Outcome notInThisBuild(const Request& r)
 
 bool writeAtomically(const QString& path, const QByteArray& data, QString* error)
 {
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(data) == data.size() && file.commit())
+    QString reason;
+    if (saveAtomically(path, data, &reason))
         return true;
-    *error = QStringLiteral("не удалось записать файл «%1»: %2").arg(path, file.errorString());
+    *error = QStringLiteral("не удалось записать файл «%1»: %2").arg(path, reason);
     return false;
 }
 

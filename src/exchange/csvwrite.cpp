@@ -2,7 +2,7 @@
 // Copyright 2026 Kvental developers; licensed under the GPL, version 3 or later.
 #include "exchange/csvwrite.h"
 
-#include <QSaveFile>
+#include "core/savefile.h"
 
 namespace kv {
 
@@ -40,13 +40,8 @@ QByteArray csvDocument(const QList<QStringList>& rows, CsvTarget target)
 
 bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* error)
 {
-    QSaveFile file(path);
-    // Unbuffered, so that a short write (a full disk, a file size limit) shows
-    // here rather than being committed as a cut file.
-    if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) &&
-        file.write(bytes) == bytes.size() && file.commit())
+    if (saveAtomically(path, bytes))
         return true;
-    file.cancelWriting();
     if (error)
         *error = QStringLiteral("Не удалось записать файл: ") + path;
     return false;

@@ -2,8 +2,9 @@
 // Copyright 2026 Kvental developers; licensed under the GPL, version 3 or later.
 #include "register/profilefile.h"
 
+#include "core/savefile.h"
+
 #include <QFile>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -121,13 +122,8 @@ bool ProfileFile::load(const QString& path, QString* error)
 bool ProfileFile::save(const QString& path, QString* error) const
 {
     const QByteArray bytes = toBytes();
-    QSaveFile file(path);
-    // Unbuffered, so that a short write shows here: a buffered QSaveFile lets
-    // commit() keep a file cut short by the file size limit.
-    if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) &&
-        file.write(bytes) == bytes.size() && file.commit())
+    if (saveAtomically(path, bytes))
         return true;
-    file.cancelWriting();
     if (error)
         *error = QStringLiteral("Unable to write to ") + path;
     return false;
