@@ -13,6 +13,7 @@ set -euo pipefail
 build_packages=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev libgl-dev qt6-translations-l10n libcups2-dev libical-dev
+    qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
     fonts-liberation fonts-paratype fonts-dejavu-core
 )
 test_packages=(
