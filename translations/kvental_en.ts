@@ -271,6 +271,49 @@
     </message>
 </context>
 <context>
+    <name>ForecastReport</name>
+    <message>
+        <source>физицеский цикл = </source>
+        <translation>Physical cycle = </translation>
+    </message>
+    <message>
+        <source>%1 День физицеского цикла      </source>
+        <translation>Day %1 of the physical cycle      </translation>
+    </message>
+    <message>
+        <source>Эмоциональный цикл = </source>
+        <translation>Emotional cycle = </translation>
+    </message>
+    <message>
+        <source>%1 День Эмоционального цикла      </source>
+        <translation>Day %1 of the emotional cycle      </translation>
+    </message>
+    <message>
+        <source>Интеллектуальный цикл = </source>
+        <translation>Intellectual cycle = </translation>
+    </message>
+    <message>
+        <source>%1 День Интеллектуального цикла    </source>
+        <translation>Day %1 of the intellectual cycle    </translation>
+    </message>
+    <message>
+        <source>Интуитивный цикл = </source>
+        <translation>Intuitive cycle = </translation>
+    </message>
+    <message>
+        <source>%1 День интуитивного цикла    </source>
+        <translation>Day %1 of the intuitive cycle    </translation>
+    </message>
+    <message>
+        <source>dd.MM.yyyy</source>
+        <translation>d MMMM yyyy</translation>
+    </message>
+    <message>
+        <source> На экране отображены  %1 за %2</source>
+        <translation> On the screen:  %1 on %2</translation>
+    </message>
+</context>
+<context>
     <name>Kvental</name>
     <message>
         <source>Квенталь</source>
@@ -498,6 +541,13 @@ and the perception of unconscious impulses, that is, intuition proper.</translat
     <message>
         <source>Все личности</source>
         <translation>All persons</translation>
+    </message>
+</context>
+<context>
+    <name>kv::TForm5</name>
+    <message>
+        <source>Прогноз</source>
+        <translation>Forecast</translation>
     </message>
 </context>
 </TS>

@@ -57,6 +57,7 @@ bool loadRegister(const Request& r, const Environment& env, Loaded& loaded, QStr
         *error = QStringLiteral("не удаётся прочитать файл настроек «%1»").arg(path);
         return false;
     }
+    // Files keep the system's date format; what is shown follows the language (QLocale()).
     loaded.locale = appLocale();
     loaded.settings = loadSettings(path, loaded.locale);
     const PeriodSet set = r.periodSet.value_or(loaded.settings.standardSet() ? PeriodSet::Standard
@@ -105,9 +106,9 @@ QByteArray lines(QString text)
 QByteArray forecast(const Loaded& l, const TFIO& person, QDate date)
 {
     const ShownDay shown = shownDay(person.BirthDate, date, l.periods);
-    const QString caption = mainCaption(person.Fio, dateOf(shown.birth), l.locale);
+    const QString caption = mainCaption(person.Fio, dateOf(shown.birth), QLocale());
     return lines(withPlainBreaks(
-        forecastReport(caption, shown.current, shown.dayInCycle, l.periods, l.locale)));
+        forecastReport(caption, shown.current, shown.dayInCycle, l.periods, QLocale())));
 }
 
 QByteArray comparison(const Loaded& l, const TFIO& first, const TFIO& second)
@@ -126,7 +127,7 @@ QByteArray comparison(const Loaded& l, const TFIO& first, const TFIO& second)
 }
 
 // The special days as the special days window lists them, one line a day.
-QString specialDaysText(const Loaded& l, const TFIO& person, QDate from, QDate to,
+QString specialDaysText(const Loaded& /*loaded*/, const TFIO& person, QDate from, QDate to,
                         const std::vector<SpecialDay>& days)
 {
     const QString date = QStringLiteral("dd.MM.yyyy");
@@ -137,7 +138,7 @@ QString specialDaysText(const Loaded& l, const TFIO& person, QDate from, QDate t
         return text + QStringLiteral("Особых дней нет.\n");
     for (const SpecialDay& day : days) {
         const QDate d = day.reading.date;
-        text += d.toString(date) + u' ' + l.locale.dayName(d.dayOfWeek(), QLocale::ShortFormat) +
+        text += d.toString(date) + u' ' + QLocale().dayName(d.dayOfWeek(), QLocale::ShortFormat) +
                 QStringLiteral("  ") + specialDayText(day) + u'\n';
     }
     return text;
@@ -273,7 +274,7 @@ Outcome runCommand(const Request& r, const Environment& env)
             return unmet(error);
         substituteClassicFonts();
         const MonthPageInput input{person->Fio,    person->BirthDate, today,
-                                   loaded.periods, loaded.locale,     classicFont()};
+                                   loaded.periods, QLocale(),         classicFont()};
         if (!writeMonthPdf(input, r.file, &error))
             return unmet(error);
         return {};

@@ -5,24 +5,37 @@
 #include "core/textbreak.h"
 #include "forecast/forecastrules.h"
 
+#include <QCoreApplication>
+#include <algorithm>
+
 namespace kv {
 
 namespace {
 
 struct NumberLineFormat {
-    const char16_t* label; // precedes the sine
-    int padding;           // blanks after the sine
-    const char16_t* separator;
-    const char16_t* dayText; // follows the day number
+    const char* label; // precedes the sine
+    int padding;       // blanks after the sine
+    const char* separator;
+    const char* dayText; // the day number as %1 and what follows it
 };
 
-// Blanks are part of the report's look: they keep the day columns roughly aligned.
+// Blanks are part of the report's look: they keep the day columns roughly
+// aligned. The texts are Russian, the source of their translations.
 const std::array<NumberLineFormat, CycleCount> NumberLines{{
-    {u"физицеский цикл = ", 12, u"  ", u" День физицеского цикла      "},
-    {u"Эмоциональный цикл = ", 7, u" ", u" День Эмоционального цикла      "},
-    {u"Интеллектуальный цикл = ", 2, u" ", u" День Интеллектуального цикла    "},
-    {u"Интуитивный цикл = ", 13, u" ", u" День интуитивного цикла    "},
+    {QT_TRANSLATE_NOOP("ForecastReport", "физицеский цикл = "), 12, "  ",
+     QT_TRANSLATE_NOOP("ForecastReport", "%1 День физицеского цикла      ")},
+    {QT_TRANSLATE_NOOP("ForecastReport", "Эмоциональный цикл = "), 7, " ",
+     QT_TRANSLATE_NOOP("ForecastReport", "%1 День Эмоционального цикла      ")},
+    {QT_TRANSLATE_NOOP("ForecastReport", "Интеллектуальный цикл = "), 2, " ",
+     QT_TRANSLATE_NOOP("ForecastReport", "%1 День Интеллектуального цикла    ")},
+    {QT_TRANSLATE_NOOP("ForecastReport", "Интуитивный цикл = "), 13, " ",
+     QT_TRANSLATE_NOOP("ForecastReport", "%1 День интуитивного цикла    ")},
 }};
+
+QString translated(const char* text)
+{
+    return QCoreApplication::translate("ForecastReport", text);
+}
 
 } // namespace
 
@@ -34,9 +47,12 @@ QString forecastNumberLine(Cycle cycle, double sine, int day, const QLocale& loc
     QString number = locale.toString(sine, 'f', 2);
     if (sine < 0.0 && locale.toString(-sine, 'f', 2) == zero)
         number = zero;
-    return QString::fromUtf16(format.label) + number + QString(format.padding, QLatin1Char(' ')) +
-           QString::fromUtf16(format.separator) + QString::number(day) +
-           QString::fromUtf16(format.dayText) + ReportBreak;
+    // A translated label keeps the columns where the Russian one has them.
+    const QString label = translated(format.label);
+    const qsizetype padding = std::max<qsizetype>(
+        1, format.padding + QString::fromUtf8(format.label).size() - label.size());
+    return label + number + QString(padding, QLatin1Char(' ')) + QLatin1String(format.separator) +
+           translated(format.dayText).arg(day) + ReportBreak;
 }
 
 QString forecastReport(const QString& mainCaption, DateValue current,
@@ -53,8 +69,12 @@ QString forecastReport(const QString& mainCaption, DateValue current,
     lines += forecastText(readings[Intellectual].value, readings[Emotional].value,
                           readings[Physical].value, readings[Intuitive].value);
 
-    const QString date = dateOf(current).toString(QStringLiteral("dd.MM.yyyy"));
-    return QStringLiteral(" На экране отображены  ") + mainCaption + QStringLiteral(" за ") + date +
+    // Digits only in Russian; English names the month, so that no reader takes
+    // the day for the month.
+    const QString date = QLocale::c().toString(
+        dateOf(current), translated(QT_TRANSLATE_NOOP("ForecastReport", "dd.MM.yyyy")));
+    return translated(QT_TRANSLATE_NOOP("ForecastReport", " На экране отображены  %1 за %2"))
+               .arg(mainCaption, date) +
            ReportBreak + ReportBreak + lines;
 }
 

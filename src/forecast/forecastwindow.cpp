@@ -6,6 +6,7 @@
 #include "core/textbreak.h"
 #include "forecast/forecastreport.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QScrollArea>
@@ -23,10 +24,12 @@ constexpr int FrameWidth = 8;
 TForm5::TForm5(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint),
-      ScrollBox1(new QScrollArea(this)), StaticText1(makeReportText(QStringLiteral("Прогноз")))
+      ScrollBox1(new QScrollArea(this)),
+      StaticText1(makeReportText(QCoreApplication::translate("kv::TForm5", "Прогноз")))
 {
     setObjectName(QStringLiteral("Form5"));
-    setWindowTitle(QString(38, QLatin1Char(' ')) + QStringLiteral("Прогноз"));
+    setWindowTitle(QString(38, QLatin1Char(' ')) +
+                   QCoreApplication::translate("kv::TForm5", "Прогноз"));
     setFont(classicFont(QStringLiteral("MS Sans Serif")));
     setFixedSize(ClientWidth, ClientHeight);
 
