@@ -32,6 +32,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCursor>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -81,6 +82,27 @@ void TForm1::LoadSettings()
     for (const TFIO& person : s.persons)
         m_persons->append(person.Fio, person.BirthDate);
     CB_Fio->setCurrentIndex(s.line);
+    restoreView(s);
+}
+
+void TForm1::restoreView(const Settings& s)
+{
+    {
+        // The chart is drawn for the person once, right after loading.
+        const QSignalBlocker quiet(SpinEdit2);
+        SpinEdit2->setValue(s.daysShown);
+    }
+    Cb_intuit->setChecked(s.intuitive);
+    m_storedPlace = s.window;
+    if (!s.window)
+        return;
+    resize(s.window->size.expandedTo(minimumSize()));
+    // A place on a screen that is gone is forgotten: the window opens centred.
+    const QRect frame(s.window->position, size());
+    if (QGuiApplication::screenAt(frame.center())) {
+        move(s.window->position);
+        m_placed = true;
+    }
 }
 
 bool TForm1::SaveSettings(QString* error)
@@ -92,6 +114,17 @@ bool TForm1::SaveSettings(QString* error)
     s.line = selectedIndex();
     for (int i = 0; i < m_persons->count(); ++i)
         s.persons.push_back(*m_persons->record(i));
+    s.daysShown = SpinEdit2->value();
+    s.intuitive = Cb_intuit->isChecked();
+    s.window = m_storedPlace;
+    // Only a window that was on the screen has a place of its own.
+    if (m_shown) {
+        const bool normal =
+            !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized));
+        s.window = normal
+                       ? Settings::WindowPlace{pos(), size()}
+                       : Settings::WindowPlace{normalGeometry().topLeft(), normalGeometry().size()};
+    }
     return saveSettings(m_settingsPath, s, appLocale(), error);
 }
 
@@ -129,7 +162,7 @@ void TForm1::closeEvent(QCloseEvent* event)
 
 void TForm1::showEvent(QShowEvent* event)
 {
-    if (!m_shown && isWindow())
+    if (!m_shown && isWindow() && !m_placed)
         centreOnScreen(*this);
     QWidget::showEvent(event);
     if (!m_shown) {

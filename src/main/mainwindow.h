@@ -7,6 +7,7 @@
 #include "core/clock.h"
 #include "core/language.h"
 #include "core/potential.h"
+#include "register/settings.h"
 
 #include <QKeySequence>
 #include <QWidget>
@@ -137,6 +138,7 @@ private:
     void FormCreate();
     void LoadSettings();
     bool SaveSettings(QString* error);
+    void restoreView(const Settings& s);
     void showPotentials(std::initializer_list<Cycle> order);
     void publish(const ChartOutput& out);
     ChartInput chartInput() const;
@@ -201,6 +203,9 @@ private:
     bool m_shown = false;
     bool m_programResize = false;
     bool m_composing = false;
+    // The window's place as the settings file gave it, and whether it was used.
+    std::optional<Settings::WindowPlace> m_storedPlace;
+    bool m_placed = false;
 };
 
 } // namespace kv

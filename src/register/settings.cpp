@@ -27,6 +27,17 @@ const QString KeyLine = QStringLiteral("line");
 const QString PrefixBirth = QStringLiteral("Birth");
 const QString PrefixFio = QStringLiteral("FIO");
 const QString PrefixYear = QStringLiteral("Birth_year");
+// Our own options; written after every described key, so that a file from
+// the Windows program keeps its lines and their order.
+const QString SectionOwn = QStringLiteral("Kvental");
+const QString KeyX = QStringLiteral("x");
+const QString KeyY = QStringLiteral("y");
+const QString KeyWidth = QStringLiteral("width");
+const QString KeyHeight = QStringLiteral("height");
+const QString KeyDays = QStringLiteral("days");
+const QString KeyIntuitive = QStringLiteral("intuitive");
+// Larger than any screen; anything beyond is damage.
+constexpr int MaxWindowExtent = 32767;
 
 QString personKey(const QString& prefix, int n)
 {
@@ -195,6 +206,41 @@ QDate withYear(QDate date, int year)
     return QDate(year, date.month(), std::min(date.day(), first.daysInMonth()));
 }
 
+namespace {
+
+void readOwnOptions(const Reader& read, const ProfileFile& ini, Settings& s)
+{
+    const int days = read.integer(SectionOwn, KeyDays, DefaultDaysShown);
+    if (days >= MinDaysShown && days <= MaxDaysShown)
+        s.daysShown = days;
+    else
+        read.warn(QStringLiteral("[Kvental] days = %1 is outside %2 … %3; %4 used")
+                      .arg(days)
+                      .arg(MinDaysShown)
+                      .arg(MaxDaysShown)
+                      .arg(DefaultDaysShown));
+    s.intuitive = read.integer(SectionOwn, KeyIntuitive, 0) != 0;
+
+    const QString placeKeys[] = {KeyX, KeyY, KeyWidth, KeyHeight};
+    if (std::none_of(std::begin(placeKeys), std::end(placeKeys),
+                     [&ini](const QString& key) { return ini.contains(SectionOwn, key); }))
+        return;
+    std::optional<int> v[4];
+    for (int i = 0; i < 4; ++i)
+        v[i] = ini.integerValue(SectionOwn, placeKeys[i]);
+    const auto within = [](const std::optional<int>& value, int low) {
+        return value && *value >= low && *value <= MaxWindowExtent;
+    };
+    if (within(v[0], -MaxWindowExtent) && within(v[1], -MaxWindowExtent) && within(v[2], 1) &&
+        within(v[3], 1))
+        s.window = Settings::WindowPlace{QPoint(*v[0], *v[1]), QSize(*v[2], *v[3])};
+    else
+        read.warn(QStringLiteral("[Kvental] x, y, width and height make no window; it is "
+                                 "centred at its designed size"));
+}
+
+} // namespace
+
 Settings loadSettings(const QString& path, const QLocale& locale)
 {
     ProfileFile ini;
@@ -239,6 +285,8 @@ Settings loadSettings(const QString& path, const QLocale& locale)
     for (int n = 1; n <= count; ++n)
         s.persons.push_back(read.person(n, locale));
 
+    readOwnOptions(read, ini, s);
+
     const int line = read.integer(SectionCount, KeyLine, 0, true);
     const int size = static_cast<int>(s.persons.size());
     s.line = size == 0 ? -1 : (line >= 0 && line < size ? line : 0);
@@ -266,6 +314,19 @@ bool saveSettings(const QString& path, const Settings& s, const QLocale& locale,
         ini.writeInteger(SectionPersons, personKey(PrefixYear, n), dateOf(person.BirthDate).year());
     }
     ini.writeInteger(SectionCount, KeyLine, s.line);
+    // With nothing of ours to keep, the file stays as the Windows program writes it.
+    const bool own = s.window || s.daysShown != DefaultDaysShown || s.intuitive ||
+                     !ini.keys(SectionOwn).isEmpty();
+    if (own && s.window) {
+        ini.writeInteger(SectionOwn, KeyX, s.window->position.x());
+        ini.writeInteger(SectionOwn, KeyY, s.window->position.y());
+        ini.writeInteger(SectionOwn, KeyWidth, s.window->size.width());
+        ini.writeInteger(SectionOwn, KeyHeight, s.window->size.height());
+    }
+    if (own) {
+        ini.writeInteger(SectionOwn, KeyDays, s.daysShown);
+        ini.writeBool(SectionOwn, KeyIntuitive, s.intuitive);
+    }
 
     if (!QDir().mkpath(QFileInfo(path).absolutePath())) {
         if (error)

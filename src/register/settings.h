@@ -6,7 +6,10 @@
 
 #include <QLocale>
 #include <QLoggingCategory>
+#include <QPoint>
+#include <QSize>
 #include <QString>
+#include <optional>
 #include <vector>
 
 namespace kv {
@@ -15,6 +18,10 @@ namespace kv {
 // line per default or other way out taken.
 Q_DECLARE_LOGGING_CATEGORY(lcSettings)
 
+inline constexpr int DefaultDaysShown = 7;
+inline constexpr int MinDaysShown = 2;
+inline constexpr int MaxDaysShown = 30;
+
 // The options and the person register as the settings file holds them.
 struct Settings {
     bool algorithmEasy = true;  // "Стандартный алгоритм" checked
@@ -22,6 +29,18 @@ struct Settings {
     bool showBirthDate = true;
     int line = 0; // selected person; -1 for none
     std::vector<TFIO> persons;
+
+    // Beyond the described options, in a section of their own ("Kvental") that
+    // the Windows program passes over: the main window and its view as the user
+    // left them.
+    struct WindowPlace {
+        QPoint position; // the frame's top-left corner
+        QSize size;      // the client area
+        bool operator==(const WindowPlace&) const = default;
+    };
+    std::optional<WindowPlace> window; // none: centred at the designed size
+    int daysShown = DefaultDaysShown;
+    bool intuitive = false;
 
     // The standard period set is active exactly when easy is set and hard is not.
     bool standardSet() const { return algorithmEasy && !algorithmHard; }
