@@ -179,6 +179,16 @@ void TForm2::paintEvent(QPaintEvent* event)
     // A white oval with a black outline; between it and the shape's edge a
     // narrow rim keeps the window colour.
     QPainter painter(this);
+    if (devicePixelRatioF() > 1.0) {
+        // On a HiDPI screen the same oval, drawn at the screen's own pixels:
+        // the pen runs through the middle of the pixels that the classic
+        // raster outlines.
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(Qt::black, 1.0));
+        painter.setBrush(Qt::white);
+        painter.drawEllipse(QRectF(1.5, 1.5, width() - 4.0, height() - 4.0));
+        return;
+    }
     drawnOval(size()).fill(painter, Qt::white, Qt::black);
 }
 

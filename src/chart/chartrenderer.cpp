@@ -7,6 +7,7 @@
 #include "chart/canvas.h"
 #include "chart/curves.h"
 #include "chart/labelcells.h"
+#include "chart/scaledchart.h"
 
 #include <algorithm>
 #include <cmath>
@@ -137,6 +138,8 @@ ChartOutput ChartRenderer::render(const ChartInput& input)
 ChartOutput ChartRenderer::render(const ChartInput& input, chart::CurveDrawer drawer)
 {
     using namespace chart;
+    if (input.devicePixelRatio > 1.0)
+        return renderScaled(input, input.devicePixelRatio);
     ChartOutput out;
     Layout layout;
     layout.width = input.chartSize.width();

@@ -49,6 +49,9 @@ struct ChartInput {
     bool curves = true;
     QLocale locale;
     QFont font; // the window's font: day numbers and month names
+    // Device pixels per logical pixel of the targets; above 1 the pictures are
+    // drawn at device resolution and carry the ratio.
+    qreal devicePixelRatio = 1.0;
 };
 
 struct ChartOutput {

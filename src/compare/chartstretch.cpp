@@ -2,6 +2,7 @@
 // Copyright 2026 Kvental developers; licensed under the GPL, version 3 or later.
 #include "compare/chartstretch.h"
 
+#include <cmath>
 #include <utility>
 
 namespace kv {
@@ -23,7 +24,13 @@ QImage stretchChart(const QImage& chart, QSize size)
     if (chart.isNull() || size.isEmpty())
         return QImage();
     const QImage source = chart.convertToFormat(QImage::Format_RGB32);
+    // A chart drawn at device resolution fills the target at the same ratio.
+    const qreal ratio = chart.devicePixelRatio();
+    if (ratio > 1.0)
+        size = QSize(static_cast<int>(std::ceil(size.width() * ratio)),
+                     static_cast<int>(std::ceil(size.height() * ratio)));
     QImage target(size, QImage::Format_RGB32);
+    target.setDevicePixelRatio(ratio);
     for (int y = 0; y < size.height(); ++y) {
         const auto [y0, y1] = sourceSpan(y, size.height(), source.height());
         auto* out = reinterpret_cast<QRgb*>(target.scanLine(y));

@@ -2,6 +2,7 @@
 // Copyright 2026 Kvental developers; licensed under the GPL, version 3 or later.
 #include "controls/faces.h"
 
+#include <QGuiApplication>
 #include <QPixmapCache>
 #include <QString>
 
@@ -19,6 +20,18 @@ namespace {
 QString facePath(int face)
 {
     return QStringLiteral(":/faces/face%1.png").arg(face);
+}
+
+// Screens with more than one device pixel to a pixel get the faces drawn at
+// twice the resolution; the picture keeps its 32 x 32 logical size.
+bool hiDpi()
+{
+    return qApp && qApp->devicePixelRatio() > 1.0;
+}
+
+QString hiDpiPath(int face)
+{
+    return QStringLiteral(":/faces/face%1@2x.png").arg(face);
 }
 
 bool validFace(int face)
@@ -42,6 +55,11 @@ QImage faceImage(int face)
     if (!validFace(face))
         return QImage();
     initResources();
+    if (hiDpi()) {
+        QImage image(hiDpiPath(face));
+        image.setDevicePixelRatio(2.0);
+        return image;
+    }
     return QImage(facePath(face));
 }
 
@@ -50,10 +68,13 @@ QPixmap facePixmap(int face)
     if (!validFace(face))
         return QPixmap();
     initResources();
-    const QString key = QStringLiteral("kvental-face-%1").arg(face);
+    const bool sharp = hiDpi();
+    const QString key = QStringLiteral("kvental-face-%1%2").arg(face).arg(sharp ? "@2x" : "");
     QPixmap pixmap;
     if (!QPixmapCache::find(key, &pixmap)) {
-        pixmap = QPixmap(facePath(face));
+        pixmap = QPixmap(sharp ? hiDpiPath(face) : facePath(face));
+        if (sharp)
+            pixmap.setDevicePixelRatio(2.0);
         QPixmapCache::insert(key, pixmap);
     }
     return pixmap;

@@ -357,6 +357,7 @@ ChartInput TForm1::chartInput() const
     in.intuitive = Cb_intuit->isChecked();
     in.locale = locale();
     in.font = font();
+    in.devicePixelRatio = devicePixelRatioF();
     return in;
 }
 

@@ -69,6 +69,8 @@ bool printMonthPage(QPrinter& printer, const QImage& page)
     QPainter painter;
     if (!painter.begin(&printer))
         return false;
+    // Into a PDF the page goes without JPEG's smudges around its thin lines.
+    painter.setRenderHint(QPainter::LosslessImageRendering);
     drawPageOnto(painter, printTarget(QSize(printer.width(), printer.height())), page);
     return painter.end();
 }

@@ -93,5 +93,56 @@ private Q_SLOTS:
     void overviewWindow() { photograph("overview", QStringLiteral("gallery-overview")); }
 };
 
+// The same at a device pixel ratio of 2, as ctest runs it a second time with
+// QT_SCALE_FACTOR=2 ("gallery_scale2"); at ratio 1 there is nothing to show.
+class TestGalleryScale2 : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init()
+    {
+        if (qApp->devicePixelRatio() < 2.0)
+            QSKIP("the application runs at device pixel ratio 1");
+    }
+
+    void mainWindow()
+    {
+        Gallery g;
+        QVERIFY(g.show());
+        QCOMPARE(g.form->devicePixelRatioF(), 2.0);
+        // The chart is drawn at the screen's resolution, not blown up.
+        const QImage chart = g.form->lastChart().chart;
+        QCOMPARE(chart.devicePixelRatio(), 2.0);
+        QCOMPARE(chart.size(), g.find<QWidget>("Image11")->size() * 2);
+        const QPixmap shot = g.form->grab();
+        QCOMPARE(shot.size(), g.form->size() * 2);
+        QVERIFY(shot.save(kvtest::galleryDir() + QStringLiteral("/main-x2.png")));
+    }
+
+    void printWindow() { photograph("N5", QStringLiteral("gallery-print-x2"), true); }
+    void aboutWindow() { photograph("N1", QStringLiteral("gallery-about-x2"), false); }
+
+private:
+    static void photograph(const char* command, const QString& name, bool waitForOpening)
+    {
+        Gallery g;
+        QVERIFY(g.show());
+        bool saved = false;
+        g.form->setChildWindowHook([&](QWidget* w) {
+            QTimer::singleShot(0, w, [&, w] {
+                if (QTest::qWaitForWindowExposed(w) &&
+                    QTest::qWaitFor([=] { return !waitForOpening || openingDone(w); }, 10000)) {
+                    QVERIFY(kvtest::handlePostedEvents());
+                    saved = w->grab().save(kvtest::galleryDir() + QLatin1Char('/') + name +
+                                           QStringLiteral(".png"));
+                }
+                w->close();
+            });
+        });
+        g.find<QAction>(command)->trigger();
+        QVERIFY2(saved, qPrintable(name));
+    }
+};
+
+KV_TEST(TestGalleryScale2)
 KV_TEST(TestGallery)
 #include "tst_gallery.moc"

@@ -3,7 +3,8 @@
 # Copyright 2026 Kvental developers; licensed under the GPL, version 3 or later.
 """Draws the five potential faces and the application icon as PNG files.
 
-The faces are 32 x 32 pixel art in the classic sixteen colours; the
+The faces are 32 x 32 pixel art in the classic sixteen colours (and 64 x 64
+for HiDPI screens, face<n>@2x.png); the
 application icon is the smiling face, drawn from the same shapes at every icon
 size (sampled several times per pixel above 32 pixels so its edges are smooth).
 
@@ -257,6 +258,10 @@ def main():
     os.makedirs(os.path.join(out, "icons"), exist_ok=True)
     for number, face in enumerate(FACES, start=1):
         write_png(os.path.join(out, "faces", f"face{number}.png"), render(face, 32, 1))
+        # The same pixel art at twice the resolution, for screens with two
+        # device pixels to a pixel: the shapes sampled at 64 x 64, still in
+        # the sixteen colours.
+        write_png(os.path.join(out, "faces", f"face{number}@2x.png"), render(face, 64, 1))
     for size in (16, 32, 48, 64, 128, 256):
         supersample = 1 if size == 32 else 4
         write_png(os.path.join(out, "icons", f"kvental-{size}.png"),
