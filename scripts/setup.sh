@@ -18,7 +18,7 @@ build_packages=(
 )
 test_packages=(
     xvfb xauth imagemagick poppler-utils
-    python3-icalendar dbus-daemon licensecheck libbenchmark-dev clang-format cups-daemon
+    python3-icalendar dbus-daemon desktop-file-utils licensecheck libbenchmark-dev clang-format cups-daemon
 )
 package_packages=(
     appstream desktop-file-utils dpkg-dev file

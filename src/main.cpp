@@ -4,8 +4,10 @@
 #include "main/appsetup.h"
 #include "main/mainwindow.h"
 #include "main/termination.h"
+#include "register/personmodel.h"
 
 #include <QApplication>
+#include <cstdio>
 
 namespace {
 
@@ -43,15 +45,29 @@ int main(int argc, char** argv)
         return exitCode;
     QApplication app(argc, argv);
     kv::setupApplication(app);
-    QString settingsPath;
-    const int exitCode = kv::cli::windowSettings(
-        app.arguments(), {kv::defaultSettingsPath(), &clock}, &settingsPath);
+    kv::cli::WindowStart start;
+    const int exitCode =
+        kv::cli::windowStart(app.arguments(), {kv::defaultSettingsPath(), &clock}, &start);
     if (exitCode >= 0)
         return exitCode;
-    kv::applyLanguage(kv::cli::windowLanguage(app.arguments(), settingsPath));
+    kv::applyLanguage(kv::cli::windowLanguage(app.arguments(), start.settingsPath));
 
-    kv::TForm1 form(clock, settingsPath);
+    kv::TForm1 form(clock, start.settingsPath);
     kv::closeOnTerminationSignals(form);
     form.show();
+    // After the first show, which makes today the current date.
+    if (!start.person.isEmpty() || start.date) {
+        QStringList names;
+        for (const kv::TFIO& person : form.persons().persons())
+            names << person.Fio;
+        const int index = start.person.isEmpty() ? -1 : kv::cli::personIndex(names, start.person);
+        if (!start.person.isEmpty() && index < 0)
+            std::fputs(QStringLiteral("kvental: нет личности «%1»; показана выбранная\n")
+                           .arg(start.person)
+                           .toUtf8()
+                           .constData(),
+                       stderr);
+        form.showPersonOn(index, start.date.value_or(QDate()));
+    }
     return QApplication::exec();
 }

@@ -542,6 +542,10 @@ and the perception of unconscious impulses, that is, intuition proper.</translat
         <source>Все личности</source>
         <translation>All persons</translation>
     </message>
+    <message>
+        <source>Напоминания</source>
+        <translation>Reminders</translation>
+    </message>
 </context>
 <context>
     <name>kv::TForm5</name>

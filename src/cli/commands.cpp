@@ -4,6 +4,7 @@
 
 #include "chart/shownday.h"
 #include "cli/monthpdf.h"
+#include "cli/notify.h"
 #include "compare/analysistext.h"
 #include "compare/compatibility.h"
 #include "core/appfont.h"
@@ -279,6 +280,8 @@ Outcome runCommand(const Request& r, const Environment& env)
             return unmet(error);
         return {};
     }
+    case Command::Notify:
+        return notifyCommand(r, loaded.settings, loaded.periods, today, settingsPathOf(r, env));
     default:
         return notInThisBuild(r);
     }
@@ -319,10 +322,13 @@ int checkWindowLine(const QStringList& arguments)
     }
     if (parsed.request.command != Command::None)
         return -1;
+    static const QStringList windowOptions{QStringLiteral("--settings"), QStringLiteral("--person"),
+                                           QStringLiteral("--date"), QStringLiteral("--lang")};
     for (const QString& option : parsed.request.modifiers) {
-        if (option != QLatin1String("--settings")) {
+        if (!windowOptions.contains(option)) {
             reportError(QStringLiteral("%1 действует только вместе с командой (например, "
-                                       "--forecast); окну программы можно указать лишь --settings")
+                                       "--forecast); окну программы можно указать лишь "
+                                       "--settings, --person, --date и --lang")
                             .arg(option),
                         true);
             return ExitUsage;
@@ -345,15 +351,26 @@ Language windowLanguage(const QStringList& arguments, const QString& settingsPat
     return r.language ? *r.language : readLanguageSetting(settingsPath);
 }
 
-int windowSettings(const QStringList& arguments, const Environment& env, QString* path)
+int windowStart(const QStringList& arguments, const Environment& env, WindowStart* start)
 {
     if (const int exitCode = checkWindowLine(arguments); exitCode >= 0)
         return exitCode;
     const Request r = parseArguments(arguments).request;
     if (r.command != Command::None) // only where a value looks like a command
         return runCommandLine(arguments, env);
-    *path = r.settingsPath.isEmpty() ? env.defaultSettingsPath : r.settingsPath;
+    start->settingsPath = r.settingsPath.isEmpty() ? env.defaultSettingsPath : r.settingsPath;
+    start->person = r.person;
+    start->date = r.date;
     return -1;
+}
+
+int personIndex(const QStringList& names, const QString& who)
+{
+    if (const qsizetype i = names.indexOf(who); i >= 0)
+        return static_cast<int>(i);
+    bool number = false;
+    const int n = who.toInt(&number);
+    return number && n >= 1 && n <= names.size() ? n - 1 : -1;
 }
 
 } // namespace kv::cli

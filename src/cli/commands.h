@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <optional>
 
 namespace kv::cli {
 
@@ -44,14 +45,26 @@ int runCommandLine(const QStringList& arguments, const Environment& env);
 // start the window, else ExitUsage after a message on standard error.
 int checkWindowLine(const QStringList& arguments);
 
-// For the window: the settings path that its command line names, or the
-// default. Returns -1 when the window may start, else the exit code: after a
-// message on standard error for a wrong line or options that need a command,
-// or after running a command that the scan before start-up took for a value.
-int windowSettings(const QStringList& arguments, const Environment& env, QString* path);
+// What the window's command line asks of it: a settings file, and a person
+// and a date to show first (the notice of the special days opens it so).
+struct WindowStart {
+    QString settingsPath; // the named file, or the default
+    QString person;       // empty: the stored selection
+    std::optional<QDate> date;
+};
+
+// For the window: what its command line names. Returns -1 when the window may
+// start, else the exit code: after a message on standard error for a wrong
+// line or options that need a command, or after running a command that the
+// scan before start-up took for a value.
+int windowStart(const QStringList& arguments, const Environment& env, WindowStart* start);
+
+// The register index of a person named as --person names one (the name as
+// stored, else the number from 1), or -1.
+int personIndex(const QStringList& names, const QString& who);
 // The language of a run: --lang, else the one kept in the settings file.
 Language languageOfRun(const Request& request, const QString& defaultSettingsPath);
-// The same for the window, whose settings path windowSettings() gave.
+// The same for the window, whose settings path windowStart() gave.
 Language windowLanguage(const QStringList& arguments, const QString& settingsPath);
 
 } // namespace kv::cli

@@ -32,6 +32,7 @@ const CommandName CommandNames[] = {
     {"month-pdf", Command::MonthPdf},
     {"import", Command::Import},
     {"export", Command::Export},
+    {"notify", Command::Notify},
 };
 
 const OptionSpec* specNamed(const QString& name)
@@ -188,9 +189,17 @@ QString checkRequest(const QCommandLineParser& parser, Request& r)
     }
     if (parser.isSet(QStringLiteral("only"))) {
         QString error;
-        r.only = parseSpecialKinds(parser.value(QStringLiteral("only")), &error);
-        if (!r.only)
-            return QStringLiteral("--only: %1").arg(error);
+        const QString list = parser.value(QStringLiteral("only"));
+        // Reminders know two narrower kinds besides those of the special days.
+        if (r.command == Command::Notify) {
+            r.notifyKinds = parseReminderKinds(list, &error);
+            if (!r.notifyKinds)
+                return QStringLiteral("--only: %1").arg(error);
+        } else {
+            r.only = parseSpecialKinds(list, &error);
+            if (!r.only)
+                return QStringLiteral("--only: %1").arg(error);
+        }
     }
     if (parser.isSet(QStringLiteral("compare")) && r.other.isEmpty())
         return QStringLiteral("у параметра --compare пустое значение");
@@ -200,7 +209,7 @@ QString checkRequest(const QCommandLineParser& parser, Request& r)
     if ((r.from || r.to) && r.command != Command::SpecialDays)
         return QStringLiteral("--from и --to задают период только для --special-days");
     if (r.only && r.command != Command::SpecialDays)
-        return QStringLiteral("--only выбирает виды только для --special-days");
+        return QStringLiteral("--only выбирает виды только для --special-days и --notify");
     if (r.format) {
         const std::vector<Format> formats = formatsOf(r.command);
         if (formats.empty())
@@ -210,6 +219,8 @@ QString checkRequest(const QCommandLineParser& parser, Request& r)
             return QStringLiteral("%1 не пишет в формате %2")
                 .arg(r.commandOption, formatName(*r.format));
     }
+    if (parser.isSet(QStringLiteral("output")) && r.command == Command::Notify)
+        return QStringLiteral("--notify ничего не выводит; -o не нужен");
     const bool writesOwnFile = r.command == Command::MonthPdf || r.command == Command::Export ||
                                r.command == Command::Import;
     if (parser.isSet(QStringLiteral("output")) && writesOwnFile)
@@ -256,7 +267,9 @@ const std::vector<OptionSpec>& optionSpecs()
         {{QStringLiteral("only")},
          QStringLiteral("ВИДЫ"),
          QStringLiteral("только особые дни этих видов, через запятую: critical, double, triple, "
-                        "max, min, intuitive (по умолчанию все)")},
+                        "max, min, intuitive (по умолчанию все); для --notify ещё max3 и min3 — "
+                        "три максимума и три минимума (по умолчанию виды, выбранные в окне "
+                        "«Напоминания», иначе double, triple, max3, min3)")},
         {{QStringLiteral("from")},
          Day,
          QStringLiteral("начало периода для --special-days (по умолчанию сегодня)")},
@@ -276,6 +289,10 @@ const std::vector<OptionSpec>& optionSpecs()
          File,
          QStringLiteral("добавить в список личностей людей из файла vCard или CSV")},
         {{QStringLiteral("export")}, File, QStringLiteral("записать список личностей в CSV-файл")},
+        {{QStringLiteral("notify")},
+         {},
+         QStringLiteral("показать уведомление рабочего стола о личностях, у которых текущая дата "
+                        "— особый день")},
         {{QStringLiteral("lang")},
          QStringLiteral("ru|en"),
          QStringLiteral("язык программы на этот запуск (по умолчанию тот, что выбран в окне "

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/biorhythm.h"
+#include "reminders/reminders.h"
 #include "specialdays/specialdays.h"
 
 #include "core/language.h"
@@ -37,6 +38,7 @@ enum class Command {
     MonthPdf,
     Import,
     Export,
+    Notify,
 };
 
 enum class Format { Text, Csv, Ics };
@@ -45,19 +47,20 @@ enum class Format { Text, Csv, Ics };
 // the register or the file system.
 struct Request {
     Command command = Command::None;
-    QString commandOption;              // the option that gave the command, e.g. "--forecast"
-    QStringList modifiers;              // the other options given, as "--name"
-    QString settingsPath;               // empty: the default file
-    QString person;                     // empty: the stored selection
-    QString other;                      // --compare
-    std::optional<QDate> date;          // --date
-    std::optional<PeriodSet> periodSet; // --standard, --precise
-    std::optional<QDate> from, to;      // --from, --to
-    std::optional<SpecialKinds> only;   // --only
-    std::optional<Format> format;       // --format
-    QString file;                       // --month-pdf, --import, --export
-    QString output;                     // -o
-    std::optional<Language> language;   // --lang
+    QString commandOption;                    // the option that gave the command, e.g. "--forecast"
+    QStringList modifiers;                    // the other options given, as "--name"
+    QString settingsPath;                     // empty: the default file
+    QString person;                           // empty: the stored selection
+    QString other;                            // --compare
+    std::optional<QDate> date;                // --date
+    std::optional<PeriodSet> periodSet;       // --standard, --precise
+    std::optional<QDate> from, to;            // --from, --to
+    std::optional<SpecialKinds> only;         // --only
+    std::optional<ReminderKinds> notifyKinds; // --only with --notify
+    std::optional<Format> format;             // --format
+    QString file;                             // --month-pdf, --import, --export
+    QString output;                           // -o
+    std::optional<Language> language;         // --lang
 };
 
 struct ParseResult {

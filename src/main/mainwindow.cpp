@@ -24,6 +24,7 @@
 #include "register/personeditor.h"
 #include "register/personmodel.h"
 #include "register/settings.h"
+#include "reminders/reminderswindow.h"
 #include "specialdays/specialdayswindow.h"
 
 #include <QAction>
@@ -435,6 +436,16 @@ void TForm1::setCurrentDateQuietly(QDate date)
     DateTimePicker2->setDate(date);
 }
 
+void TForm1::showPersonOn(int index, QDate date)
+{
+    if (index >= 0 && index < m_persons->count()) {
+        CB_Fio->setCurrentIndex(index);
+        CB_FioChange();
+    }
+    if (date.isValid())
+        DateTimePicker2->setDate(date);
+}
+
 void TForm1::showPhysEmoIntelPotentials()
 {
     showPotentials({Physical, Emotional, Intellectual});
@@ -514,6 +525,15 @@ void TForm1::overviewExecute()
     if (m_childHook)
         m_childHook(&window);
     // Not through runModal: the date on show stays as it is.
+    window.exec();
+}
+
+void TForm1::remindersExecute()
+{
+    RemindersWindow window(*m_persons, m_periods, m_clock.today(), m_settingsPath,
+                           m_settingsPath == defaultSettingsPath(), this);
+    if (m_childHook)
+        m_childHook(&window);
     window.exec();
 }
 

@@ -62,6 +62,9 @@ public:
     // Moves the current date without running the date-change handler.
     void setCurrentDateQuietly(QDate date);
     void setDaysShown(int days);
+    // A person (a register index; -1 keeps the selection) on a date (an
+    // invalid one keeps the current date), as a click on a reminder asks.
+    void showPersonOn(int index, QDate date);
     void setClientSizeByProgram(QSize clientSize);
     // One comparison chart of a cycle with both persons' curves; the published
     // numbers end up as those of the second person.
@@ -105,6 +108,7 @@ public Q_SLOTS:
     void overviewExecute();
     // «Русский» / «English»: the language, kept in the settings file, applied at once.
     void languageExecute(Language language);
+    void remindersExecute();
     void Menu_aboutExecute();
     void Menu_printExecute();
     void Add_NameExecute();

@@ -228,6 +228,8 @@ void TForm1::buildActions()
     exportItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
     addAction(exportItem);
     connect(exportItem, &QAction::triggered, this, &TForm1::Menu_exportExecute);
+    connect(item("reminders", source(QT_TR_NOOP("Напоминания"))), &QAction::triggered, this,
+            &TForm1::remindersExecute);
 
     // Each language names itself, so its item is never translated.
     PopupMenu1->addSeparator();

@@ -147,8 +147,9 @@ private Q_SLOTS:
         usage("output beside a file of its own",
               {QStringLiteral("--month-pdf=a.pdf"), QStringLiteral("-o"), QStringLiteral("b")},
               "-o не нужен");
-        usage("option without a command", {QStringLiteral("--date=2026-01-01")},
-              "--date действует только вместе с командой");
+        // --date and --person also tell the window what to show first.
+        usage("option without a command", {QStringLiteral("--standard")},
+              "--standard действует только вместе с командой");
         usage("unknown kind of day",
               {QStringLiteral("--special-days"), QStringLiteral("--only=big")},
               "--only: Неизвестный вид дней: big");

@@ -1,0 +1,155 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "reminders/reminders.h"
+
+#include "core/daystate.h"
+
+namespace kv {
+
+const std::array<ReminderKindName, 8>& reminderKindNames()
+{
+    static const std::array<ReminderKindName, 8> names{{
+        {ReminderKind::Critical, "critical"},
+        {ReminderKind::DoubleCritical, "double"},
+        {ReminderKind::TripleCritical, "triple"},
+        {ReminderKind::ThreeMaxima, "max3"},
+        {ReminderKind::ThreeMinima, "min3"},
+        {ReminderKind::Maximum, "max"},
+        {ReminderKind::Minimum, "min"},
+        {ReminderKind::Intuitive, "intuitive"},
+    }};
+    return names;
+}
+
+QString reminderKindList(ReminderKinds kinds)
+{
+    QStringList names;
+    for (const ReminderKindName& entry : reminderKindNames()) {
+        if (kinds.testFlag(entry.kind))
+            names << QLatin1String(entry.name);
+    }
+    return names.join(QLatin1Char(','));
+}
+
+std::optional<ReminderKinds> parseReminderKinds(const QString& list, QString* error)
+{
+    ReminderKinds kinds;
+    const QStringList parts = list.split(QLatin1Char(','));
+    for (const QString& part : parts) {
+        const QString name = part.trimmed().toLower();
+        bool known = false;
+        for (const ReminderKindName& entry : reminderKindNames()) {
+            if (name == QLatin1String(entry.name)) {
+                kinds |= entry.kind;
+                known = true;
+            }
+        }
+        if (!known) {
+            if (error) {
+                *error = (name.isEmpty() ? QStringLiteral("Пустое имя в списке видов дней")
+                                         : QStringLiteral("Неизвестный вид дней: ") + name) +
+                         QStringLiteral(". Допустимы: ") + reminderKindList(AllReminderKinds);
+            }
+            return std::nullopt;
+        }
+    }
+    return kinds;
+}
+
+SpecialKinds specialKindsFor(ReminderKinds kinds, const DayState& state)
+{
+    SpecialKinds special;
+    const auto add = [&](ReminderKind from, SpecialKind to) {
+        if (kinds.testFlag(from))
+            special |= to;
+    };
+    add(ReminderKind::Critical, SpecialKind::Critical);
+    add(ReminderKind::DoubleCritical, SpecialKind::DoubleCritical);
+    add(ReminderKind::TripleCritical, SpecialKind::TripleCritical);
+    add(ReminderKind::Maximum, SpecialKind::Maximum);
+    add(ReminderKind::Minimum, SpecialKind::Minimum);
+    add(ReminderKind::Intuitive, SpecialKind::Intuitive);
+    if (state.threeMaxima())
+        add(ReminderKind::ThreeMaxima, SpecialKind::Maximum);
+    if (state.threeMinima())
+        add(ReminderKind::ThreeMinima, SpecialKind::Minimum);
+    return special;
+}
+
+std::vector<Reminder> remindersOn(const std::vector<TFIO>& persons, QDate date,
+                                  const Periods& periods, ReminderKinds kinds)
+{
+    std::vector<Reminder> reminders;
+    for (std::size_t i = 0; i < persons.size(); ++i) {
+        const TFIO& person = persons[i];
+        const DayReading reading = readDay(person.BirthDate, date, periods);
+        const SpecialKinds asked = specialKindsFor(kinds, reading.state);
+        if (const std::optional<SpecialDay> day =
+                specialDay(person.BirthDate, date, periods, asked))
+            reminders.push_back({static_cast<int>(i), specialDayTitle(person.Fio, *day)});
+    }
+    return reminders;
+}
+
+QString reminderBody(const std::vector<Reminder>& reminders, bool markup)
+{
+    QStringList lines;
+    for (const Reminder& reminder : reminders)
+        lines << (markup ? reminder.line.toHtmlEscaped() : reminder.line);
+    return lines.join(QLatin1Char('\n'));
+}
+
+namespace {
+
+const QString DefaultAction = QStringLiteral("default");
+const QString PersonAction = QStringLiteral("person-");
+
+} // namespace
+
+QStringList reminderActions(const std::vector<Reminder>& reminders,
+                            const std::vector<TFIO>& persons)
+{
+    if (reminders.empty())
+        return {};
+    QStringList actions{DefaultAction, QStringLiteral("Открыть")};
+    if (reminders.size() > 1) {
+        for (const Reminder& reminder : reminders)
+            actions << PersonAction + QString::number(reminder.person)
+                    << persons[static_cast<std::size_t>(reminder.person)].Fio;
+    }
+    return actions;
+}
+
+std::optional<int> personOfAction(const QString& key, const std::vector<Reminder>& reminders)
+{
+    if (reminders.empty())
+        return std::nullopt;
+    if (key == DefaultAction)
+        return reminders.front().person;
+    if (!key.startsWith(PersonAction))
+        return std::nullopt;
+    bool number = false;
+    const int person = key.mid(PersonAction.size()).toInt(&number);
+    for (const Reminder& reminder : reminders) {
+        if (number && reminder.person == person)
+            return person;
+    }
+    return std::nullopt;
+}
+
+QStringList windowArguments(const std::vector<TFIO>& persons, int person, QDate date,
+                            const QString& settingsPath)
+{
+    const QString& name = persons[static_cast<std::size_t>(person)].Fio;
+    int namesake = 0;
+    for (const TFIO& other : persons)
+        namesake += other.Fio == name ? 1 : 0;
+    QStringList arguments;
+    if (!settingsPath.isEmpty())
+        arguments << QStringLiteral("--settings=") + settingsPath;
+    // Joined to their options, so that a value starting with a dash stays a value.
+    arguments << QStringLiteral("--person=") + (namesake == 1 ? name : QString::number(person + 1))
+              << QStringLiteral("--date=") + date.toString(QStringLiteral("yyyy-MM-dd"));
+    return arguments;
+}
+
+} // namespace kv

@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "reminders/reminders.h"
+
+#include <QString>
+
+namespace kv {
+
+// The reminder options, kept in the [Kvental] section of the settings file
+// beside the window's own options.
+struct ReminderSettings {
+    bool atLogin = false;
+    ReminderKinds kinds = DefaultReminderKinds;
+};
+
+// Missing or unreadable values give the defaults above.
+ReminderSettings loadReminderSettings(const QString& settingsPath);
+// Writes the two keys and keeps every other line of the file. On failure the
+// old file stays whole and error holds "Unable to write to " + the path.
+bool saveReminderSettings(const QString& settingsPath, const ReminderSettings& settings,
+                          QString* error);
+
+} // namespace kv

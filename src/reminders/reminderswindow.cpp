@@ -1,0 +1,179 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "reminders/reminderswindow.h"
+
+#include "register/personmodel.h"
+#include "reminders/autostart.h"
+#include "reminders/notifications.h"
+#include "reminders/remindernotice.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace kv {
+
+namespace {
+
+struct KindBox {
+    ReminderKind kind;
+    const char* objectName;
+    const char16_t* text;
+    const char16_t* toolTip;
+};
+
+// In two columns, the kinds worth a reminder first.
+const std::array<KindBox, 8> KindBoxes{{
+    {ReminderKind::DoubleCritical, "doubleKind", u"Двойные критические дни",
+     u"Критические дни двух циклов совпадают"},
+    {ReminderKind::TripleCritical, "tripleKind", u"Тройные критические дни",
+     u"Критические дни всех трех циклов совпадают"},
+    {ReminderKind::ThreeMaxima, "threeMaximaKind", u"Три максимума",
+     u"Физический, эмоциональный и интеллектуальный циклы в максимуме в один день"},
+    {ReminderKind::ThreeMinima, "threeMinimaKind", u"Три минимума",
+     u"Физический, эмоциональный и интеллектуальный циклы в минимуме в один день"},
+    {ReminderKind::Maximum, "maximumKind", u"Любые максимумы",
+     u"Максимум любого из трех циклов, а не только три сразу"},
+    {ReminderKind::Minimum, "minimumKind", u"Любые минимумы",
+     u"Минимум любого из трех циклов, а не только три сразу"},
+    {ReminderKind::Critical, "criticalKind", u"Критические дни одного цикла",
+     u"Критический день физического, эмоционального или интеллектуального цикла; "
+     u"они бывают каждые несколько дней"},
+    {ReminderKind::Intuitive, "intuitiveKind", u"Интуитивный цикл",
+     u"Максимумы и минимумы интуитивного цикла"},
+}};
+
+} // namespace
+
+RemindersWindow::RemindersWindow(const PersonModel& persons, const Periods& periods, QDate today,
+                                 const QString& settingsPath, bool defaultSettings, QWidget* parent)
+    : QDialog(parent), m_persons(persons), m_periods(periods), m_today(today),
+      m_settingsPath(settingsPath), m_defaultSettings(defaultSettings),
+      m_autostartFolder(defaultAutostartFolder()), m_bus(QDBusConnection::sessionBus())
+{
+    setObjectName(QStringLiteral("RemindersWindow"));
+    setWindowTitle(QStringLiteral("Напоминания"));
+    const ReminderSettings stored = loadReminderSettings(m_settingsPath);
+
+    m_atLogin =
+        new QCheckBox(QStringLiteral("Напоминать об особых днях при входе в систему"), this);
+    m_atLogin->setObjectName(QStringLiteral("remindAtLogin"));
+    m_atLogin->setToolTip(QStringLiteral("При входе в систему Квенталь покажет уведомление "
+                                         "о личностях, у которых сегодня особый день"));
+    m_atLogin->setChecked(stored.atLogin);
+    connect(m_atLogin, &QCheckBox::toggled, this, &RemindersWindow::atLoginToggled);
+
+    auto* kindsBox = new QGroupBox(QStringLiteral("О каких днях напоминать"), this);
+    auto* grid = new QGridLayout(kindsBox);
+    for (std::size_t i = 0; i < KindBoxes.size(); ++i) {
+        auto* box = new QCheckBox(QString::fromUtf16(KindBoxes[i].text), kindsBox);
+        box->setObjectName(QLatin1String(KindBoxes[i].objectName));
+        box->setToolTip(QString::fromUtf16(KindBoxes[i].toolTip));
+        box->setChecked(stored.kinds.testFlag(KindBoxes[i].kind));
+        grid->addWidget(box, static_cast<int>(i / 2), static_cast<int>(i % 2));
+        connect(box, &QCheckBox::toggled, this, &RemindersWindow::save);
+        m_kinds[i] = box;
+    }
+
+    m_checkNow = new QPushButton(QStringLiteral("Проверить сейчас"), this);
+    m_checkNow->setObjectName(QStringLiteral("checkNowButton"));
+    m_checkNow->setToolTip(QStringLiteral("Показать уведомление об особых днях сегодняшнего дня"));
+    connect(m_checkNow, &QPushButton::clicked, this, &RemindersWindow::checkNow);
+    auto* close = new QPushButton(QStringLiteral("Закрыть"), this);
+    close->setObjectName(QStringLiteral("closeButton"));
+    connect(close, &QPushButton::clicked, this, &QDialog::accept);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(m_checkNow);
+    buttons->addStretch(1);
+    buttons->addWidget(close);
+
+    m_status = new QLabel(this);
+    m_status->setObjectName(QStringLiteral("statusLabel"));
+    m_status->setWordWrap(true);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_atLogin);
+    layout->addWidget(kindsBox);
+    layout->addWidget(m_status);
+    layout->addStretch(1);
+    layout->addLayout(buttons);
+}
+
+RemindersWindow::~RemindersWindow() = default;
+
+ReminderKinds RemindersWindow::kinds() const
+{
+    ReminderKinds kinds;
+    for (std::size_t i = 0; i < KindBoxes.size(); ++i) {
+        if (m_kinds[i]->isChecked())
+            kinds |= KindBoxes[i].kind;
+    }
+    return kinds;
+}
+
+QString RemindersWindow::status() const
+{
+    return m_status->text();
+}
+
+void RemindersWindow::showStatus(const QString& text)
+{
+    m_status->setText(text);
+}
+
+void RemindersWindow::atLoginToggled(bool on)
+{
+    QString error;
+    const bool done =
+        on ? writeAutostart(
+                 m_autostartFolder,
+                 autostartEntry(programCommand(), m_defaultSettings ? QString() : m_settingsPath),
+                 &error)
+           : removeAutostart(m_autostartFolder, &error);
+    if (!done) {
+        const QSignalBlocker quiet(m_atLogin);
+        m_atLogin->setChecked(!on);
+        showStatus(error + u'.');
+        return;
+    }
+    showStatus(on ? QStringLiteral("Напоминания включены: уведомление появится при следующем "
+                                   "входе в систему.")
+                  : QStringLiteral("Напоминания выключены."));
+    save();
+}
+
+void RemindersWindow::save()
+{
+    QString error;
+    if (!saveReminderSettings(m_settingsPath, {m_atLogin->isChecked(), kinds()}, &error))
+        showStatus(error);
+}
+
+void RemindersWindow::checkNow()
+{
+    const ReminderKinds chosen = kinds();
+    if (!chosen) {
+        showStatus(QStringLiteral("Не выбран ни один вид дней."));
+        return;
+    }
+    const std::vector<TFIO> persons = m_persons.persons();
+    const std::vector<Reminder> reminders = remindersOn(persons, m_today, m_periods, chosen);
+    if (reminders.empty()) {
+        showStatus(QStringLiteral("Сегодня особых дней выбранных видов нет ни у кого."));
+        return;
+    }
+    DesktopNotifications server(m_bus);
+    QString error;
+    if (!sendReminderNotice(server, reminders, persons, {}, {}, &error)) {
+        error[0] = error[0].toUpper();
+        showStatus(error + u'.');
+        return;
+    }
+    showStatus(QStringLiteral("Уведомление отправлено. Особый день сегодня у личностей: %1.")
+                   .arg(locale().toString(static_cast<qlonglong>(reminders.size()))));
+}
+
+} // namespace kv

@@ -1,0 +1,62 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "core/biorhythm.h"
+#include "reminders/remindersettings.h"
+
+#include <QDBusConnection>
+#include <QDate>
+#include <QDialog>
+#include <array>
+
+class QCheckBox;
+class QLabel;
+class QPushButton;
+
+namespace kv {
+
+class PersonModel;
+
+// «Напоминания»: whether the special days of the register are told at log-in
+// (the autostart entry and the [Kvental] keys follow each change at once),
+// which kinds, and a notice for today on demand.
+class RemindersWindow : public QDialog {
+    Q_OBJECT
+public:
+    // settingsPath is the register's file; defaultSettings says whether it is
+    // the one the program reads when told nothing.
+    RemindersWindow(const PersonModel& persons, const Periods& periods, QDate today,
+                    const QString& settingsPath, bool defaultSettings, QWidget* parent = nullptr);
+    ~RemindersWindow() override;
+
+    // Where the autostart entry goes and the bus the notices go to; the
+    // defaults are the user's and the session's. Tests put their own.
+    void setAutostartFolder(const QString& folder) { m_autostartFolder = folder; }
+    void setBus(const QDBusConnection& bus) { m_bus = bus; }
+
+    ReminderKinds kinds() const;
+    QString status() const;
+
+public Q_SLOTS:
+    // «Проверить сейчас»: the notice for today in the chosen kinds.
+    void checkNow();
+
+private:
+    void atLoginToggled(bool on);
+    void save();
+    void showStatus(const QString& text);
+
+    const PersonModel& m_persons;
+    Periods m_periods;
+    QDate m_today;
+    QString m_settingsPath;
+    bool m_defaultSettings = true;
+    QString m_autostartFolder;
+    QDBusConnection m_bus;
+    QCheckBox* m_atLogin = nullptr;
+    std::array<QCheckBox*, 8> m_kinds{};
+    QPushButton* m_checkNow = nullptr;
+    QLabel* m_status = nullptr;
+};
+
+} // namespace kv
