@@ -52,7 +52,7 @@ RemindersWindow::RemindersWindow(const PersonModel& persons, const Periods& peri
                                  const QString& settingsPath, bool defaultSettings, QWidget* parent)
     : QDialog(parent), m_persons(persons), m_periods(periods), m_today(today),
       m_settingsPath(settingsPath), m_defaultSettings(defaultSettings),
-      m_autostartFolder(defaultAutostartFolder()), m_bus(QDBusConnection::sessionBus())
+      m_autostartFolder(defaultAutostartFolder())
 {
     setObjectName(QStringLiteral("RemindersWindow"));
     setWindowTitle(QStringLiteral("Напоминания"));
@@ -165,7 +165,7 @@ void RemindersWindow::checkNow()
         showStatus(QStringLiteral("Сегодня особых дней выбранных видов нет ни у кого."));
         return;
     }
-    DesktopNotifications server(m_bus);
+    DesktopNotifications server(m_bus.value_or(QDBusConnection::sessionBus()));
     QString error;
     if (!sendReminderNotice(server, reminders, persons, {}, {}, &error)) {
         error[0] = error[0].toUpper();

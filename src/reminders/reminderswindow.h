@@ -8,6 +8,7 @@
 #include <QDate>
 #include <QDialog>
 #include <array>
+#include <optional>
 
 class QCheckBox;
 class QLabel;
@@ -52,7 +53,7 @@ private:
     QString m_settingsPath;
     bool m_defaultSettings = true;
     QString m_autostartFolder;
-    QDBusConnection m_bus;
+    std::optional<QDBusConnection> m_bus; // the session bus unless set
     QCheckBox* m_atLogin = nullptr;
     std::array<QCheckBox*, 8> m_kinds{};
     QPushButton* m_checkNow = nullptr;

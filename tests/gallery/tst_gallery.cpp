@@ -91,6 +91,7 @@ private Q_SLOTS:
     void printWindow() { photograph("N5", QStringLiteral("gallery-print"), true); }
     void specialDaysWindow() { photograph("specialDays", QStringLiteral("gallery-specialdays")); }
     void overviewWindow() { photograph("overview", QStringLiteral("gallery-overview")); }
+    void remindersWindow() { photograph("reminders", QStringLiteral("gallery-reminders")); }
 };
 
 // The same at a device pixel ratio of 2, as ctest runs it a second time with
