@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 Kvental developers; licensed under the GPL, version 3 or later.
 // A notification server for the tests: owns org.freedesktop.Notifications on
 // the bus of DBUS_SESSION_BUS_ADDRESS, writes every notice as one JSON line to
 // a log file and answers it as the mode says:
