@@ -40,6 +40,7 @@
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QTimer>
+#include <QWindow>
 #include <QToolButton>
 
 namespace kv {
@@ -168,6 +169,9 @@ void TForm1::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
     if (!m_shown) {
         m_shown = true;
+        // On another screen the chart is drawn again at that screen's resolution.
+        if (QWindow* window = windowHandle())
+            connect(window, &QWindow::screenChanged, this, &TForm1::Image11Paint);
         Button1Click();
     }
 }
