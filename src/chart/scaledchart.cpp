@@ -7,7 +7,6 @@
 #include "chart/labelcells.h"
 
 #include <QPainter>
-#include <QPolygonF>
 #include <algorithm>
 #include <cmath>
 
@@ -67,35 +66,46 @@ struct Geometry {
     int dashStep = 0;
 };
 
-void drawCurvesScaled(QPainter& p, const Geometry& g, const CurvePass& pass, qreal ratio)
+// The pixel loop's rule at device resolution: in every device column the
+// curve's row band, one logical pixel high (two when wide), joined to the
+// band of the column before, so a steep curve stays unbroken.
+void drawCurvesScaled(QImage& image, const Geometry& g, const CurvePass& pass, qreal ratio)
 {
-    p.save();
-    p.setRenderHint(QPainter::Antialiasing, true);
+    Canvas canvas(image);
     const int W = g.width;
     for (int i = 0; i < CycleCount; ++i) {
         const auto n = static_cast<std::size_t>(i);
         if (!curveTaken(pass, i) || !curveDrawn(pass, i))
             continue;
-        // The pixel loop sets (j - shift, y(j)) for j = 1 - c ... 5W: the curve
-        // runs through the middle of those pixels, two rows thick when wide.
+        // The pixel loop sets (j - shift, y(j)) for j = 1 - c ... 5W.
         const bool thick = pass.dayWidth > 55 && pass.flags[n] == 0;
         const double shift = pass.shift[n];
         const double first = std::max(0.0, 1.0 - pass.centre - shift);
-        const double last = std::min(double(W), 5.0 * W - shift);
-        if (first > last)
+        const double last = std::min(double(W), 5.0 * W - shift + 1.0);
+        if (first >= last)
             continue;
-        QPolygonF line;
-        const double step = 1.0 / ratio;
-        line.reserve(static_cast<qsizetype>((last - first) * ratio) + 2);
-        for (double x = first; x <= last + step / 2; x += step) {
-            const double y = (1.0 - std::sin((x + shift) * pass.step[n])) * pass.amplitude + 3.0;
-            line << QPointF(x + 0.5, y + (thick ? 1.0 : 0.5));
+        const int band = std::max(1, static_cast<int>(std::lround(ratio * (thick ? 2 : 1))));
+        const int from = static_cast<int>(std::ceil(first * ratio));
+        const int to = std::min(image.width(), static_cast<int>(std::ceil(last * ratio)));
+        const double k = pass.step[n];
+        int previous = 0;
+        bool joined = false;
+        for (int column = from; column < to; ++column) {
+            // The logical column's pixel holds y(j) for j = x + shift.
+            const double j = (column + 0.5) / ratio - 0.5 + shift;
+            const double y = (1.0 - std::sin(j * k)) * pass.amplitude + 3.0;
+            const int top = static_cast<int>(std::lround(y * ratio));
+            int low = top;
+            int high = top + band;
+            if (joined) {
+                low = std::min(low, previous + 1);
+                high = std::max(high, previous + band - 1);
+            }
+            canvas.fill(column, low, column + 1, high, pass.colour[n]);
+            previous = top;
+            joined = true;
         }
-        p.setPen(QPen(QColor(pass.colour[n]), thick ? 2.0 : 1.0, Qt::SolidLine, Qt::FlatCap,
-                      Qt::RoundJoin));
-        p.drawPolyline(line);
     }
-    p.restore();
 }
 
 void drawPassScaled(const ChartInput& input, const Geometry& g, const CurvePass& curves,
@@ -147,7 +157,8 @@ void drawPassScaled(const ChartInput& input, const Geometry& g, const CurvePass&
             text(weekdays, weekdayText(input.locale, date.isoDay()), x + half, 0,
                  date.isoDay() == 7 ? Red : Black);
     }
-    drawCurvesScaled(chart, g, curves, ratio);
+    chart.end();
+    drawCurvesScaled(chartImage, g, curves, ratio);
 }
 
 bool anyFlag(const std::array<int, CycleCount>& flags, int value)
