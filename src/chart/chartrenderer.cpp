@@ -7,6 +7,7 @@
 #include "chart/canvas.h"
 #include "chart/curves.h"
 #include "chart/labelcells.h"
+#include "chart/layout.h"
 #include "chart/scaledchart.h"
 
 #include <algorithm>
@@ -64,17 +65,6 @@ QImage showStrip(const QImage& strip, QSize shownSize)
     }
     return shown;
 }
-
-struct Layout {
-    int width = 0;
-    int height = 0;
-    int daysEachSide = 0;
-    int dayWidth = 0;
-    int centre = 0;
-    int amplitude = 0;
-    int axis = 0;
-    int dashStep = 0;
-};
 
 // One pass that draws: the strips' frames, the chart's lines, the days with
 // their labels, the curves.
@@ -141,21 +131,12 @@ ChartOutput ChartRenderer::render(const ChartInput& input, chart::CurveDrawer dr
     if (input.devicePixelRatio > 1.0)
         return renderScaled(input, input.devicePixelRatio);
     ChartOutput out;
-    Layout layout;
-    layout.width = input.chartSize.width();
-    layout.height = input.chartSize.height();
-    layout.daysEachSide = input.daysEachSide;
+    const Layout layout = chartLayout(input);
     const int W = layout.width;
     const int H = layout.height;
     const int D = layout.daysEachSide;
-    if (D >= 1 && W > 0)
-        layout.dayWidth = static_cast<int>(roundHalfEven(W / (2.0 * D)));
     const int dayWidth = layout.dayWidth;
     out.dayWidth = dayWidth;
-    layout.centre = D * dayWidth; // cannot overflow: DayWidth is 0 unless D < W
-    layout.amplitude = static_cast<int>(roundHalfEven(H / 2.0 - 4));
-    layout.axis = layout.amplitude + 4;
-    layout.dashStep = static_cast<int>(roundHalfEven(H / 10.0));
 
     // Both loops of a pass end only with DayWidth >= 1 and a dash step >= 1.
     const QSize stripBitmapSize(input.stripSize.width(), input.stripSize.height() + 2);

@@ -5,6 +5,7 @@
 #include "chart/canvas.h"
 #include "chart/curves.h"
 #include "chart/labelcells.h"
+#include "chart/layout.h"
 
 #include <QPainter>
 #include <algorithm>
@@ -55,16 +56,7 @@ void text(QPainter& p, const QString& s, int x, int y, QRgb colour)
     p.drawText(QPointF(x, y + metrics.ascent()), s);
 }
 
-struct Geometry {
-    int width = 0;
-    int height = 0;
-    int daysEachSide = 0;
-    int dayWidth = 0;
-    int centre = 0;
-    int amplitude = 0;
-    int axis = 0;
-    int dashStep = 0;
-};
+using Geometry = Layout;
 
 // The pixel loop's rule at device resolution: in every device column the
 // curve's row band, one logical pixel high (two when wide), joined to the
@@ -171,20 +163,11 @@ bool anyFlag(const std::array<int, CycleCount>& flags, int value)
 ChartOutput renderScaled(const ChartInput& input, qreal ratio)
 {
     ChartOutput out;
-    Geometry g;
-    g.width = input.chartSize.width();
-    g.height = input.chartSize.height();
-    g.daysEachSide = input.daysEachSide;
+    const Geometry g = chartLayout(input);
     const int W = g.width;
     const int H = g.height;
     const int D = g.daysEachSide;
-    if (D >= 1 && W > 0)
-        g.dayWidth = static_cast<int>(roundHalfEven(W / (2.0 * D)));
     out.dayWidth = g.dayWidth;
-    g.centre = D * g.dayWidth;
-    g.amplitude = static_cast<int>(roundHalfEven(H / 2.0 - 4));
-    g.axis = g.amplitude + 4;
-    g.dashStep = static_cast<int>(roundHalfEven(H / 10.0));
 
     const QSize stripLogical(input.stripSize.width(), input.stripSize.height() + 2);
     const bool drawable = !input.chartSize.isEmpty() && !input.stripSize.isEmpty() &&

@@ -23,37 +23,12 @@ const std::array<ReminderKindName, 8>& reminderKindNames()
 
 QString reminderKindList(ReminderKinds kinds)
 {
-    QStringList names;
-    for (const ReminderKindName& entry : reminderKindNames()) {
-        if (kinds.testFlag(entry.kind))
-            names << QLatin1String(entry.name);
-    }
-    return names.join(QLatin1Char(','));
+    return kindList(reminderKindNames(), kinds);
 }
 
 std::optional<ReminderKinds> parseReminderKinds(const QString& list, QString* error)
 {
-    ReminderKinds kinds;
-    const QStringList parts = list.split(QLatin1Char(','));
-    for (const QString& part : parts) {
-        const QString name = part.trimmed().toLower();
-        bool known = false;
-        for (const ReminderKindName& entry : reminderKindNames()) {
-            if (name == QLatin1String(entry.name)) {
-                kinds |= entry.kind;
-                known = true;
-            }
-        }
-        if (!known) {
-            if (error) {
-                *error = (name.isEmpty() ? QStringLiteral("Пустое имя в списке видов дней")
-                                         : QStringLiteral("Неизвестный вид дней: ") + name) +
-                         QStringLiteral(". Допустимы: ") + reminderKindList(AllReminderKinds);
-            }
-            return std::nullopt;
-        }
-    }
-    return kinds;
+    return parseKinds(reminderKindNames(), list, error);
 }
 
 SpecialKinds specialKindsFor(ReminderKinds kinds, const DayState& state)

@@ -43,10 +43,7 @@ inline constexpr ReminderKinds AllReminderKinds = DefaultReminderKinds | Reminde
                                                   ReminderKind::Maximum | ReminderKind::Minimum |
                                                   ReminderKind::Intuitive;
 
-struct ReminderKindName {
-    ReminderKind kind;
-    const char* name;
-};
+using ReminderKindName = KindName<ReminderKind>;
 const std::array<ReminderKindName, 8>& reminderKindNames();
 // The names of the kinds in a set, comma-separated, in the order above.
 QString reminderKindList(ReminderKinds kinds);

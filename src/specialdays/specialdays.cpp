@@ -93,37 +93,12 @@ const std::array<SpecialKindName, 6>& specialKindNames()
 
 QString specialKindList(SpecialKinds kinds)
 {
-    QStringList names;
-    for (const SpecialKindName& entry : specialKindNames()) {
-        if (kinds.testFlag(entry.kind))
-            names << QLatin1String(entry.name);
-    }
-    return names.join(QLatin1Char(','));
+    return kindList(specialKindNames(), kinds);
 }
 
 std::optional<SpecialKinds> parseSpecialKinds(const QString& list, QString* error)
 {
-    SpecialKinds kinds;
-    const QStringList parts = list.split(QLatin1Char(','));
-    for (const QString& part : parts) {
-        const QString name = part.trimmed().toLower();
-        bool known = false;
-        for (const SpecialKindName& entry : specialKindNames()) {
-            if (name == QLatin1String(entry.name)) {
-                kinds |= entry.kind;
-                known = true;
-            }
-        }
-        if (!known) {
-            if (error) {
-                *error = (name.isEmpty() ? QStringLiteral("Пустое имя в списке видов дней")
-                                         : QStringLiteral("Неизвестный вид дней: ") + name) +
-                         QStringLiteral(". Допустимы: ") + specialKindList(AllSpecialKinds);
-            }
-            return std::nullopt;
-        }
-    }
-    return kinds;
+    return parseKinds(specialKindNames(), list, error);
 }
 
 SpecialKinds specialKinds(const DayState& state)

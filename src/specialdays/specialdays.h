@@ -7,6 +7,8 @@
 #include <QFlags>
 #include <QString>
 #include <QStringList>
+#include <algorithm>
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -36,11 +38,53 @@ inline constexpr SpecialKinds AllSpecialKinds = SpecialKinds(SpecialKind::Critic
                                                 SpecialKind::TripleCritical | SpecialKind::Maximum |
                                                 SpecialKind::Minimum | SpecialKind::Intuitive;
 
-// Every kind with its name, in the order above.
-struct SpecialKindName {
-    SpecialKind kind;
+// A kind of day with its name on the command line and in the settings.
+template <typename Kind> struct KindName {
+    Kind kind;
     const char* name;
 };
+
+// The names of the kinds in a set, comma-separated, in the order of the table.
+template <typename Kind, std::size_t N>
+QString kindList(const std::array<KindName<Kind>, N>& table, QFlags<Kind> kinds)
+{
+    QStringList names;
+    for (const KindName<Kind>& entry : table)
+        if (kinds.testFlag(entry.kind))
+            names << QLatin1String(entry.name);
+    return names.join(QLatin1Char(','));
+}
+
+// Parses a comma-separated list of the table's names; blanks around names and
+// letter case do not matter, a name may repeat. An empty list or an unknown
+// name gives nothing, and *error (when given) says why in Russian.
+template <typename Kind, std::size_t N>
+std::optional<QFlags<Kind>> parseKinds(const std::array<KindName<Kind>, N>& table,
+                                       const QString& list, QString* error)
+{
+    QFlags<Kind> kinds;
+    QFlags<Kind> all;
+    for (const KindName<Kind>& entry : table)
+        all |= entry.kind;
+    for (const QString& part : list.split(QLatin1Char(','))) {
+        const QString name = part.trimmed().toLower();
+        const auto known = std::find_if(table.begin(), table.end(), [&](const KindName<Kind>& e) {
+            return name == QLatin1String(e.name);
+        });
+        if (known == table.end()) {
+            if (error)
+                *error = (name.isEmpty() ? QStringLiteral("Пустое имя в списке видов дней")
+                                         : QStringLiteral("Неизвестный вид дней: ") + name) +
+                         QStringLiteral(". Допустимы: ") + kindList(table, all);
+            return std::nullopt;
+        }
+        kinds |= known->kind;
+    }
+    return kinds;
+}
+
+// Every kind with its name, in the order above.
+using SpecialKindName = KindName<SpecialKind>;
 const std::array<SpecialKindName, 6>& specialKindNames();
 // The names of the kinds in a set, comma-separated, in the order above.
 QString specialKindList(SpecialKinds kinds);
