@@ -21,7 +21,8 @@ root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
 dpkg -x "$deb" "$root"
 for f in usr/bin/kvental usr/share/applications/kvental.desktop usr/share/doc/kvental/copyright \
-         usr/share/metainfo/org.example.kvental.metainfo.xml usr/share/man/man1/kvental.1 \
+         usr/share/metainfo/org.example.kvental.metainfo.xml \
+         usr/share/man/man1/kvental.1 usr/share/man/ru/man1/kvental.1 \
          usr/share/icons/hicolor/{16x16,32x32,48x48,64x64,128x128,256x256}/apps/kvental.png; do
     [ -e "$root/$f" ] || { echo "missing from the package: $f"; exit 1; }
 done
@@ -30,6 +31,8 @@ metainfo=$root/usr/share/metainfo/org.example.kvental.metainfo.xml
 appstreamcli validate --no-net "$metainfo"
 grep -q "<release version=\"$version\"" "$metainfo" || { echo "the metainfo lacks release $version"; exit 1; }
 grep -q '<project_license>GPL-3.0-or-later</project_license>' "$metainfo" || { echo "the metainfo names no licence"; exit 1; }
+grep -q '^\.SH NAME' "$root/usr/share/man/man1/kvental.1" || { echo "the default manual page is not English"; exit 1; }
+grep -q '^\.SH ИМЯ' "$root/usr/share/man/ru/man1/kvental.1" || { echo "the Russian manual page is not Russian"; exit 1; }
 
 # The command line needs no display and writes no settings.
 nodisplay=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_CONFIG_HOME="$root/cli-config")
@@ -38,6 +41,13 @@ out=$("${nodisplay[@]}" "$root/usr/bin/kvental" --version)
 out=$("${nodisplay[@]}" "$root/usr/bin/kvental" --forecast --date 2026-06-15)
 [[ $out == " На экране отображены  Квенталь  Зарен Ольвин (15.06.1976) за 15.06.2026"* ]] ||
     { echo "--forecast printed: $out"; exit 1; }
+out=$("${nodisplay[@]}" "$root/usr/bin/kvental" --lang en --forecast --date 2026-06-15)
+[[ $out == " On the screen:  Kvental  Зарен Ольвин ("*") on 15 June 2026"* ]] ||
+    { echo "--lang en --forecast printed: $out"; exit 1; }
+# English speaks no Russian but the names of the persons.
+if printf '%s\n' "$out" | sed 's/Зарен Ольвин//g' | LC_ALL=C.UTF-8 grep -qP '[\x{0400}-\x{04FF}]'; then
+    echo "--lang en --forecast printed Russian: $out"; exit 1
+fi
 [ ! -e "$root/cli-config" ] || { echo "--forecast wrote settings"; exit 1; }
 
 # Start the installed program; SIGTERM closes its main window, which saves the settings.

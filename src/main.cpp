@@ -41,8 +41,10 @@ int main(int argc, char** argv)
     }
 
     // A wrong command line is told before a display is needed.
-    if (const int exitCode = kv::cli::checkWindowLine(arguments); exitCode >= 0)
-        return exitCode;
+    if (!kv::cli::windowLineIsGood(arguments)) {
+        QCoreApplication app(argc, argv);
+        return kv::cli::checkWindowLine(app.arguments(), kv::defaultSettingsPath());
+    }
     QApplication app(argc, argv);
     kv::setupApplication(app);
     kv::cli::WindowStart start;
@@ -62,11 +64,12 @@ int main(int argc, char** argv)
             names << person.Fio;
         const int index = start.person.isEmpty() ? -1 : kv::cli::personIndex(names, start.person);
         if (!start.person.isEmpty() && index < 0)
-            std::fputs(QStringLiteral("kvental: нет личности «%1»; показана выбранная\n")
-                           .arg(start.person)
-                           .toUtf8()
-                           .constData(),
-                       stderr);
+            std::fputs(
+                kv::cli::CommandLineText::tr("kvental: нет личности «%1»; показана выбранная\n")
+                    .arg(start.person)
+                    .toUtf8()
+                    .constData(),
+                stderr);
         form.showPersonOn(index, start.date.value_or(QDate()));
     }
     return QApplication::exec();

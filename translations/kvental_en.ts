@@ -113,6 +113,281 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>не удаётся прочитать файл настроек «%1»</source>
+        <translation>cannot read the settings file "%1"</translation>
+    </message>
+    <message>
+        <source>список личностей пуст</source>
+        <translation>the list of persons is empty</translation>
+    </message>
+    <message>
+        <source>нет личности «%1»: укажите имя, как оно записано, или номер от 1 до %2</source>
+        <translation>no person "%1": give the name as it is written or a number from 1 to %2</translation>
+    </message>
+    <message>
+        <source>Особые дни: %1 (%2), %3 — %4
+</source>
+        <translation>Special days: %1 (%2), %3 – %4
+</translation>
+    </message>
+    <message>
+        <source>Особых дней нет.
+</source>
+        <translation>No special days.
+</translation>
+    </message>
+    <message>
+        <source>%1 в этой сборке программы ещё не работает</source>
+        <translation>%1 does not work in this build of the program yet</translation>
+    </message>
+    <message>
+        <source>не удалось записать файл «%1»: %2</source>
+        <translation>could not write the file "%1": %2</translation>
+    </message>
+    <message>
+        <source>Справка: kvental --help
+</source>
+        <translation>Help: kvental --help
+</translation>
+    </message>
+    <message>
+        <source>не задана команда</source>
+        <translation>no command given</translation>
+    </message>
+    <message>
+        <source>%1 действует только вместе с командой (например, --forecast); окну программы можно указать лишь --settings, --person, --date и --lang</source>
+        <translation>%1 works only together with a command (such as --forecast); the program window takes only --settings, --person, --date and --lang</translation>
+    </message>
+    <message>
+        <source>Месяц %1</source>
+        <translation>Month %1</translation>
+    </message>
+    <message>
+        <source>не удалось записать PDF-файл «%1»: %2</source>
+        <translation>could not write the PDF file "%1": %2</translation>
+    </message>
+    <message>
+        <source>печать не удалась</source>
+        <translation>printing failed</translation>
+    </message>
+    <message>
+        <source>ФАЙЛ</source>
+        <translation>FILE</translation>
+    </message>
+    <message>
+        <source>КТО</source>
+        <translation>PERSON</translation>
+    </message>
+    <message>
+        <source>ДАТА</source>
+        <translation>DATE</translation>
+    </message>
+    <message>
+        <source>неизвестный параметр %1</source>
+        <translation>unknown option %1</translation>
+    </message>
+    <message>
+        <source>у параметра %1 нет значения</source>
+        <translation>option %1 needs a value</translation>
+    </message>
+    <message>
+        <source>параметр %1 не принимает значения</source>
+        <translation>option %1 takes no value</translation>
+    </message>
+    <message>
+        <source>нет такой даты: «%1» (--%2 ГГГГ-ММ-ДД)</source>
+        <translation>no such date: "%1" (--%2 YYYY-MM-DD)</translation>
+    </message>
+    <message>
+        <source>начало периода (--from) позже его конца (--to)</source>
+        <translation>the start of the period (--from) is after its end (--to)</translation>
+    </message>
+    <message>
+        <source>--standard и --precise исключают друг друга</source>
+        <translation>--standard and --precise exclude each other</translation>
+    </message>
+    <message>
+        <source>неизвестный формат «%1»: возможны text, csv и ics</source>
+        <translation>unknown format "%1": the formats are text, csv and ics</translation>
+    </message>
+    <message>
+        <source>у параметра --compare пустое значение</source>
+        <translation>option --compare has an empty value</translation>
+    </message>
+    <message>
+        <source>--from и --to задают период только для --special-days</source>
+        <translation>--from and --to set a period for --special-days only</translation>
+    </message>
+    <message>
+        <source>--only выбирает виды только для --special-days и --notify</source>
+        <translation>--only chooses kinds for --special-days and --notify only</translation>
+    </message>
+    <message>
+        <source>у %1 один формат вывода; --format не нужен</source>
+        <translation>%1 has a single output format; --format is not needed</translation>
+    </message>
+    <message>
+        <source>%1 не пишет в формате %2</source>
+        <translation>%1 does not write the %2 format</translation>
+    </message>
+    <message>
+        <source>--notify ничего не выводит; -o не нужен</source>
+        <translation>--notify prints nothing; -o is not needed</translation>
+    </message>
+    <message>
+        <source>%1 сам задаёт свой файл; -o не нужен</source>
+        <translation>%1 names its own file; -o is not needed</translation>
+    </message>
+    <message>
+        <source>у параметра -o пустое имя файла</source>
+        <translation>option -o has an empty file name</translation>
+    </message>
+    <message>
+        <source>у параметра %1 пустое имя файла</source>
+        <translation>option %1 has an empty file name</translation>
+    </message>
+    <message>
+        <source>показать эту справку и выйти</source>
+        <translation>show this help and exit</translation>
+    </message>
+    <message>
+        <source>показать версию программы и выйти</source>
+        <translation>show the version of the program and exit</translation>
+    </message>
+    <message>
+        <source>читать настройки из ФАЙЛА вместо MY11.INI в папке настроек</source>
+        <translation>read the settings from FILE instead of MY11.INI in the configuration folder</translation>
+    </message>
+    <message>
+        <source>личность: имя, как оно записано, или номер от 1 до числа личностей (по умолчанию та, что выбрана в окне программы)</source>
+        <translation>the person: the name as it is written, or a number from 1 to the number of persons (default: the one selected in the program window)</translation>
+    </message>
+    <message>
+        <source>ГГГГ-ММ-ДД</source>
+        <translation>YYYY-MM-DD</translation>
+    </message>
+    <message>
+        <source>текущая дата (по умолчанию сегодня)</source>
+        <translation>the current date (default: today)</translation>
+    </message>
+    <message>
+        <source>стандартный алгоритм (по умолчанию тот, что выбран в окне программы)</source>
+        <translation>the standard algorithm (default: the one selected in the program window)</translation>
+    </message>
+    <message>
+        <source>более точный алгоритм</source>
+        <translation>the more precise algorithm</translation>
+    </message>
+    <message>
+        <source>вывести прогноз на текущую дату</source>
+        <translation>print the forecast for the current date</translation>
+    </message>
+    <message>
+        <source>сравнить биоритмы личности из --person с личностью КТО</source>
+        <translation>compare the biorhythms of the --person with those of PERSON</translation>
+    </message>
+    <message>
+        <source>перечислить особые дни личности из --person</source>
+        <translation>list the special days of the --person</translation>
+    </message>
+    <message>
+        <source>ВИДЫ</source>
+        <translation>KINDS</translation>
+    </message>
+    <message>
+        <source>только особые дни этих видов, через запятую: critical, double, triple, max, min, intuitive (по умолчанию все); для --notify ещё max3 и min3 — три максимума и три минимума (по умолчанию виды, выбранные в окне «Напоминания», иначе double, triple, max3, min3)</source>
+        <translation>only special days of these kinds, separated by commas: critical, double, triple, max, min, intuitive (default: all); for --notify also max3 and min3, three highs and three lows (default: the kinds chosen in the Reminders window, else double, triple, max3, min3)</translation>
+    </message>
+    <message>
+        <source>начало периода для --special-days (по умолчанию сегодня)</source>
+        <translation>the start of the period for --special-days (default: today)</translation>
+    </message>
+    <message>
+        <source>конец периода для --special-days (по умолчанию через три месяца)</source>
+        <translation>the end of the period for --special-days (default: three months on)</translation>
+    </message>
+    <message>
+        <source>показать биоритмы всех личностей на текущую дату</source>
+        <translation>show the biorhythms of all persons on the current date</translation>
+    </message>
+    <message>
+        <source>формат вывода там, где их несколько (по умолчанию text)</source>
+        <translation>the output format where there is a choice (default: text)</translation>
+    </message>
+    <message>
+        <source>записать страницу месяца текущей даты в PDF-файл</source>
+        <translation>write the month page of the current date to a PDF file</translation>
+    </message>
+    <message>
+        <source>добавить в список личностей людей из файла vCard или CSV</source>
+        <translation>add the people of a vCard or CSV file to the list of persons</translation>
+    </message>
+    <message>
+        <source>записать список личностей в CSV-файл</source>
+        <translation>write the list of persons to a CSV file</translation>
+    </message>
+    <message>
+        <source>показать уведомление рабочего стола о личностях, у которых текущая дата — особый день</source>
+        <translation>show a desktop notification about the persons for whom the current date is a special day</translation>
+    </message>
+    <message>
+        <source>язык программы на этот запуск (по умолчанию тот, что выбран в окне программы)</source>
+        <translation>the language of the program for this run (default: the one chosen in the program window)</translation>
+    </message>
+    <message>
+        <source>писать в ФАЙЛ вместо стандартного вывода</source>
+        <translation>write to FILE instead of standard output</translation>
+    </message>
+    <message>
+        <source>лишний аргумент «%1»</source>
+        <translation>unexpected argument "%1"</translation>
+    </message>
+    <message>
+        <source>можно задать только одну команду, а заданы %1</source>
+        <translation>only one command may be given, but these were: %1</translation>
+    </message>
+    <message>
+        <source>у параметра --lang значение ru или en</source>
+        <translation>option --lang takes ru or en</translation>
+    </message>
+    <message>
+        <source>у параметра --settings пустое имя файла</source>
+        <translation>option --settings has an empty file name</translation>
+    </message>
+    <message>
+        <source>у параметра --person пустое значение</source>
+        <translation>option --person has an empty value</translation>
+    </message>
+    <message>
+        <source>Использование: kvental [параметры]
+Квенталь рассчитывает биоритмы. Без параметров открывает окно программы; с командой выводит её результат без окна.
+
+Параметры:
+</source>
+        <translation>Usage: kvental [options]
+Kvental calculates biorhythms. Without options it opens the program window; with a command it prints the result without a window.
+
+Options:
+</translation>
+    </message>
+    <message>
+        <source>
+Коды завершения: 0 — готово, 1 — запрос невыполним (нет такой личности, файл не читается или не пишется), 2 — ошибка в командной строке.
+</source>
+        <translation>
+Exit status: 0 if done, 1 if the request cannot be met (no such person, a file cannot be read or written), 2 if the command line is wrong.
+</translation>
+    </message>
+    <message>
+        <source>kvental: нет личности «%1»; показана выбранная
+</source>
+        <translation>kvental: no person "%1"; showing the selected one
+</translation>
+    </message>
+</context>
+<context>
     <name>Cycle</name>
     <message>
         <source>Физический</source>

@@ -9,7 +9,9 @@
 #include "compare/compatibility.h"
 #include "core/appfont.h"
 #include "core/appinfo.h"
+#include "core/dateformat.h"
 #include "core/daystate.h"
+#include "core/language.h"
 #include "core/savefile.h"
 #include "core/textbreak.h"
 #include "exchange/csvwrite.h"
@@ -55,7 +57,7 @@ bool loadRegister(const Request& r, const Environment& env, Loaded& loaded, QStr
     // file must be there, unless an import is about to create it.
     const bool mayCreate = r.command == Command::Import && !info.exists();
     if ((named || info.exists()) && !mayCreate && (!info.isFile() || !info.isReadable())) {
-        *error = QStringLiteral("не удаётся прочитать файл настроек «%1»").arg(path);
+        *error = CommandLineText::tr("не удаётся прочитать файл настроек «%1»").arg(path);
         return false;
     }
     // Files keep the system's date format; what is shown follows the language (QLocale()).
@@ -85,13 +87,13 @@ const TFIO* choosePerson(const Settings& s, const QString& who, QString* error)
     if (who.isEmpty()) {
         if (s.line >= 0 && s.line < static_cast<int>(s.persons.size()))
             return &s.persons[static_cast<std::size_t>(s.line)];
-        *error = QStringLiteral("список личностей пуст");
+        *error = CommandLineText::tr("список личностей пуст");
         return nullptr;
     }
     const TFIO* person = findPerson(s, who);
     if (!person)
-        *error = QStringLiteral("нет личности «%1»: укажите имя, как оно записано, или номер от 1 "
-                                "до %2")
+        *error = CommandLineText::tr(
+                     "нет личности «%1»: укажите имя, как оно записано, или номер от 1 до %2")
                      .arg(who)
                      .arg(s.persons.size());
     return person;
@@ -131,15 +133,19 @@ QByteArray comparison(const Loaded& l, const TFIO& first, const TFIO& second)
 QString specialDaysText(const Loaded& /*loaded*/, const TFIO& person, QDate from, QDate to,
                         const std::vector<SpecialDay>& days)
 {
-    const QString date = QStringLiteral("dd.MM.yyyy");
-    QString text = QStringLiteral("Особые дни: %1 (%2), %3 — %4\n")
-                       .arg(person.Fio, dateOf(person.BirthDate).toString(date),
-                            from.toString(date), to.toString(date));
+    // Russian keeps the dates as the window writes them; another language
+    // writes them as its locale does, with four-digit years.
+    const QLocale locale;
+    const QString format = currentLanguage() == Language::Russian ? QStringLiteral("dd.MM.yyyy")
+                                                                  : fourDigitYearFormat(locale);
+    const auto date = [&](QDate d) { return locale.toString(d, format); };
+    QString text = CommandLineText::tr("Особые дни: %1 (%2), %3 — %4\n")
+                       .arg(person.Fio, date(dateOf(person.BirthDate)), date(from), date(to));
     if (days.empty())
-        return text + QStringLiteral("Особых дней нет.\n");
+        return text + CommandLineText::tr("Особых дней нет.\n");
     for (const SpecialDay& day : days) {
         const QDate d = day.reading.date;
-        text += d.toString(date) + u' ' + QLocale().dayName(d.dayOfWeek(), QLocale::ShortFormat) +
+        text += date(d) + u' ' + locale.dayName(d.dayOfWeek(), QLocale::ShortFormat) +
                 QStringLiteral("  ") + specialDayText(day) + u'\n';
     }
     return text;
@@ -164,7 +170,8 @@ QByteArray specialDaysOutput(const Loaded& l, const TFIO& person, const Request&
 
 Outcome notInThisBuild(const Request& r)
 {
-    return unmet(QStringLiteral("%1 в этой сборке программы ещё не работает").arg(r.commandOption));
+    return unmet(
+        CommandLineText::tr("%1 в этой сборке программы ещё не работает").arg(r.commandOption));
 }
 
 bool writeAtomically(const QString& path, const QByteArray& data, QString* error)
@@ -172,7 +179,7 @@ bool writeAtomically(const QString& path, const QByteArray& data, QString* error
     QString reason;
     if (saveAtomically(path, data, &reason))
         return true;
-    *error = QStringLiteral("не удалось записать файл «%1»: %2").arg(path, reason);
+    *error = CommandLineText::tr("не удалось записать файл «%1»: %2").arg(path, reason);
     return false;
 }
 
@@ -186,7 +193,7 @@ void reportError(const QString& message, bool usage)
 {
     QString text = QStringLiteral("kvental: ") + message + u'\n';
     if (usage)
-        text += QStringLiteral("Справка: kvental --help\n");
+        text += CommandLineText::tr("Справка: kvental --help\n");
     writeStream(stderr, text.toUtf8());
 }
 
@@ -216,7 +223,7 @@ Outcome runCommand(const Request& r, const Environment& env)
     case Command::Version:
         return {ExitDone, versionText().toUtf8(), {}};
     case Command::None:
-        return {ExitUsage, {}, QStringLiteral("не задана команда")};
+        return {ExitUsage, {}, CommandLineText::tr("не задана команда")};
     default:
         break;
     }
@@ -313,28 +320,44 @@ int runCommandLine(const QStringList& arguments, const Environment& env)
     return ExitDone;
 }
 
-int checkWindowLine(const QStringList& arguments)
+namespace {
+
+// What is wrong with a line that starts the window; empty when nothing is.
+QString windowLineError(const QStringList& arguments)
 {
     const ParseResult parsed = parseArguments(arguments);
-    if (!parsed.ok()) {
-        reportError(parsed.error, true);
-        return ExitUsage;
-    }
+    if (!parsed.ok())
+        return parsed.error;
     if (parsed.request.command != Command::None)
-        return -1;
+        return QString();
     static const QStringList windowOptions{QStringLiteral("--settings"), QStringLiteral("--person"),
                                            QStringLiteral("--date"), QStringLiteral("--lang")};
     for (const QString& option : parsed.request.modifiers) {
-        if (!windowOptions.contains(option)) {
-            reportError(QStringLiteral("%1 действует только вместе с командой (например, "
-                                       "--forecast); окну программы можно указать лишь "
-                                       "--settings, --person, --date и --lang")
-                            .arg(option),
-                        true);
-            return ExitUsage;
-        }
+        if (!windowOptions.contains(option))
+            return CommandLineText::tr(
+                       "%1 действует только вместе с командой (например, --forecast); окну "
+                       "программы можно указать лишь --settings, --person, --date и --lang")
+                .arg(option);
     }
-    return -1;
+    return QString();
+}
+
+} // namespace
+
+bool windowLineIsGood(const QStringList& arguments)
+{
+    return windowLineError(arguments).isEmpty();
+}
+
+int checkWindowLine(const QStringList& arguments, const QString& defaultSettingsPath)
+{
+    if (windowLineIsGood(arguments))
+        return -1;
+    // Told in the language of the run where an application object can carry it.
+    if (QCoreApplication::instance())
+        applyLanguage(languageOfRun(parseArguments(arguments).request, defaultSettingsPath), false);
+    reportError(windowLineError(arguments), true);
+    return ExitUsage;
 }
 
 Language languageOfRun(const Request& request, const QString& defaultSettingsPath)
@@ -353,7 +376,7 @@ Language windowLanguage(const QStringList& arguments, const QString& settingsPat
 
 int windowStart(const QStringList& arguments, const Environment& env, WindowStart* start)
 {
-    if (const int exitCode = checkWindowLine(arguments); exitCode >= 0)
+    if (const int exitCode = checkWindowLine(arguments, env.defaultSettingsPath); exitCode >= 0)
         return exitCode;
     const Request r = parseArguments(arguments).request;
     if (r.command != Command::None) // only where a value looks like a command

@@ -41,9 +41,12 @@ Outcome runCommand(const Request& request, const Environment& env);
 // output or atomically to -o, messages to standard error. Returns the exit code.
 int runCommandLine(const QStringList& arguments, const Environment& env);
 
-// For the window, before its application object exists: -1 when the line can
-// start the window, else ExitUsage after a message on standard error.
-int checkWindowLine(const QStringList& arguments);
+// For the window: whether the line can start it; needs no application object.
+bool windowLineIsGood(const QStringList& arguments);
+// -1 when the line can start the window, else ExitUsage after a message on
+// standard error, in the language of the run when an application object exists
+// (else in Russian).
+int checkWindowLine(const QStringList& arguments, const QString& defaultSettingsPath);
 
 // What the window's command line asks of it: a settings file, and a person
 // and a date to show first (the notice of the special days opens it so).

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright 2026 Kvental developers; licensed under the GPL, version 3 or later.
 #include "cli/monthpdf.h"
+#include "cli/options.h"
 
 #include "chart/chartrenderer.h"
 #include "chart/shownday.h"
@@ -112,7 +113,8 @@ QImage composeMonthPage(const MonthPageInput& input)
     MonthPageComposer composer(host);
     const int month = input.today.month();
     const MonthPageComposer::Request request{
-        input.today.year(), month, QStringLiteral("Месяц ") + monthListName(month, input.locale)};
+        input.today.year(), month,
+        CommandLineText::tr("Месяц %1").arg(monthListName(month, input.locale))};
     MonthPageComposer::Hooks hooks;
     hooks.processEvents = [] {}; // nothing else runs
     QImage page;
@@ -131,7 +133,7 @@ bool writeMonthPdf(const MonthPageInput& input, const QString& path, QString* er
     // The printer writes to a file name of its own; the file is put in place
     // in one step only once it is whole.
     const auto fail = [&](const QString& reason) {
-        *error = QStringLiteral("не удалось записать PDF-файл «%1»: %2").arg(path, reason);
+        *error = CommandLineText::tr("не удалось записать PDF-файл «%1»: %2").arg(path, reason);
         return false;
     };
     QTemporaryDir scratch;
@@ -141,7 +143,7 @@ bool writeMonthPdf(const MonthPageInput& input, const QString& path, QString* er
     QPrinter printer(QPrinter::HighResolution);
     preparePdfPrinter(printer, draft);
     if (!printMonthPage(printer, page))
-        return fail(QStringLiteral("печать не удалась"));
+        return fail(CommandLineText::tr("печать не удалась"));
     QFile written(draft);
     if (!written.open(QIODevice::ReadOnly))
         return fail(written.errorString());

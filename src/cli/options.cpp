@@ -11,9 +11,10 @@ namespace kv::cli {
 
 namespace {
 
-const QString File = QStringLiteral("ФАЙЛ");
-const QString Who = QStringLiteral("КТО");
-const QString Day = QStringLiteral("ДАТА");
+const char* const File = QT_TRANSLATE_NOOP("CommandLine", "ФАЙЛ");
+const char* const Who = QT_TRANSLATE_NOOP("CommandLine", "КТО");
+const char* const Day = QT_TRANSLATE_NOOP("CommandLine", "ДАТА");
+const char* const NoValue = "";
 
 struct CommandName {
     const char* name;
@@ -98,21 +99,52 @@ QString dashed(const QString& name)
     return (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
 }
 
-// QCommandLineParser words its errors in English; the option they name is quoted.
-QString russianParseError(const QCommandLineParser& parser)
+// QCommandLineParser words its errors in its own way; the option they name is quoted.
+QString parseError(const QCommandLineParser& parser)
 {
     if (!parser.unknownOptionNames().isEmpty())
-        return QStringLiteral("неизвестный параметр %1")
+        return CommandLineText::tr("неизвестный параметр %1")
             .arg(dashed(parser.unknownOptionNames().first()));
     const QString text = parser.errorText();
     const QRegularExpressionMatch quoted =
         QRegularExpression(QStringLiteral("'([^']*)'")).match(text);
     const QString name = quoted.hasMatch() ? quoted.captured(1) : QString();
     if (text.startsWith(QLatin1String("Missing value")))
-        return QStringLiteral("у параметра %1 нет значения").arg(name);
+        return CommandLineText::tr("у параметра %1 нет значения").arg(name);
     if (text.startsWith(QLatin1String("Unexpected value")))
-        return QStringLiteral("параметр %1 не принимает значения").arg(name.section(u'=', 0, 0));
+        return CommandLineText::tr("параметр %1 не принимает значения")
+            .arg(name.section(u'=', 0, 0));
     return text;
+}
+
+std::optional<Language> languageNamed(const QString& code)
+{
+    const Language english = languageFromCode(code, Language::English);
+    if (english == languageFromCode(code, Language::Russian))
+        return english;
+    return std::nullopt;
+}
+
+// --lang found by a light scan, for a line that the parser refuses: its
+// message is told in that language too.
+std::optional<Language> languageAsked(const QStringList& arguments)
+{
+    std::optional<Language> asked;
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString& word = arguments.at(i);
+        if (word == QLatin1String("--"))
+            break;
+        QString code;
+        if (word.startsWith(QLatin1String("--lang=")))
+            code = word.section(u'=', 1);
+        else if (word == QLatin1String("--lang") && i + 1 < arguments.size())
+            code = arguments.at(++i);
+        else
+            continue;
+        if (const std::optional<Language> named = languageNamed(code))
+            asked = named;
+    }
+    return asked;
 }
 
 std::optional<Format> formatNamed(const QString& name)
@@ -159,7 +191,7 @@ QString checkDate(const QCommandLineParser& parser, const char* name, std::optio
     const QString text = parser.value(QLatin1String(name));
     const QDate date = parseDate(text);
     if (!date.isValid())
-        return QStringLiteral("нет такой даты: «%1» (--%2 ГГГГ-ММ-ДД)")
+        return CommandLineText::tr("нет такой даты: «%1» (--%2 ГГГГ-ММ-ДД)")
             .arg(text, QLatin1String(name));
     into = date;
     return QString();
@@ -174,9 +206,9 @@ QString checkRequest(const QCommandLineParser& parser, Request& r)
         if (QString error = checkDate(parser, name, *into); !error.isEmpty())
             return error;
     if (r.from && r.to && *r.from > *r.to)
-        return QStringLiteral("начало периода (--from) позже его конца (--to)");
+        return CommandLineText::tr("начало периода (--from) позже его конца (--to)");
     if (parser.isSet(QStringLiteral("standard")) && parser.isSet(QStringLiteral("precise")))
-        return QStringLiteral("--standard и --precise исключают друг друга");
+        return CommandLineText::tr("--standard и --precise исключают друг друга");
     if (parser.isSet(QStringLiteral("standard")))
         r.periodSet = PeriodSet::Standard;
     if (parser.isSet(QStringLiteral("precise")))
@@ -185,7 +217,8 @@ QString checkRequest(const QCommandLineParser& parser, Request& r)
         const QString name = parser.value(QStringLiteral("format"));
         r.format = formatNamed(name);
         if (!r.format)
-            return QStringLiteral("неизвестный формат «%1»: возможны text, csv и ics").arg(name);
+            return CommandLineText::tr("неизвестный формат «%1»: возможны text, csv и ics")
+                .arg(name);
     }
     if (parser.isSet(QStringLiteral("only"))) {
         QString error;
@@ -202,33 +235,33 @@ QString checkRequest(const QCommandLineParser& parser, Request& r)
         }
     }
     if (parser.isSet(QStringLiteral("compare")) && r.other.isEmpty())
-        return QStringLiteral("у параметра --compare пустое значение");
+        return CommandLineText::tr("у параметра --compare пустое значение");
 
     if (r.command == Command::Help || r.command == Command::Version)
         return QString();
     if ((r.from || r.to) && r.command != Command::SpecialDays)
-        return QStringLiteral("--from и --to задают период только для --special-days");
+        return CommandLineText::tr("--from и --to задают период только для --special-days");
     if (r.only && r.command != Command::SpecialDays)
-        return QStringLiteral("--only выбирает виды только для --special-days и --notify");
+        return CommandLineText::tr("--only выбирает виды только для --special-days и --notify");
     if (r.format) {
         const std::vector<Format> formats = formatsOf(r.command);
         if (formats.empty())
-            return QStringLiteral("у %1 один формат вывода; --format не нужен")
+            return CommandLineText::tr("у %1 один формат вывода; --format не нужен")
                 .arg(r.commandOption);
         if (std::find(formats.begin(), formats.end(), *r.format) == formats.end())
-            return QStringLiteral("%1 не пишет в формате %2")
+            return CommandLineText::tr("%1 не пишет в формате %2")
                 .arg(r.commandOption, formatName(*r.format));
     }
     if (parser.isSet(QStringLiteral("output")) && r.command == Command::Notify)
-        return QStringLiteral("--notify ничего не выводит; -o не нужен");
+        return CommandLineText::tr("--notify ничего не выводит; -o не нужен");
     const bool writesOwnFile = r.command == Command::MonthPdf || r.command == Command::Export ||
                                r.command == Command::Import;
     if (parser.isSet(QStringLiteral("output")) && writesOwnFile)
-        return QStringLiteral("%1 сам задаёт свой файл; -o не нужен").arg(r.commandOption);
+        return CommandLineText::tr("%1 сам задаёт свой файл; -o не нужен").arg(r.commandOption);
     if (parser.isSet(QStringLiteral("output")) && r.output.isEmpty())
-        return QStringLiteral("у параметра -o пустое имя файла");
+        return CommandLineText::tr("у параметра -o пустое имя файла");
     if (writesOwnFile && r.file.isEmpty())
-        return QStringLiteral("у параметра %1 пустое имя файла").arg(r.commandOption);
+        return CommandLineText::tr("у параметра %1 пустое имя файла").arg(r.commandOption);
     return QString();
 }
 
@@ -238,68 +271,86 @@ const std::vector<OptionSpec>& optionSpecs()
 {
     static const std::vector<OptionSpec> specs{
         {{QStringLiteral("h"), QStringLiteral("help")},
-         {},
-         QStringLiteral("показать эту справку и выйти")},
+         NoValue,
+         QT_TRANSLATE_NOOP("CommandLine", "показать эту справку и выйти")},
         {{QStringLiteral("v"), QStringLiteral("version")},
-         {},
-         QStringLiteral("показать версию программы и выйти")},
+         NoValue,
+         QT_TRANSLATE_NOOP("CommandLine", "показать версию программы и выйти")},
         {{QStringLiteral("settings")},
          File,
-         QStringLiteral("читать настройки из ФАЙЛА вместо MY11.INI в папке настроек")},
+         QT_TRANSLATE_NOOP("CommandLine",
+                           "читать настройки из ФАЙЛА вместо MY11.INI в папке настроек")},
         {{QStringLiteral("person")},
          Who,
-         QStringLiteral("личность: имя, как оно записано, или номер от 1 до числа личностей "
-                        "(по умолчанию та, что выбрана в окне программы)")},
+         QT_TRANSLATE_NOOP("CommandLine",
+                           "личность: имя, как оно записано, или номер от 1 до числа личностей "
+                           "(по умолчанию та, что выбрана в окне программы)")},
         {{QStringLiteral("date")},
-         QStringLiteral("ГГГГ-ММ-ДД"),
-         QStringLiteral("текущая дата (по умолчанию сегодня)")},
+         QT_TRANSLATE_NOOP("CommandLine", "ГГГГ-ММ-ДД"),
+         QT_TRANSLATE_NOOP("CommandLine", "текущая дата (по умолчанию сегодня)")},
         {{QStringLiteral("standard")},
-         {},
-         QStringLiteral("стандартный алгоритм (по умолчанию тот, что выбран в окне программы)")},
-        {{QStringLiteral("precise")}, {}, QStringLiteral("более точный алгоритм")},
-        {{QStringLiteral("forecast")}, {}, QStringLiteral("вывести прогноз на текущую дату")},
+         NoValue,
+         QT_TRANSLATE_NOOP("CommandLine",
+                           "стандартный алгоритм (по умолчанию тот, что выбран в окне программы)")},
+        {{QStringLiteral("precise")},
+         NoValue,
+         QT_TRANSLATE_NOOP("CommandLine", "более точный алгоритм")},
+        {{QStringLiteral("forecast")},
+         NoValue,
+         QT_TRANSLATE_NOOP("CommandLine", "вывести прогноз на текущую дату")},
         {{QStringLiteral("compare")},
          Who,
-         QStringLiteral("сравнить биоритмы личности из --person с личностью КТО")},
+         QT_TRANSLATE_NOOP("CommandLine",
+                           "сравнить биоритмы личности из --person с личностью КТО")},
         {{QStringLiteral("special-days")},
-         {},
-         QStringLiteral("перечислить особые дни личности из --person")},
+         NoValue,
+         QT_TRANSLATE_NOOP("CommandLine", "перечислить особые дни личности из --person")},
         {{QStringLiteral("only")},
-         QStringLiteral("ВИДЫ"),
-         QStringLiteral("только особые дни этих видов, через запятую: critical, double, triple, "
-                        "max, min, intuitive (по умолчанию все); для --notify ещё max3 и min3 — "
-                        "три максимума и три минимума (по умолчанию виды, выбранные в окне "
-                        "«Напоминания», иначе double, triple, max3, min3)")},
+         QT_TRANSLATE_NOOP("CommandLine", "ВИДЫ"),
+         QT_TRANSLATE_NOOP("CommandLine",
+                           "только особые дни этих видов, через запятую: critical, double, triple, "
+                           "max, min, intuitive (по умолчанию все); для --notify ещё max3 и min3 — "
+                           "три максимума и три минимума (по умолчанию виды, выбранные в окне "
+                           "«Напоминания», иначе double, triple, max3, min3)")},
         {{QStringLiteral("from")},
          Day,
-         QStringLiteral("начало периода для --special-days (по умолчанию сегодня)")},
+         QT_TRANSLATE_NOOP("CommandLine",
+                           "начало периода для --special-days (по умолчанию сегодня)")},
         {{QStringLiteral("to")},
          Day,
-         QStringLiteral("конец периода для --special-days (по умолчанию через три месяца)")},
+         QT_TRANSLATE_NOOP("CommandLine",
+                           "конец периода для --special-days (по умолчанию через три месяца)")},
         {{QStringLiteral("overview")},
-         {},
-         QStringLiteral("показать биоритмы всех личностей на текущую дату")},
+         NoValue,
+         QT_TRANSLATE_NOOP("CommandLine", "показать биоритмы всех личностей на текущую дату")},
         {{QStringLiteral("format")},
-         QStringLiteral("text|csv|ics"),
-         QStringLiteral("формат вывода там, где их несколько (по умолчанию text)")},
+         "text|csv|ics",
+         QT_TRANSLATE_NOOP("CommandLine",
+                           "формат вывода там, где их несколько (по умолчанию text)")},
         {{QStringLiteral("month-pdf")},
          File,
-         QStringLiteral("записать страницу месяца текущей даты в PDF-файл")},
+         QT_TRANSLATE_NOOP("CommandLine", "записать страницу месяца текущей даты в PDF-файл")},
         {{QStringLiteral("import")},
          File,
-         QStringLiteral("добавить в список личностей людей из файла vCard или CSV")},
-        {{QStringLiteral("export")}, File, QStringLiteral("записать список личностей в CSV-файл")},
+         QT_TRANSLATE_NOOP("CommandLine",
+                           "добавить в список личностей людей из файла vCard или CSV")},
+        {{QStringLiteral("export")},
+         File,
+         QT_TRANSLATE_NOOP("CommandLine", "записать список личностей в CSV-файл")},
         {{QStringLiteral("notify")},
-         {},
-         QStringLiteral("показать уведомление рабочего стола о личностях, у которых текущая дата "
-                        "— особый день")},
+         NoValue,
+         QT_TRANSLATE_NOOP(
+             "CommandLine",
+             "показать уведомление рабочего стола о личностях, у которых текущая дата "
+             "— особый день")},
         {{QStringLiteral("lang")},
-         QStringLiteral("ru|en"),
-         QStringLiteral("язык программы на этот запуск (по умолчанию тот, что выбран в окне "
-                        "программы)")},
+         "ru|en",
+         QT_TRANSLATE_NOOP("CommandLine",
+                           "язык программы на этот запуск (по умолчанию тот, что выбран в окне "
+                           "программы)")},
         {{QStringLiteral("o"), QStringLiteral("output")},
          File,
-         QStringLiteral("писать в ФАЙЛ вместо стандартного вывода")},
+         QT_TRANSLATE_NOOP("CommandLine", "писать в ФАЙЛ вместо стандартного вывода")},
     };
     return specs;
 }
@@ -324,18 +375,24 @@ ParseResult parseArguments(const QStringList& arguments)
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsCompactedShortOptions);
     for (const OptionSpec& spec : optionSpecs())
-        parser.addOption(QCommandLineOption(spec.names, spec.description, spec.valueName));
+        parser.addOption(QCommandLineOption(spec.names, QString(), spec.valueName()));
 
     ParseResult result;
     Request& r = result.request;
     const QStringList words = withoutQtOptions(arguments);
     if (!parser.parse(words.isEmpty() ? QStringList{QStringLiteral("kvental")} : words)) {
-        result.error = russianParseError(parser);
+        // For the language of the message, which the settings file may keep.
+        r.language = languageAsked(words);
+        r.settingsPath = parser.value(QStringLiteral("settings"));
+        result.error = parseError(parser);
         return result;
     }
+    // The language first, for the messages about the rest of the line.
+    if (parser.isSet(QStringLiteral("lang")))
+        r.language = languageNamed(parser.value(QStringLiteral("lang")));
     if (!parser.positionalArguments().isEmpty()) {
         result.error =
-            QStringLiteral("лишний аргумент «%1»").arg(parser.positionalArguments().first());
+            CommandLineText::tr("лишний аргумент «%1»").arg(parser.positionalArguments().first());
         return result;
     }
 
@@ -357,7 +414,7 @@ ParseResult parseArguments(const QStringList& arguments)
     }
     const bool answers = r.command == Command::Help || r.command == Command::Version;
     if (commands.size() > 1 && !answers) {
-        result.error = QStringLiteral("можно задать только одну команду, а заданы %1")
+        result.error = CommandLineText::tr("можно задать только одну команду, а заданы %1")
                            .arg(commands.join(QStringLiteral(", ")));
         return result;
     }
@@ -369,18 +426,12 @@ ParseResult parseArguments(const QStringList& arguments)
     for (const char* name : {"month-pdf", "import", "export"})
         if (parser.isSet(QLatin1String(name)))
             r.file = parser.value(QLatin1String(name));
-    if (parser.isSet(QStringLiteral("lang"))) {
-        const QString code = parser.value(QStringLiteral("lang"));
-        const Language english = languageFromCode(code, Language::English);
-        if (english == languageFromCode(code, Language::Russian))
-            r.language = english;
-    }
     if (parser.isSet(QStringLiteral("lang")) && !r.language)
-        result.error = QStringLiteral("у параметра --lang значение ru или en");
+        result.error = CommandLineText::tr("у параметра --lang значение ru или en");
     else if (parser.isSet(QStringLiteral("settings")) && r.settingsPath.isEmpty())
-        result.error = QStringLiteral("у параметра --settings пустое имя файла");
+        result.error = CommandLineText::tr("у параметра --settings пустое имя файла");
     else if (parser.isSet(QStringLiteral("person")) && r.person.isEmpty())
-        result.error = QStringLiteral("у параметра --person пустое значение");
+        result.error = CommandLineText::tr("у параметра --person пустое значение");
     else
         result.error = checkRequest(parser, r);
     return result;
@@ -408,7 +459,7 @@ Startup startupFor(const QStringList& arguments)
             const QString name = word.mid(2).section(u'=', 0, 0);
             found(name);
             const OptionSpec* spec = specNamed(name);
-            if (spec && !spec->valueName.isEmpty() && !word.contains(u'='))
+            if (spec && *spec->valueWord && !word.contains(u'='))
                 ++i; // its value
         } else if (word.startsWith(u'-') && word.size() > 1) {
             for (qsizetype k = 1; k < word.size(); ++k) {
@@ -417,7 +468,7 @@ Startup startupFor(const QStringList& arguments)
                       : name == QLatin1String("v") ? QStringLiteral("version")
                                                    : name);
                 const OptionSpec* spec = specNamed(name);
-                if (spec && !spec->valueName.isEmpty()) {
+                if (spec && *spec->valueWord) {
                     if (k == word.size() - 1)
                         ++i;
                     break;
@@ -430,6 +481,16 @@ Startup startupFor(const QStringList& arguments)
     return painting ? Startup::Painting : Startup::Console;
 }
 
+QString OptionSpec::valueName() const
+{
+    return *valueWord ? CommandLineText::tr(valueWord) : QString();
+}
+
+QString OptionSpec::description() const
+{
+    return CommandLineText::tr(descriptionSource);
+}
+
 QString helpText()
 {
     QStringList heads;
@@ -438,24 +499,25 @@ QString helpText()
                            ? QStringLiteral("  -%1, ").arg(spec.names.first())
                            : QStringLiteral("      ");
         head += QStringLiteral("--") + spec.names.last();
-        if (!spec.valueName.isEmpty())
-            head += u' ' + spec.valueName;
+        if (*spec.valueWord)
+            head += u' ' + spec.valueName();
         heads << head;
     }
     qsizetype width = 0;
     for (const QString& head : heads)
         width = std::max(width, head.size());
 
-    QString text = QStringLiteral("Использование: kvental [параметры]\n"
-                                  "Квенталь рассчитывает биоритмы. Без параметров открывает окно "
-                                  "программы; с командой выводит её результат без окна.\n\n"
-                                  "Параметры:\n");
+    QString text = CommandLineText::tr("Использование: kvental [параметры]\n"
+                                       "Квенталь рассчитывает биоритмы. Без параметров открывает "
+                                       "окно программы; с командой выводит её результат без "
+                                       "окна.\n\n"
+                                       "Параметры:\n");
     for (std::size_t i = 0; i < optionSpecs().size(); ++i)
         text += heads[static_cast<qsizetype>(i)].leftJustified(width + 2) +
-                optionSpecs()[i].description + u'\n';
-    text += QStringLiteral("\nКоды завершения: 0 — готово, 1 — запрос невыполним "
-                           "(нет такой личности, файл не читается или не пишется), "
-                           "2 — ошибка в командной строке.\n");
+                optionSpecs()[i].description() + u'\n';
+    text += CommandLineText::tr("\nКоды завершения: 0 — готово, 1 — запрос невыполним "
+                                "(нет такой личности, файл не читается или не пишется), "
+                                "2 — ошибка в командной строке.\n");
     return text;
 }
 

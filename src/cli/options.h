@@ -7,6 +7,7 @@
 #include "specialdays/specialdays.h"
 
 #include "core/language.h"
+#include <QCoreApplication>
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -19,9 +20,18 @@ namespace kv::cli {
 // One option of the command line, as the parser, --help and the manual page
 // list it.
 struct OptionSpec {
-    QStringList names;   // short name first where there is one
-    QString valueName;   // empty for a switch
-    QString description; // Russian, one sentence without a final full stop
+    QStringList names;             // short name first where there is one
+    const char* valueWord;         // Russian source; empty for a switch
+    const char* descriptionSource; // Russian source, one sentence without a final full stop
+
+    // In the language of the run.
+    QString valueName() const;
+    QString description() const;
+};
+
+// The texts of the command line, translated in the context "CommandLine".
+class CommandLineText {
+    Q_DECLARE_TR_FUNCTIONS(CommandLine)
 };
 
 // Every option, in the order --help lists them.
@@ -65,7 +75,7 @@ struct Request {
 
 struct ParseResult {
     Request request;
-    QString error; // a usage error in Russian; empty when the line is good
+    QString error; // a usage error in the language of the run; empty when the line is good
     bool ok() const { return error.isEmpty(); }
 };
 
@@ -83,7 +93,8 @@ QDate parseDate(const QString& text);
 enum class Startup { Window, Console, Painting };
 Startup startupFor(const QStringList& arguments);
 
-// The texts of --help and --version, each ending with a line feed.
+// The texts of --help and --version in the language of the run, each ending
+// with a line feed.
 QString helpText();
 QString versionText();
 

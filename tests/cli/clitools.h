@@ -4,11 +4,13 @@
 
 #include "core/appinfo.h"
 #include "core/datevalue.h"
+#include "core/language.h"
 #include "register/settings.h"
 
 #include <QByteArray>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStringList>
 
 namespace clitools {
@@ -68,5 +70,33 @@ inline Run runProgram(const QStringList& arguments, const QString& configHome)
     run.err = process.readAllStandardError();
     return run;
 }
+
+// Whether text holds a Cyrillic letter once the given words (person names, what
+// the command line itself quoted) are taken out.
+inline bool hasCyrillic(QString text, const QStringList& besides = {})
+{
+    for (const QString& word : besides)
+        if (!word.isEmpty())
+            text.remove(word);
+    static const QRegularExpression cyrillic(QStringLiteral("[\\x{0400}-\\x{04FF}]"));
+    return text.contains(cyrillic);
+}
+
+// The names of the fixture's persons.
+inline QStringList fixtureNames()
+{
+    QStringList names;
+    for (const kv::TFIO& person : fixtureSettings().persons)
+        names << person.Fio;
+    return names;
+}
+
+// The texts of this process in another language for the life of the object.
+struct InLanguage {
+    explicit InLanguage(kv::Language language) { kv::applyLanguage(language, false); }
+    ~InLanguage() { kv::applyLanguage(kv::Language::Russian, false); }
+    InLanguage(const InLanguage&) = delete;
+    InLanguage& operator=(const InLanguage&) = delete;
+};
 
 } // namespace clitools

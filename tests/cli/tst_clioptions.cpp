@@ -77,12 +77,25 @@ private Q_SLOTS:
         QCOMPARE(parsed.error, QStringLiteral("лишний аргумент «-reverse»"));
     }
 
+    void everyOptionIsInTheHelpAndTheManualPage_data()
+    {
+        QTest::addColumn<kv::Language>("language");
+        QTest::addColumn<QString>("manualPage");
+        QTest::newRow("Russian") << kv::Language::Russian << QStringLiteral(KVENTAL_MANPAGE_RU);
+        QTest::newRow("English") << kv::Language::English << QStringLiteral(KVENTAL_MANPAGE);
+    }
+
     void everyOptionIsInTheHelpAndTheManualPage()
     {
+        QFETCH(kv::Language, language);
+        QFETCH(QString, manualPage);
+        const clitools::InLanguage in(language);
         const QString help = helpText();
-        const QString manual =
-            QString::fromUtf8(clitools::contents(QStringLiteral(KVENTAL_MANPAGE)));
+        const QString manual = QString::fromUtf8(clitools::contents(manualPage));
         QVERIFY(!manual.isEmpty());
+        const bool english = language == kv::Language::English;
+        QCOMPARE(clitools::hasCyrillic(help), !english);
+        QCOMPARE(clitools::hasCyrillic(manual), !english);
         for (const OptionSpec& spec : optionSpecs()) {
             for (const QString& name : spec.names) {
                 const QString dashed =
@@ -93,11 +106,67 @@ private Q_SLOTS:
                 QVERIFY2(manual.contains(QStringLiteral("\\fB") + roff + QStringLiteral("\\fR")),
                          qPrintable(roff));
             }
-            QString description = spec.description;
+            if (!spec.valueName().isEmpty()) {
+                QString value = spec.valueName();
+                QVERIFY2(help.contains(spec.names.last() + u' ' + value), qPrintable(value));
+                value.replace(u'-', QStringLiteral("\\-"));
+                QVERIFY2(manual.contains(QStringLiteral("\\fI") + value + QStringLiteral("\\fR")),
+                         qPrintable(value));
+            }
+            QString description = spec.description();
             description.replace(u'-', QStringLiteral("\\-"));
-            QVERIFY2(help.contains(spec.description), qPrintable(spec.description));
+            QVERIFY2(help.contains(spec.description()), qPrintable(spec.description()));
             QVERIFY2(manual.contains(description), qPrintable(description));
         }
+    }
+
+    void russianHelpIsAsItWas()
+    {
+        const QString help = helpText();
+        QVERIFY(help.startsWith(QStringLiteral("Использование: kvental [параметры]\n")));
+        QVERIFY(help.contains(QStringLiteral("      --month-pdf ФАЙЛ")));
+        QVERIFY(help.endsWith(QStringLiteral("2 — ошибка в командной строке.\n")));
+    }
+
+    void usageErrorsInBothLanguages_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("russian");
+        QTest::addColumn<QString>("english");
+        const auto row = [](const char* name, const QStringList& arguments, const char* russian,
+                            const char* english) {
+            QTest::newRow(name) << arguments << QString::fromUtf8(russian)
+                                << QString::fromUtf8(english);
+        };
+        row("unknown option", {QStringLiteral("--bogus")}, "неизвестный параметр --bogus",
+            "unknown option --bogus");
+        row("missing value", {QStringLiteral("--forecast"), QStringLiteral("--date")},
+            "у параметра --date нет значения", "option --date needs a value");
+        row("value for a switch", {QStringLiteral("--forecast=yes")},
+            "параметр --forecast не принимает значения", "option --forecast takes no value");
+        row("no such date", {QStringLiteral("--forecast"), QStringLiteral("--date=2026-02-31")},
+            "нет такой даты: «2026-02-31» (--date ГГГГ-ММ-ДД)",
+            "no such date: \"2026-02-31\" (--date YYYY-MM-DD)");
+        row("stray argument", {QStringLiteral("--forecast"), QStringLiteral("extra")},
+            "лишний аргумент «extra»", "unexpected argument \"extra\"");
+        row("two commands", {QStringLiteral("--forecast"), QStringLiteral("--overview")},
+            "можно задать только одну команду, а заданы --forecast, --overview",
+            "only one command may be given, but these were: --forecast, --overview");
+        row("wrong format", {QStringLiteral("--overview"), QStringLiteral("--format=ics")},
+            "--overview не пишет в формате ics", "--overview does not write the ics format");
+        row("wrong language", {QStringLiteral("--lang=de")},
+            "у параметра --lang значение ru или en", "option --lang takes ru or en");
+    }
+
+    void usageErrorsInBothLanguages()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, russian);
+        QFETCH(QString, english);
+        arguments.prepend(QStringLiteral("kvental"));
+        QCOMPARE(parseArguments(arguments).error, russian);
+        const clitools::InLanguage in(kv::Language::English);
+        QCOMPARE(parseArguments(arguments).error, english);
     }
 };
 

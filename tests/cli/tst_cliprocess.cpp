@@ -4,6 +4,7 @@
 
 #include "clitools.h"
 #include "exchange/personexport.h"
+#include "register/languagesetting.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -221,6 +222,129 @@ private Q_SLOTS:
         // The settings file is only ever read.
         QCOMPARE(contents(m_settings), m_fixture);
         QVERIFY(QDir(m_config).isEmpty());
+    }
+
+    // Every line of the table again in English: the same exit code, and not a
+    // Russian word but the names of the persons and what the line itself gave.
+    void commandLinesInEnglish_data() { commandLines_data(); }
+
+    void commandLinesInEnglish()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, exitCode);
+
+        if (!arguments.join(u' ').contains(QLatin1String("--settings")))
+            arguments = QStringList{QStringLiteral("--settings"), m_settings} + arguments;
+        QStringList quoted = fixtureNames();
+        for (const QString& word : arguments)
+            quoted << word << word.section(u'=', 1);
+        const Run run = runProgram(QStringList{QStringLiteral("--lang=en")} + arguments, m_config);
+        QCOMPARE(run.exitCode, exitCode);
+        // Words of other folders whose English is still on its way.
+        static const QStringList pending{
+            QStringLiteral("compare"),
+            QStringLiteral("compare with oneself"),
+            QStringLiteral("special days, three months from --date"),
+            QStringLiteral("special days as iCalendar"),
+            QStringLiteral("unknown kind of day"),
+            QStringLiteral("unwritable export"),
+            QStringLiteral("missing import"),
+        };
+        if (pending.contains(QLatin1String(QTest::currentDataTag())))
+            QSKIP("the English of this output comes with its own folder");
+        const QString out = QString::fromUtf8(run.out);
+        const QString err = QString::fromUtf8(run.err);
+        QVERIFY2(!hasCyrillic(out, quoted), qPrintable(out));
+        QVERIFY2(!hasCyrillic(err, quoted), qPrintable(err));
+        if (exitCode == 0) {
+            QVERIFY2(err.isEmpty(), qPrintable(err));
+            QVERIFY(!out.isEmpty());
+        } else {
+            QVERIFY(run.out.isEmpty());
+            QVERIFY2(err.startsWith(QStringLiteral("kvental: ")), qPrintable(err));
+            QCOMPARE(err.contains(QStringLiteral("Help: kvental --help\n")), exitCode == 2);
+        }
+        QCOMPARE(contents(m_settings), m_fixture);
+    }
+
+    void englishOutputs_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("expected"); // a part of standard output, else of standard error
+
+        QTest::newRow("help") << QStringList{QStringLiteral("--help")} << 0
+                              << QStringLiteral("Usage: kvental [options]\n");
+        QTest::newRow("help lists values")
+            << QStringList{QStringLiteral("-h")} << 0 << QStringLiteral("      --month-pdf FILE  ");
+        QTest::newRow("version") << QStringList{QStringLiteral("--version")} << 0
+                                 << QStringLiteral("kvental " KVENTAL_VERSION "\n");
+        QTest::newRow("forecast") << QStringList{QStringLiteral("--forecast"),
+                                                 QStringLiteral("--date=2026-06-15")}
+                                  << 0 << QStringLiteral("Анна Каренина");
+        QTest::newRow("no special days")
+            << QStringList{QStringLiteral("--special-days"), QStringLiteral("--from=2026-06-16"),
+                           QStringLiteral("--to=2026-06-20"), QStringLiteral("--only=triple")}
+            << 0 << QStringLiteral("16/06/2026 – 20/06/2026\nNo special days.\n");
+        QTest::newRow("unknown person")
+            << QStringList{QStringLiteral("--forecast"), QStringLiteral("--person=Никто")} << 1
+            << QStringLiteral(
+                   "kvental: no person \"Никто\": give the name as it is written or a number "
+                   "from 1 to 3\n");
+        QTest::newRow("missing settings file")
+            << QStringList{QStringLiteral("--forecast"),
+                           QStringLiteral("--settings=/nonexistent/MY11.INI")}
+            << 1 << QStringLiteral("cannot read the settings file \"/nonexistent/MY11.INI\"");
+        QTest::newRow("unwritable month page")
+            << QStringList{QStringLiteral("--month-pdf=/nonexistent/page.pdf")} << 1
+            << QStringLiteral("could not write the PDF file \"/nonexistent/page.pdf\"");
+        QTest::newRow("usage error")
+            << QStringList{QStringLiteral("--forecast"), QStringLiteral("--bogus")} << 2
+            << QStringLiteral("kvental: unknown option --bogus\nHelp: kvental --help\n");
+        QTest::newRow("option for a command only, before the window")
+            << QStringList{QStringLiteral("--standard")} << 2
+            << QStringLiteral("kvental: --standard works only together with a command");
+    }
+
+    void englishOutputs()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, exitCode);
+        QFETCH(QString, expected);
+
+        if (!arguments.join(u' ').contains(QLatin1String("--settings")))
+            arguments = QStringList{QStringLiteral("--settings"), m_settings} + arguments;
+        const Run run = runProgram(
+            QStringList{QStringLiteral("--lang"), QStringLiteral("en")} + arguments, m_config);
+        QCOMPARE(run.exitCode, exitCode);
+        const QString shown = QString::fromUtf8(exitCode == 0 ? run.out : run.err);
+        QVERIFY2(shown.contains(expected), qPrintable(shown));
+        QVERIFY2(!hasCyrillic(shown, fixtureNames() << QStringLiteral("Никто")), qPrintable(shown));
+    }
+
+    // Without --lang the command line speaks the language kept in the settings file.
+    void languageOfTheSettingsFile()
+    {
+        QTemporaryDir dir;
+        const QString settings = dir.filePath(QStringLiteral("MY11.INI"));
+        QVERIFY(QFile::copy(m_settings, settings));
+        QVERIFY(QFile::setPermissions(settings, QFile::ReadOwner | QFile::WriteOwner));
+        QVERIFY(kv::writeLanguageSetting(settings, kv::Language::English));
+        const QStringList line{
+            QStringLiteral("--settings"),      settings,
+            QStringLiteral("--special-days"),  QStringLiteral("--from=2026-06-16"),
+            QStringLiteral("--to=2026-06-20"), QStringLiteral("--only=triple")};
+
+        const Run english = runProgram(line, m_config);
+        QCOMPARE(english.exitCode, 0);
+        QVERIFY2(english.out.endsWith("No special days.\n"), english.out.constData());
+        const Run wrong = runProgram(line + QStringList{QStringLiteral("--bogus")}, m_config);
+        QCOMPARE(wrong.exitCode, 2);
+        QVERIFY2(wrong.err.startsWith("kvental: unknown option --bogus"), wrong.err.constData());
+
+        const Run russian = runProgram(line + QStringList{QStringLiteral("--lang=ru")}, m_config);
+        QCOMPARE(russian.exitCode, 0);
+        QVERIFY2(russian.out.endsWith("Особых дней нет.\n"), russian.out.constData());
     }
 
     void outputFileHoldsWhatStandardOutputShows()
