@@ -68,6 +68,11 @@ QString setOption(PeriodSet set)
     return set == PeriodSet::Standard ? QStringLiteral("--standard") : QStringLiteral("--precise");
 }
 
+QString languageOption(Language language)
+{
+    return QStringLiteral("--lang=") + languageCode(language);
+}
+
 } // namespace
 
 // What the command line prints against what the windows show for the same
@@ -87,14 +92,21 @@ private Q_SLOTS:
         QTest::addColumn<int>("person");
         QTest::addColumn<QDate>("date");
         QTest::addColumn<PeriodSet>("set");
+        QTest::addColumn<Language>("language");
+        const Language ru = Language::Russian;
+        const Language en = Language::English;
         QTest::newRow("fiftieth birthday, standard")
-            << 0 << QDate(2026, 6, 15) << PeriodSet::Standard;
+            << 0 << QDate(2026, 6, 15) << PeriodSet::Standard << ru;
         QTest::newRow("fiftieth birthday, precise")
-            << 0 << QDate(2026, 6, 15) << PeriodSet::Precise;
-        QTest::newRow("day of birth") << 1 << QDate(1990, 3, 8) << PeriodSet::Standard;
-        QTest::newRow("before birth") << 2 << QDate(2000, 2, 1) << PeriodSet::Precise;
-        QTest::newRow("leap day") << 2 << QDate(2028, 2, 29) << PeriodSet::Standard;
-        QTest::newRow("far ahead") << 1 << QDate(2099, 12, 31) << PeriodSet::Precise;
+            << 0 << QDate(2026, 6, 15) << PeriodSet::Precise << ru;
+        QTest::newRow("day of birth") << 1 << QDate(1990, 3, 8) << PeriodSet::Standard << ru;
+        QTest::newRow("before birth") << 2 << QDate(2000, 2, 1) << PeriodSet::Precise << ru;
+        QTest::newRow("leap day") << 2 << QDate(2028, 2, 29) << PeriodSet::Standard << ru;
+        QTest::newRow("far ahead") << 1 << QDate(2099, 12, 31) << PeriodSet::Precise << ru;
+        QTest::newRow("fiftieth birthday, English")
+            << 0 << QDate(2026, 6, 15) << PeriodSet::Precise << en;
+        QTest::newRow("before birth, English")
+            << 2 << QDate(2000, 2, 1) << PeriodSet::Standard << en;
     }
 
     void forecastIsTheForecastWindowsText()
@@ -102,7 +114,9 @@ private Q_SLOTS:
         QFETCH(int, person);
         QFETCH(QDate, date);
         QFETCH(PeriodSet, set);
+        QFETCH(Language, language);
 
+        const InLanguage in(language);
         MainWindowAt main(date, person, set);
         QString shown;
         main.form->setChildWindowHook([&](QWidget* window) {
@@ -117,7 +131,7 @@ private Q_SLOTS:
         const Run run =
             runProgram({QStringLiteral("--forecast"), QStringLiteral("--settings"), m_settings,
                         QStringLiteral("--person"), nameOf(person), QStringLiteral("--date"),
-                        date.toString(Qt::ISODate), setOption(set)},
+                        date.toString(Qt::ISODate), setOption(set), languageOption(language)},
                        m_dir.path());
         QCOMPARE(run.exitCode, 0);
         // One line break ends the output, the report's own where it has one.
