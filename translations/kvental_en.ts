@@ -149,7 +149,7 @@
     <message>
         <source>Справка: kvental --help
 </source>
-        <translation>Help: kvental --help
+        <translation>Try 'kvental --help' for more information.
 </translation>
     </message>
     <message>

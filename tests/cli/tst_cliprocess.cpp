@@ -262,7 +262,8 @@ private Q_SLOTS:
         } else {
             QVERIFY(run.out.isEmpty());
             QVERIFY2(err.startsWith(QStringLiteral("kvental: ")), qPrintable(err));
-            QCOMPARE(err.contains(QStringLiteral("Help: kvental --help\n")), exitCode == 2);
+            QCOMPARE(err.contains(QStringLiteral("Try 'kvental --help' for more information.\n")),
+                     exitCode == 2);
         }
         QCOMPARE(contents(m_settings), m_fixture);
     }
@@ -300,7 +301,8 @@ private Q_SLOTS:
             << QStringLiteral("could not write the PDF file \"/nonexistent/page.pdf\"");
         QTest::newRow("usage error")
             << QStringList{QStringLiteral("--forecast"), QStringLiteral("--bogus")} << 2
-            << QStringLiteral("kvental: unknown option --bogus\nHelp: kvental --help\n");
+            << QStringLiteral(
+                   "kvental: unknown option --bogus\nTry 'kvental --help' for more information.\n");
         QTest::newRow("option for a command only, before the window")
             << QStringList{QStringLiteral("--standard")} << 2
             << QStringLiteral("kvental: --standard works only together with a command");
