@@ -23,8 +23,11 @@ Outcome notifyCommand(const Request& r, const Settings& settings, const Periods&
     // The window opens in a process of its own, so that this one stays free
     // of any window and ends as soon as the notice is answered.
     const auto openWindow = [&](int person) {
-        QProcess::startDetached(QCoreApplication::applicationFilePath(),
-                                windowArguments(settings.persons, person, date, r.settingsPath));
+        QStringList arguments = windowArguments(settings.persons, person, date, r.settingsPath);
+        // The window speaks the language of the notice that opened it.
+        if (r.language)
+            arguments << QStringLiteral("--lang=") + languageCode(*r.language);
+        QProcess::startDetached(QCoreApplication::applicationFilePath(), arguments);
     };
     DesktopNotifications server(QDBusConnection::sessionBus());
     QString error;
