@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>Имеем что-то похожее на любовь, причем главным образом со стороны женщины, и поначалу это чувство кажется ей неповторимым. Но мужчина вскоре трезвеет и остывает, секс его не удовлетворяет, и любовь проходит. Для женщины это настоящая катастрофа: она пойдет на все, чтобы вернуть его, а вернув, постарается над ним господствовать.</source>
-        <translation>Here we have something like love, chiefly on the woman's side, and at first the feeling seems unique to her. But the man soon sobers up and cools, sex does not satisfy him, and love passes. For the woman it is a real catastrophe: she will do anything to win him back, and once she has, she will try to rule over him.</translation>
+        <translation>Here we have something like love, chiefly on the woman&apos;s side, and at first the feeling seems unique to her. But the man soon sobers up and cools, sex does not satisfy him, and love passes. For the woman it is a real catastrophe: she will do anything to win him back, and once she has, she will try to rule over him.</translation>
     </message>
     <message>
         <source>4. СОВМЕСТИМЫ ЭМОЦИОНАЛЬНЫЕ И ФИЗИЧЕСКИЕ БИОРИТМЫ</source>
@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>Наблюдаем третий вариант наоборот. Женщину может привлечь ум мужчины или его хорошо подвешенный язык, но вскоре приходит привычка, и больше ничто не согревает душу. Теперь уже мужчина борется за свое несчастье, и горе женщине, оказавшейся в таком браке.</source>
-        <translation>This is the third case in reverse. The woman may be drawn by the man's mind or his glib tongue, but habit soon sets in and nothing warms the soul any more. Now it is the man who fights for his own misfortune, and woe to the woman caught in such a marriage.</translation>
+        <translation>This is the third case in reverse. The woman may be drawn by the man&apos;s mind or his glib tongue, but habit soon sets in and nothing warms the soul any more. Now it is the man who fights for his own misfortune, and woe to the woman caught in such a marriage.</translation>
     </message>
     <message>
         <source>6. СОВМЕСТИМЫ ИНТЕЛЛЕКТУАЛЬНЫЕ И ФИЗИЧЕСКИЕ БИОРИТМЫ </source>
@@ -81,7 +81,7 @@
     </message>
     <message>
         <source>ИНТЕЛЛЕКТУАЛЬНЫЙ ритм условно можно назвать мужским. Несовместимость интеллектуальных ритмов сказывается прежде всего на самочувствии и поведении мужчины: постоянный дискомфорт, мрачное настроение, вялость, заниженная самооценка. Облегчение, да и то на время, приносят алкоголь или другая женщина, поэтому такая несовместимость — одна из причин пьянства и алкоголизма. Кроме того, она мешает работе и творческому росту обоих партнеров.</source>
-        <translation>The INTELLECTUAL rhythm may loosely be called the male one. Incompatible intellectual rhythms tell above all on the man's well-being and behaviour: constant discomfort, a gloomy mood, sluggishness, low self-esteem. Relief, and only for a while, comes from alcohol or another woman, which makes this incompatibility one of the causes of heavy drinking and alcoholism. It also hinders the work and creative growth of both partners.</translation>
+        <translation>The INTELLECTUAL rhythm may loosely be called the male one. Incompatible intellectual rhythms tell above all on the man&apos;s well-being and behaviour: constant discomfort, a gloomy mood, sluggishness, low self-esteem. Relief, and only for a while, comes from alcohol or another woman, which makes this incompatibility one of the causes of heavy drinking and alcoholism. It also hinders the work and creative growth of both partners.</translation>
     </message>
     <message>
         <source>ЭМОЦИОНАЛЬНЫЙ ритм считается женским и его совместимость для женщин важнее, чем для мужчин. Совместимые эмоциональные ритмы — то единственное, чего жаждет женщина, загадка ее сердца; они нужны ей как воздух, ведь для нее они и означают любовь. Женщина найдет добрые черты даже в преступнике, если у него тот же эмоциональный ритм. Точно так же мужчины зависят от совместимости интеллектуальных ритмов, хотя для них это скорее энергетическая связь, чем чувство.</source>
@@ -93,7 +93,7 @@
     </message>
     <message>
         <source>ФИЗИЧЕСКИЕ биоритмы отвечают за здоровье и сексуальную жизнь. Несовместимость физических ритмов означает прежде всего сексуальную неудовлетворенность, которую не устранят ни техника, ни лекарства: тела партнеров вибрируют по-разному. Близость становится редкой или прекращается совсем, появляются связи на стороне. При противофазе ритмов один из партнеров может заболеть, и лечение помогает лишь на время. Самое простое, что может облегчить положение, — спать в разных постелях.</source>
-        <translation>The PHYSICAL biorhythms govern health and sex life. Incompatible physical rhythms mean above all a sexual dissatisfaction that neither technique nor medicine can remedy: the partners' bodies vibrate differently. Intimacy becomes rare or stops altogether, and affairs begin. When the rhythms are in antiphase, one partner may fall ill, and treatment helps only for a time. The simplest relief is to sleep in separate beds.</translation>
+        <translation>The PHYSICAL biorhythms govern health and sex life. Incompatible physical rhythms mean above all a sexual dissatisfaction that neither technique nor medicine can remedy: the partners&apos; bodies vibrate differently. Intimacy becomes rare or stops altogether, and affairs begin. When the rhythms are in antiphase, one partner may fall ill, and treatment helps only for a time. The simplest relief is to sleep in separate beds.</translation>
     </message>
     <message>
         <source>ФИЗИЧЕСКИЕ биоритмы отвечают за здоровье и сексуальную жизнь. Совместимые физические ритмы позволяют партнерам в полной мере наслаждаться сексом. Если они ценят в близости не только животный инстинкт, но и человеческое, то могут достичь неизведанных глубин и космических высот. Порой такая близость действует как сексотерапия и избавляет от многих слабостей и болезней.</source>
@@ -407,6 +407,141 @@ Exit status: 0 if done, 1 if the request cannot be met (no such person, a file c
     </message>
 </context>
 <context>
+    <name>Exchange</name>
+    <message>
+        <source>В файле нет ни одной строки с данными.</source>
+        <translation>The file holds no line of data.</translation>
+    </message>
+    <message>
+        <source>Файл не похож ни на vCard, ни на таблицу со столбцами «Имя» и «Дата рождения».</source>
+        <translation>The file is neither a vCard nor a table with the columns “Name” and “Birth date”.</translation>
+    </message>
+    <message>
+        <source>Не удалось записать файл: %1</source>
+        <translation>Could not write the file: %1</translation>
+    </message>
+    <message>
+        <source>Импорт личностей</source>
+        <translation>Import persons</translation>
+    </message>
+    <message>
+        <source>Адресные книги и таблицы (*.vcf *.vcard *.csv *.txt)</source>
+        <translation>Address books and tables (*.vcf *.vcard *.csv *.txt)</translation>
+    </message>
+    <message>
+        <source>Все файлы (*)</source>
+        <translation>All files (*)</translation>
+    </message>
+    <message>
+        <source>Экспорт личностей</source>
+        <translation>Export persons</translation>
+    </message>
+    <message>
+        <source>Личности.csv</source>
+        <translation>Persons.csv</translation>
+    </message>
+    <message>
+        <source>Таблица CSV (*.csv)</source>
+        <translation>CSV table (*.csv)</translation>
+    </message>
+    <message>
+        <source>Имя</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Дата рождения</source>
+        <translation>Birth date</translation>
+    </message>
+    <message>
+        <source>Текст файла не читается: в нём ошибка кодировки UTF-8.</source>
+        <translation>The file cannot be read: its UTF-8 encoding is broken.</translation>
+    </message>
+    <message>
+        <source>Файл слишком велик для списка личностей (больше %1 МБ): %2</source>
+        <translation>The file is too large for a list of persons (over %1 MB): %2</translation>
+    </message>
+    <message>
+        <source>Файл пуст.</source>
+        <translation>The file is empty.</translation>
+    </message>
+    <message>
+        <source>Это не vCard и не таблица CSV: в файле двоичные данные.</source>
+        <translation>This is neither a vCard nor a CSV table: the file holds binary data.</translation>
+    </message>
+    <message>
+        <source>Файл не найден: %1</source>
+        <translation>File not found: %1</translation>
+    </message>
+    <message>
+        <source>Это не файл: %1</source>
+        <translation>Not a file: %1</translation>
+    </message>
+    <message>
+        <source>Не удалось открыть файл: %1</source>
+        <translation>Could not open the file: %1</translation>
+    </message>
+    <message>
+        <source>Не удалось прочитать файл: %1</source>
+        <translation>Could not read the file: %1</translation>
+    </message>
+    <message>
+        <source>Ничего не добавлено.</source>
+        <translation>Nothing was added.</translation>
+    </message>
+    <message>
+        <source>Добавлено: %1. Пропущено: %2</source>
+        <translation>Added: %1. Skipped: %2</translation>
+    </message>
+    <message>
+        <source>без даты рождения</source>
+        <translation>no birth date</translation>
+    </message>
+    <message>
+        <source>без года рождения</source>
+        <translation>no year of birth</translation>
+    </message>
+    <message>
+        <source>уже в списке</source>
+        <translation>already in the list</translation>
+    </message>
+    <message>
+        <source>не удалось прочитать</source>
+        <translation>unreadable</translation>
+    </message>
+    <message>
+        <source>строка</source>
+        <translation>line</translation>
+    </message>
+    <message>
+        <source>строки</source>
+        <translation>lines</translation>
+    </message>
+    <message>
+        <source>Файл настроек не читается: %1</source>
+        <translation>The settings file cannot be read: %1</translation>
+    </message>
+    <message>
+        <source>Карточка в строке %1 испорчена: %2 в поле %3.</source>
+        <translation>The card on line %1 is damaged: %2 in the field %3.</translation>
+    </message>
+    <message>
+        <source>неверная запись quoted-printable</source>
+        <translation>invalid quoted-printable</translation>
+    </message>
+    <message>
+        <source>неверная запись base64</source>
+        <translation>invalid base64</translation>
+    </message>
+    <message>
+        <source>текст не читается в кодировке %1</source>
+        <translation>the text cannot be read as %1</translation>
+    </message>
+    <message>
+        <source>текст не в кодировке UTF-8</source>
+        <translation>the text is not in UTF-8</translation>
+    </message>
+</context>
+<context>
     <name>Forecast</name>
     <message>
         <source>Человек находится в отличной форме. Сейчас время действовать, а не ждать: отдых и безделье были бы самой большой ошибкой. Беритесь за новые дела, расширяйте сферу своего влияния, заводите знакомства — все начатое в эти дни имеет хорошие шансы на успех. Это самое продуктивное время, и упускать его жаль.</source>
@@ -414,7 +549,7 @@ Exit status: 0 if done, 1 if the request cannot be met (no such person, a file c
     </message>
     <message>
         <source>Хороший период для переговоров по телефону, работы с документами и любых дел, которые требуют ума, но не физических усилий. Вечер лучше провести в кино или театре, в кругу друзей или с любимым человеком. А вот от секса многого ждать не стоит: желанного удовольствия он сегодня, скорее всего, не принесет.</source>
-        <translation>A good time for telephone negotiations, paperwork and anything else that calls for a clear head rather than physical effort. Spend the evening at the cinema or the theatre, with friends or with the one you love. Don't expect much from sex, though: today it will most likely not bring the pleasure you hope for.</translation>
+        <translation>A good time for telephone negotiations, paperwork and anything else that calls for a clear head rather than physical effort. Spend the evening at the cinema or the theatre, with friends or with the one you love. Don&apos;t expect much from sex, though: today it will most likely not bring the pleasure you hope for.</translation>
     </message>
     <message>
         <source>Лучше всего проанализировать состояние дел, заглянуть в прошлое и спокойно подвести итоги сделанного. Новые идеи сейчас будет трудно воплотить в жизнь, поэтому их разумнее отложить до лучших времен. Подойдут кроссворды, шахматы или покер, но только в компании сдержанных, порядочных людей.</source>
@@ -422,7 +557,7 @@ Exit status: 0 if done, 1 if the request cannot be met (no such person, a file c
     </message>
     <message>
         <source>Еще рано начинать серьезную работу. Эмоциональных сил может не хватить, но искать их в алкоголе не стоит. Зато сегодня хорошо удаются привычные дела, требующие планирования и физических усилий. А еще уделите побольше внимания жене.</source>
-        <translation>It is still too early to start serious work. Your emotional strength may fall short, but don't look for it in alcohol. Familiar tasks that need planning and physical effort, on the other hand, go well today. And give your wife a little more attention.</translation>
+        <translation>It is still too early to start serious work. Your emotional strength may fall short, but don&apos;t look for it in alcohol. Familiar tasks that need planning and physical effort, on the other hand, go well today. And give your wife a little more attention.</translation>
     </message>
     <message>
         <source>Хочется что-то сделать, но трудно сориентироваться и понять, с чего начать. Если все необходимое заранее подготовлено, самое время навести порядок в квартире или заняться ремонтом. Поддержите мужа: сейчас ему особенно нужна ваша помощь. Важных решений в этот день лучше не принимать.</source>
@@ -437,8 +572,8 @@ Exit status: 0 if done, 1 if the request cannot be met (no such person, a file c
         <translation>The body calls for action. Play football or tennis, go hiking, work in the garden. After the exertion a sauna or a massage will do you good, and the evening belongs to love. Be careful with people today: a thoughtless word can easily lead to a quarrel.</translation>
     </message>
     <message>
-        <source>"Если у вас все валится из рук, значит, пора отдохнуть", — говорят в народе. Сегодня как раз такой день — время перевести дух. Займитесь легкой работой, встретьтесь со старыми друзьями, прогуляйтесь, посмотрите телевизор. Избегайте стрессов и конфликтов.</source>
-        <translation>"When everything falls out of your hands, it is time for a rest," as the saying goes. Today is just such a day — a time to catch your breath. Do some light work, meet old friends, take a walk, watch television. Avoid stress and conflict.</translation>
+        <source>&quot;Если у вас все валится из рук, значит, пора отдохнуть&quot;, — говорят в народе. Сегодня как раз такой день — время перевести дух. Займитесь легкой работой, встретьтесь со старыми друзьями, прогуляйтесь, посмотрите телевизор. Избегайте стрессов и конфликтов.</source>
+        <translation>&quot;When everything falls out of your hands, it is time for a rest,&quot; as the saying goes. Today is just such a day — a time to catch your breath. Do some light work, meet old friends, take a walk, watch television. Avoid stress and conflict.</translation>
     </message>
     <message>
         <source>Положительный период эмоционального цикла, как правило, проявляется в хорошем настроении, бодрости, оптимизме и общительности. В первой половине эмоционального цикла человек жизнерадостен, напорист, порой даже агрессивен, смотрит в будущее с надеждой и нередко переоценивает свои возможности.</source>
@@ -466,7 +601,7 @@ Exit status: 0 if done, 1 if the request cannot be met (no such person, a file c
     </message>
     <message>
         <source>это Критические дни дни. Способности человека в такие дни непредсказуемы: они бывают либо исключительно хорошими, либо очень плохими. Во всех трех ритмах критическим, или опасным, считается день перехода из положительной половины цикла в отрицательную и обратно.</source>
-        <translation>These are critical days. On such days a person's abilities are unpredictable: they are either exceptionally good or very poor. In all three rhythms the critical, or dangerous, day is the one on which the cycle passes from its positive half into its negative half or back.</translation>
+        <translation>These are critical days. On such days a person&apos;s abilities are unpredictable: they are either exceptionally good or very poor. In all three rhythms the critical, or dangerous, day is the one on which the cycle passes from its positive half into its negative half or back.</translation>
     </message>
     <message>
         <source>Считается, что именно в такой переходный день физического ритма чаще всего происходят несчастные случаи. Будьте внимательны за рулем, на работе и во время занятий спортом.</source>
@@ -482,11 +617,11 @@ Exit status: 0 if done, 1 if the request cannot be met (no such person, a file c
     </message>
     <message>
         <source>это ОЧЕНЬ ОЧЕНЬ ПЛОХОЙ ДЕНЬ. Совпали критические дни всех трех ритмов: физического, эмоционального и интеллектуального. Будьте очень осторожны, по возможности не садитесь за руль и отложите самые ответственные дела. Совпадение критических дней — самое опасное сочетание: при изучении 1000 несчастных случаев, 300 из которых стоили людям жизни, выяснилось, что 60% этих происшествий пришлось на критические дни пострадавших, а гибель в такие дни наступала в 11 раз чаще.</source>
-        <translation>THIS IS A VERY, VERY BAD DAY. The critical days of all three rhythms — physical, emotional and intellectual — fall together. Be very careful, stay away from the wheel if you can and put off your most important business. Coinciding critical days are the most dangerous combination of all: a study of 1,000 accidents, 300 of which cost lives, found that 60% of them happened on the victims' critical days, and that people died eleven times as often on such days.</translation>
+        <translation>THIS IS A VERY, VERY BAD DAY. The critical days of all three rhythms — physical, emotional and intellectual — fall together. Be very careful, stay away from the wheel if you can and put off your most important business. Coinciding critical days are the most dangerous combination of all: a study of 1,000 accidents, 300 of which cost lives, found that 60% of them happened on the victims&apos; critical days, and that people died eleven times as often on such days.</translation>
     </message>
     <message>
         <source>ЭТО ПЛОХОЙ ДЕНЬ. Очень опасным считается совпадение критических дней двух ритмов, и сегодня именно так. В течение года так бывает до шести раз. И это не случайно: исследователи, разобрав 1000 несчастных случаев, из которых 300 закончились гибелью людей, обнаружили, что 60% из них пришлись на критические дни пострадавших, а погибали люди в такие дни в 11 раз чаще.</source>
-        <translation>THIS IS A BAD DAY. A coincidence of the critical days of two rhythms is held to be very dangerous, and today is such a day. It happens up to six times a year. Nor is it chance: researchers who went through 1,000 accidents, 300 of them fatal, found that 60% fell on the victims' critical days, and that on such days people were killed eleven times as often.</translation>
+        <translation>THIS IS A BAD DAY. A coincidence of the critical days of two rhythms is held to be very dangerous, and today is such a day. It happens up to six times a year. Nor is it chance: researchers who went through 1,000 accidents, 300 of them fatal, found that 60% fell on the victims&apos; critical days, and that on such days people were killed eleven times as often.</translation>
     </message>
     <message>
         <source>Физический максимум: организм полон энергии, работа спорится и не утомляет, сексуальная активность высока. Самое время для спорта, сауны и любви.</source>
@@ -593,6 +728,530 @@ Exit status: 0 if done, 1 if the request cannot be met (no such person, a file c
     <message>
         <source>Квенталь</source>
         <translation>Kvental</translation>
+    </message>
+</context>
+<context>
+    <name>Overview</name>
+    <message>
+        <source>смех</source>
+        <translation>laughter</translation>
+    </message>
+    <message>
+        <source>улыбка</source>
+        <translation>smile</translation>
+    </message>
+    <message>
+        <source>спокойствие</source>
+        <translation>calm</translation>
+    </message>
+    <message>
+        <source>грусть</source>
+        <translation>sadness</translation>
+    </message>
+    <message>
+        <source>гнев</source>
+        <translation>anger</translation>
+    </message>
+    <message>
+        <source>Имя</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Дата рождения</source>
+        <translation>Birth date</translation>
+    </message>
+    <message>
+        <source>Прожито дней</source>
+        <translation>Days lived</translation>
+    </message>
+    <message>
+        <source>Физический</source>
+        <translation>Physical</translation>
+    </message>
+    <message>
+        <source>Эмоциональный</source>
+        <translation>Emotional</translation>
+    </message>
+    <message>
+        <source>Интеллектуальный</source>
+        <translation>Intellectual</translation>
+    </message>
+    <message>
+        <source>Интуитивный</source>
+        <translation>Intuitive</translation>
+    </message>
+    <message>
+        <source>Событие</source>
+        <translation>Event</translation>
+    </message>
+    <message>
+        <source>Прожито</source>
+        <translation>Lived</translation>
+    </message>
+    <message>
+        <source>Физ.</source>
+        <translation>Phys.</translation>
+    </message>
+    <message>
+        <source>Эмоц.</source>
+        <translation>Emot.</translation>
+    </message>
+    <message>
+        <source>Интел.</source>
+        <translation>Intel.</translation>
+    </message>
+    <message>
+        <source>Интуит.</source>
+        <translation>Intuit.</translation>
+    </message>
+    <message>
+        <source>dd.MM.yyyy</source>
+        <translation>d MMM yyyy</translation>
+    </message>
+    <message>
+        <source>Все личности на %1</source>
+        <translation>All persons on %1</translation>
+    </message>
+    <message>
+        <source>Список личностей пуст.</source>
+        <translation>The list of persons is empty.</translation>
+    </message>
+</context>
+<context>
+    <name>Reminders</name>
+    <message>
+        <source>Квенталь: напоминания</source>
+        <translation>Kvental: reminders</translation>
+    </message>
+    <message>
+        <source>Напомнить об особых днях биоритмов при входе в систему</source>
+        <translation>Tell of special biorhythm days at log-in</translation>
+    </message>
+    <message>
+        <source>Не удалось записать файл автозапуска «%1»</source>
+        <translation>Could not write the autostart file “%1”</translation>
+    </message>
+    <message>
+        <source>Не удалось удалить файл автозапуска «%1»</source>
+        <translation>Could not remove the autostart file “%1”</translation>
+    </message>
+    <message>
+        <source>на сеансовой шине D-Bus нет службы уведомлений рабочего стола (org.freedesktop.Notifications)</source>
+        <translation>the D-Bus session bus has no desktop notification service (org.freedesktop.Notifications)</translation>
+    </message>
+    <message>
+        <source>служба уведомлений рабочего стола не ответила: %1</source>
+        <translation>the desktop notification service did not answer: %1</translation>
+    </message>
+    <message>
+        <source>нет сеансовой шины D-Bus, и уведомления показать некому</source>
+        <translation>there is no D-Bus session bus, so nothing can show the notification</translation>
+    </message>
+    <message>
+        <source>Открыть</source>
+        <translation>Open</translation>
+    </message>
+</context>
+<context>
+    <name>SpecialDays</name>
+    <message>
+        <source>физический</source>
+        <translation>physical</translation>
+    </message>
+    <message>
+        <source>эмоциональный</source>
+        <translation>emotional</translation>
+    </message>
+    <message>
+        <source>интеллектуальный</source>
+        <translation>intellectual</translation>
+    </message>
+    <message>
+        <source>интуитивный</source>
+        <translation>intuitive</translation>
+    </message>
+    <message>
+        <source>%1 критический день</source>
+        <translation>%1 critical day</translation>
+    </message>
+    <message>
+        <source>двойной критический день: %1 и %2</source>
+        <translation>double critical day: %1 and %2</translation>
+    </message>
+    <message>
+        <source>тройной критический день</source>
+        <translation>triple critical day</translation>
+    </message>
+    <message>
+        <source>%1 максимум</source>
+        <translation>%1 maximum</translation>
+    </message>
+    <message>
+        <source>%1 минимум</source>
+        <translation>%1 minimum</translation>
+    </message>
+    <message>
+        <source>три максимума</source>
+        <translation>three maxima</translation>
+    </message>
+    <message>
+        <source>три минимума</source>
+        <translation>three minima</translation>
+    </message>
+    <message>
+        <source>Пустое имя в списке видов дней</source>
+        <translation>Empty name in the list of kinds of day</translation>
+    </message>
+    <message>
+        <source>Неизвестный вид дней: %1</source>
+        <translation>Unknown kind of day: %1</translation>
+    </message>
+    <message>
+        <source>. Допустимы: %1</source>
+        <translation>. Valid kinds: %1</translation>
+    </message>
+    <message>
+        <source>Физический</source>
+        <translation>Physical</translation>
+    </message>
+    <message>
+        <source>Эмоциональный</source>
+        <translation>Emotional</translation>
+    </message>
+    <message>
+        <source>Интеллектуальный</source>
+        <translation>Intellectual</translation>
+    </message>
+    <message>
+        <source>Интуитивный</source>
+        <translation>Intuitive</translation>
+    </message>
+    <message>
+        <source>Дата</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Событие</source>
+        <translation>Event</translation>
+    </message>
+</context>
+<context>
+    <name>kv::OverviewModel</name>
+    <message>
+        <source>показана в главном окне</source>
+        <translation>shown in the main window</translation>
+    </message>
+    <message>
+        <source>Показана в главном окне</source>
+        <translation>Shown in the main window</translation>
+    </message>
+    <message>
+        <source>%1 цикл: день %2, значение %3</source>
+        <translation>%1 cycle: day %2, value %3</translation>
+    </message>
+    <message>
+        <source>, потенциал: %1</source>
+        <translation>, potential: %1</translation>
+    </message>
+</context>
+<context>
+    <name>kv::OverviewWindow</name>
+    <message>
+        <source>Все личности</source>
+        <translation>All persons</translation>
+    </message>
+    <message>
+        <source>Дата</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>На дату</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Сегодня</source>
+        <translation>Today</translation>
+    </message>
+    <message>
+        <source>Двойной щелчок по строке показывает личность в главном окне.</source>
+        <translation>Double-click a row to show that person in the main window.</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>На 1 день назад</source>
+        <translation>One day back</translation>
+    </message>
+    <message>
+        <source>На 1 день вперёд</source>
+        <translation>One day forward</translation>
+    </message>
+</context>
+<context>
+    <name>kv::RemindersWindow</name>
+    <message>
+        <source>Напоминания</source>
+        <translation>Reminders</translation>
+    </message>
+    <message>
+        <source>Напоминать об особых днях при входе в систему</source>
+        <translation>Remind me of special days when I log in</translation>
+    </message>
+    <message>
+        <source>При входе в систему Квенталь покажет уведомление о личностях, у которых сегодня особый день</source>
+        <translation>When you log in, Kvental shows a notification about the persons who have a special day today</translation>
+    </message>
+    <message>
+        <source>О каких днях напоминать</source>
+        <translation>Remind me of</translation>
+    </message>
+    <message>
+        <source>Проверить сейчас</source>
+        <translation>Check now</translation>
+    </message>
+    <message>
+        <source>Показать уведомление об особых днях сегодняшнего дня</source>
+        <translation>Show a notification about today’s special days</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Напоминания включены: уведомление появится при следующем входе в систему.</source>
+        <translation>Reminders are on: a notification will appear the next time you log in.</translation>
+    </message>
+    <message>
+        <source>Напоминания выключены.</source>
+        <translation>Reminders are off.</translation>
+    </message>
+    <message>
+        <source>Не выбран ни один вид дней.</source>
+        <translation>No kind of day is chosen.</translation>
+    </message>
+    <message>
+        <source>Сегодня особых дней выбранных видов нет ни у кого.</source>
+        <translation>Nobody has a special day of the chosen kinds today.</translation>
+    </message>
+    <message>
+        <source>Уведомление отправлено. Особый день сегодня у личностей: %1.</source>
+        <translation>Notification sent. Persons with a special day today: %1.</translation>
+    </message>
+    <message>
+        <source>Двойные критические дни</source>
+        <translation>Double critical days</translation>
+    </message>
+    <message>
+        <source>Критические дни двух циклов совпадают</source>
+        <translation>The critical days of two cycles fall together</translation>
+    </message>
+    <message>
+        <source>Тройные критические дни</source>
+        <translation>Triple critical days</translation>
+    </message>
+    <message>
+        <source>Критические дни всех трех циклов совпадают</source>
+        <translation>The critical days of all three cycles fall together</translation>
+    </message>
+    <message>
+        <source>Три максимума</source>
+        <translation>Three maxima</translation>
+    </message>
+    <message>
+        <source>Физический, эмоциональный и интеллектуальный циклы в максимуме в один день</source>
+        <translation>The physical, emotional and intellectual cycles peak on the same day</translation>
+    </message>
+    <message>
+        <source>Три минимума</source>
+        <translation>Three minima</translation>
+    </message>
+    <message>
+        <source>Физический, эмоциональный и интеллектуальный циклы в минимуме в один день</source>
+        <translation>The physical, emotional and intellectual cycles hit their low on the same day</translation>
+    </message>
+    <message>
+        <source>Любые максимумы</source>
+        <translation>Any maximum</translation>
+    </message>
+    <message>
+        <source>Максимум любого из трех циклов, а не только три сразу</source>
+        <translation>A maximum of any of the three cycles, not only all three at once</translation>
+    </message>
+    <message>
+        <source>Любые минимумы</source>
+        <translation>Any minimum</translation>
+    </message>
+    <message>
+        <source>Минимум любого из трех циклов, а не только три сразу</source>
+        <translation>A minimum of any of the three cycles, not only all three at once</translation>
+    </message>
+    <message>
+        <source>Критические дни одного цикла</source>
+        <translation>Critical days of one cycle</translation>
+    </message>
+    <message>
+        <source>Критический день физического, эмоционального или интеллектуального цикла; они бывают каждые несколько дней</source>
+        <translation>A critical day of the physical, emotional or intellectual cycle; these come every few days</translation>
+    </message>
+    <message>
+        <source>Интуитивный цикл</source>
+        <translation>Intuitive cycle</translation>
+    </message>
+    <message>
+        <source>Максимумы и минимумы интуитивного цикла</source>
+        <translation>Maxima and minima of the intuitive cycle</translation>
+    </message>
+</context>
+<context>
+    <name>kv::SpecialDaysModel</name>
+    <message>
+        <source>Дата</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>День недели</source>
+        <translation>Weekday</translation>
+    </message>
+    <message>
+        <source>Физ.</source>
+        <translation>Phys.</translation>
+    </message>
+    <message>
+        <source>Эмоц.</source>
+        <translation>Emot.</translation>
+    </message>
+    <message>
+        <source>Интел.</source>
+        <translation>Intel.</translation>
+    </message>
+    <message>
+        <source>Интуит.</source>
+        <translation>Intuit.</translation>
+    </message>
+    <message>
+        <source>Событие</source>
+        <translation>Event</translation>
+    </message>
+    <message>
+        <source>Физический цикл, %</source>
+        <translation>Physical cycle, %</translation>
+    </message>
+    <message>
+        <source>Эмоциональный цикл, %</source>
+        <translation>Emotional cycle, %</translation>
+    </message>
+    <message>
+        <source>Интеллектуальный цикл, %</source>
+        <translation>Intellectual cycle, %</translation>
+    </message>
+    <message>
+        <source>Интуитивный цикл, %</source>
+        <translation>Intuitive cycle, %</translation>
+    </message>
+    <message>
+        <source>Что это за день</source>
+        <translation>What kind of day it is</translation>
+    </message>
+</context>
+<context>
+    <name>kv::SpecialDaysWindow</name>
+    <message>
+        <source>С</source>
+        <translation>From</translation>
+    </message>
+    <message>
+        <source>по</source>
+        <translation>to</translation>
+    </message>
+    <message>
+        <source>Показывать</source>
+        <translation>Show</translation>
+    </message>
+    <message>
+        <source>Особые дни</source>
+        <translation>Special days</translation>
+    </message>
+    <message>
+        <source>Сохранить…</source>
+        <translation>Save…</translation>
+    </message>
+    <message>
+        <source>Сохранить показанные дни в календарь (.ics) или таблицу (.csv)</source>
+        <translation>Save the listed days as a calendar (.ics) or a table (.csv)</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Особые дни — %1</source>
+        <translation>Special days — %1</translation>
+    </message>
+    <message>
+        <source>Найдено дней: %1</source>
+        <translation>Days found: %1</translation>
+    </message>
+    <message>
+        <source>%1 — особые дни %2—%3.ics</source>
+        <translation>%1 — special days %2—%3.ics</translation>
+    </message>
+    <message>
+        <source>Сохранить особые дни</source>
+        <translation>Save special days</translation>
+    </message>
+    <message>
+        <source>Календарь iCalendar (*.ics);;Таблица CSV (*.csv)</source>
+        <translation>iCalendar calendar (*.ics);;CSV table (*.csv)</translation>
+    </message>
+    <message>
+        <source>Критические</source>
+        <translation>Critical</translation>
+    </message>
+    <message>
+        <source>Критический день одного цикла: физического, эмоционального или интеллектуального</source>
+        <translation>A critical day of one cycle: physical, emotional or intellectual</translation>
+    </message>
+    <message>
+        <source>Двойные критические</source>
+        <translation>Double critical</translation>
+    </message>
+    <message>
+        <source>Критические дни двух циклов совпадают</source>
+        <translation>The critical days of two cycles fall together</translation>
+    </message>
+    <message>
+        <source>Тройные критические</source>
+        <translation>Triple critical</translation>
+    </message>
+    <message>
+        <source>Критические дни всех трех циклов совпадают</source>
+        <translation>The critical days of all three cycles fall together</translation>
+    </message>
+    <message>
+        <source>Максимумы</source>
+        <translation>Maxima</translation>
+    </message>
+    <message>
+        <source>Максимумы физического, эмоционального и интеллектуального циклов</source>
+        <translation>Maxima of the physical, emotional and intellectual cycles</translation>
+    </message>
+    <message>
+        <source>Минимумы</source>
+        <translation>Minima</translation>
+    </message>
+    <message>
+        <source>Минимумы физического, эмоционального и интеллектуального циклов</source>
+        <translation>Minima of the physical, emotional and intellectual cycles</translation>
+    </message>
+    <message>
+        <source>Интуитивный цикл</source>
+        <translation>Intuitive cycle</translation>
+    </message>
+    <message>
+        <source>Максимумы и минимумы интуитивного цикла</source>
+        <translation>Maxima and minima of the intuitive cycle</translation>
     </message>
 </context>
 <context>

@@ -4,6 +4,7 @@
 
 #include "exchange/importtext.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <algorithm>
 
@@ -233,7 +234,8 @@ ImportResult readCsv(const QString& text)
     auto first = std::find_if(records.begin(), records.end(),
                               [](const Record& record) { return !isEmpty(record); });
     if (first == records.end())
-        return ImportResult::failure(QStringLiteral("В файле нет ни одной строки с данными."));
+        return ImportResult::failure(
+            QCoreApplication::translate("Exchange", "В файле нет ни одной строки с данными."));
 
     Columns columns = headerColumns(first->fields);
     if (columns.usable()) {
@@ -242,9 +244,9 @@ ImportResult readCsv(const QString& text)
                parseBirthday(first->fields[1]).state != Birthday::Unreadable) {
         columns = Columns{0, -1, -1, 1};
     } else {
-        return ImportResult::failure(
-            QStringLiteral("Файл не похож ни на vCard, ни на таблицу со столбцами «Имя» и "
-                           "«Дата рождения»."));
+        return ImportResult::failure(QCoreApplication::translate(
+            "Exchange", "Файл не похож ни на vCard, ни на таблицу со столбцами "
+                        "«Имя» и «Дата рождения»."));
     }
 
     ImportResult result;

@@ -4,6 +4,8 @@
 
 #include "core/savefile.h"
 
+#include <QCoreApplication>
+
 namespace kv {
 
 QString csvField(const QString& value)
@@ -43,7 +45,7 @@ bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* 
     if (saveAtomically(path, bytes))
         return true;
     if (error)
-        *error = QStringLiteral("Не удалось записать файл: ") + path;
+        *error = QCoreApplication::translate("Exchange", "Не удалось записать файл: %1").arg(path);
     return false;
 }
 

@@ -7,6 +7,7 @@
 #include "exchange/personimport.h"
 #include "register/personmodel.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QStandardPaths>
@@ -18,6 +19,11 @@ namespace {
 QString startFolder()
 {
     return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+}
+
+QString words(const char* source)
+{
+    return QCoreApplication::translate("Exchange", source);
 }
 
 // Runs a modal message box over parent.
@@ -33,12 +39,14 @@ void tell(QWidget* parent, QMessageBox::Icon icon, const QString& text, const QS
 
 int importPersonsWithDialog(QWidget* parent, PersonModel& model)
 {
-    QFileDialog dialog(parent, QStringLiteral("Импорт личностей"), startFolder());
+    QFileDialog dialog(parent, words(QT_TRANSLATE_NOOP("Exchange", "Импорт личностей")),
+                       startFolder());
     dialog.setObjectName(QStringLiteral("ImportDialog"));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setNameFilters({QStringLiteral("Адресные книги и таблицы (*.vcf *.vcard *.csv *.txt)"),
-                           QStringLiteral("Все файлы (*)")});
+    dialog.setNameFilters({words(QT_TRANSLATE_NOOP(
+                               "Exchange", "Адресные книги и таблицы (*.vcf *.vcard *.csv *.txt)")),
+                           words(QT_TRANSLATE_NOOP("Exchange", "Все файлы (*)"))});
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return 0;
     return importPersonsFromFile(parent, model, dialog.selectedFiles().constFirst());
@@ -48,7 +56,7 @@ int importPersonsFromFile(QWidget* parent, PersonModel& model, const QString& pa
 {
     const ImportResult result = importPersons(model, path);
     if (!result.ok()) {
-        tell(parent, QMessageBox::Warning, result.error, QStringLiteral("Ничего не добавлено."));
+        tell(parent, QMessageBox::Warning, result.error, nothingAddedText());
         return 0;
     }
     tell(parent, QMessageBox::Information, importSummary(result),
@@ -58,13 +66,13 @@ int importPersonsFromFile(QWidget* parent, PersonModel& model, const QString& pa
 
 bool exportPersonsWithDialog(QWidget* parent, const PersonModel& model)
 {
-    QFileDialog dialog(parent, QStringLiteral("Экспорт личностей"),
-                       startFolder() + QStringLiteral("/Личности.csv"));
+    QFileDialog dialog(parent, words(QT_TRANSLATE_NOOP("Exchange", "Экспорт личностей")),
+                       startFolder() + u'/' + words(QT_TRANSLATE_NOOP("Exchange", "Личности.csv")));
     dialog.setObjectName(QStringLiteral("ExportDialog"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix(QStringLiteral("csv"));
-    dialog.setNameFilter(QStringLiteral("Таблица CSV (*.csv)"));
+    dialog.setNameFilter(words(QT_TRANSLATE_NOOP("Exchange", "Таблица CSV (*.csv)")));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return false;
     QString error;

@@ -2,6 +2,8 @@
 // Copyright 2026 Kvental developers; licensed under the GPL, version 3 or later.
 #include "exchange/icalwriter.h"
 
+#include "core/language.h"
+
 #include <QTimeZone>
 
 #include <libical/ical.h>
@@ -47,8 +49,10 @@ QByteArray allDayEventsIcs(const QString& calendarName, const std::vector<Calend
 {
     Component calendar(icalcomponent_new(ICAL_VCALENDAR_COMPONENT));
     icalcomponent_add_property(calendar.get(), icalproperty_new_version("2.0"));
-    icalcomponent_add_property(
-        calendar.get(), icalproperty_new_prodid("-//Kvental//Kvental " KVENTAL_VERSION "//RU"));
+    // The identifier ends in the language of the calendar's texts.
+    const QByteArray prodid = QByteArrayLiteral("-//Kvental//Kvental " KVENTAL_VERSION "//") +
+                              languageCode(currentLanguage()).toUpper().toLatin1();
+    icalcomponent_add_property(calendar.get(), icalproperty_new_prodid(prodid.constData()));
     icalcomponent_add_property(calendar.get(), icalproperty_new_calscale("GREGORIAN"));
     icalproperty* name = icalproperty_new_x(calendarName.toUtf8().constData());
     icalproperty_set_x_name(name, "X-WR-CALNAME");

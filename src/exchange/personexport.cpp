@@ -4,11 +4,16 @@
 
 #include "exchange/csvwrite.h"
 
+#include <QCoreApplication>
+
 namespace kv {
 
 QByteArray personsCsv(const std::vector<TFIO>& persons)
 {
-    QList<QStringList> rows{{QStringLiteral("Имя"), QStringLiteral("Дата рождения")}};
+    // Titles for people, in the language installed; the reader knows them in
+    // both, and the date keeps one format.
+    QList<QStringList> rows{{QCoreApplication::translate("Exchange", "Имя"),
+                             QCoreApplication::translate("Exchange", "Дата рождения")}};
     for (const TFIO& person : persons)
         rows << QStringList{person.Fio,
                             dateOf(person.BirthDate).toString(QStringLiteral("dd.MM.yyyy"))};

@@ -7,6 +7,7 @@
 #include "exchange/vcardreader.h"
 #include "register/personmodel.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
@@ -55,8 +56,24 @@ QByteArray withoutUtf16(const QByteArray& bytes, bool* ok)
     return text.toUtf8();
 }
 
-const QString NotReadableText =
-    QStringLiteral("Текст файла не читается: в нём ошибка кодировки UTF-8.");
+QString words(const char* source)
+{
+    return QCoreApplication::translate("Exchange", source);
+}
+
+QString notReadableText()
+{
+    return words(
+        QT_TRANSLATE_NOOP("Exchange", "Текст файла не читается: в нём ошибка кодировки UTF-8."));
+}
+
+QString tooLargeText(const QString& path)
+{
+    return words(QT_TRANSLATE_NOOP("Exchange",
+                                   "Файл слишком велик для списка личностей (больше %1 МБ): %2"))
+        .arg(MaxImportFileSize / (1024 * 1024))
+        .arg(path);
+}
 
 } // namespace
 
@@ -65,12 +82,12 @@ ImportResult readPersons(const QByteArray& original)
     bool decoded = false;
     const QByteArray bytes = withoutUtf16(original, &decoded);
     if (!decoded)
-        return ImportResult::failure(NotReadableText);
+        return ImportResult::failure(notReadableText());
     if (QByteArray(bytes).replace("\xEF\xBB\xBF", "").trimmed().isEmpty())
-        return ImportResult::failure(QStringLiteral("Файл пуст."));
+        return ImportResult::failure(words(QT_TRANSLATE_NOOP("Exchange", "Файл пуст.")));
     if (looksBinary(bytes))
-        return ImportResult::failure(
-            QStringLiteral("Это не vCard и не таблица CSV: в файле двоичные данные."));
+        return ImportResult::failure(words(QT_TRANSLATE_NOOP(
+            "Exchange", "Это не vCard и не таблица CSV: в файле двоичные данные.")));
     if (looksLikeVCard(bytes))
         return readVCard(bytes);
 
@@ -78,7 +95,7 @@ ImportResult readPersons(const QByteArray& original)
     if (bytes.startsWith("\xEF\xBB\xBF")) {
         text = decodeUtf8(bytes);
         if (!text)
-            return ImportResult::failure(NotReadableText);
+            return ImportResult::failure(notReadableText());
     } else {
         text = decodeUtf8(bytes);
         if (!text)
@@ -91,26 +108,24 @@ ImportResult readPersonsFile(const QString& path)
 {
     const QFileInfo info(path);
     if (!info.exists())
-        return ImportResult::failure(QStringLiteral("Файл не найден: %1").arg(path));
-    if (!info.isFile())
-        return ImportResult::failure(QStringLiteral("Это не файл: %1").arg(path));
-    if (info.size() > MaxImportFileSize)
         return ImportResult::failure(
-            QStringLiteral("Файл слишком велик для списка личностей (больше %1 МБ): %2")
-                .arg(MaxImportFileSize / (1024 * 1024))
-                .arg(path));
+            words(QT_TRANSLATE_NOOP("Exchange", "Файл не найден: %1")).arg(path));
+    if (!info.isFile())
+        return ImportResult::failure(
+            words(QT_TRANSLATE_NOOP("Exchange", "Это не файл: %1")).arg(path));
+    if (info.size() > MaxImportFileSize)
+        return ImportResult::failure(tooLargeText(path));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return ImportResult::failure(QStringLiteral("Не удалось открыть файл: %1").arg(path));
+        return ImportResult::failure(
+            words(QT_TRANSLATE_NOOP("Exchange", "Не удалось открыть файл: %1")).arg(path));
     // A file that grows while it is read is still held to the limit.
     const QByteArray bytes = file.read(MaxImportFileSize + 1);
     if (bytes.size() > MaxImportFileSize)
-        return ImportResult::failure(
-            QStringLiteral("Файл слишком велик для списка личностей (больше %1 МБ): %2")
-                .arg(MaxImportFileSize / (1024 * 1024))
-                .arg(path));
+        return ImportResult::failure(tooLargeText(path));
     if (file.error() != QFileDevice::NoError)
-        return ImportResult::failure(QStringLiteral("Не удалось прочитать файл: %1").arg(path));
+        return ImportResult::failure(
+            words(QT_TRANSLATE_NOOP("Exchange", "Не удалось прочитать файл: %1")).arg(path));
     return readPersons(bytes);
 }
 
@@ -153,25 +168,32 @@ ImportResult addPersons(PersonModel& model, ImportResult read)
     return result;
 }
 
+QString nothingAddedText()
+{
+    return words(QT_TRANSLATE_NOOP("Exchange", "Ничего не добавлено."));
+}
+
 QString importSummary(const ImportResult& result)
 {
-    return QStringLiteral("Добавлено: %1. Пропущено: %2")
+    return words(QT_TRANSLATE_NOOP("Exchange", "Добавлено: %1. Пропущено: %2"))
         .arg(result.persons.size())
         .arg(result.skippedTotal());
 }
 
 QStringList importSkipLines(const ImportResult& result)
 {
-    static const std::array<QString, SkipReasonCount> reasons{
-        QStringLiteral("без даты рождения"), QStringLiteral("без года рождения"),
-        QStringLiteral("уже в списке"), QStringLiteral("не удалось прочитать")};
+    static const std::array<const char*, SkipReasonCount> reasons{
+        QT_TRANSLATE_NOOP("Exchange", "без даты рождения"),
+        QT_TRANSLATE_NOOP("Exchange", "без года рождения"),
+        QT_TRANSLATE_NOOP("Exchange", "уже в списке"),
+        QT_TRANSLATE_NOOP("Exchange", "не удалось прочитать")};
     constexpr size_t ShownLines = 10;
     QStringList lines;
     for (size_t i = 0; i < reasons.size(); ++i) {
         const int count = result.skipped[i];
         if (count == 0)
             continue;
-        QString line = QStringLiteral("%1: %2").arg(reasons[i]).arg(count);
+        QString line = QStringLiteral("%1: %2").arg(words(reasons[i])).arg(count);
         if (static_cast<SkipReason>(i) == SkipReason::Unreadable &&
             !result.unreadableLines.empty()) {
             QStringList numbers;
@@ -179,10 +201,10 @@ QStringList importSkipLines(const ImportResult& result)
                 numbers << QString::number(result.unreadableLines[k]);
             if (result.unreadableLines.size() > ShownLines)
                 numbers << QStringLiteral("…");
-            line +=
-                QStringLiteral(" (%1 %2)")
-                    .arg(numbers.size() == 1 ? QStringLiteral("строка") : QStringLiteral("строки"),
-                         numbers.join(QStringLiteral(", ")));
+            line += QStringLiteral(" (%1 %2)")
+                        .arg(numbers.size() == 1 ? words(QT_TRANSLATE_NOOP("Exchange", "строка"))
+                                                 : words(QT_TRANSLATE_NOOP("Exchange", "строки")),
+                             numbers.join(QStringLiteral(", ")));
         }
         lines << line;
     }
@@ -192,7 +214,7 @@ QStringList importSkipLines(const ImportResult& result)
 QString importReport(const ImportResult& result)
 {
     if (!result.ok())
-        return result.error + QStringLiteral("\nНичего не добавлено.");
+        return result.error + u'\n' + nothingAddedText();
     QStringList lines{importSummary(result)};
     lines << importSkipLines(result);
     return lines.join(QLatin1Char('\n'));

@@ -36,6 +36,9 @@ ImportResult addPersons(PersonModel& model, ImportResult read);
 // addPersons of the file at path.
 ImportResult importPersons(PersonModel& model, const QString& path);
 
+// The texts below are in the language installed.
+// "Ничего не добавлено.", said after a refused file.
+QString nothingAddedText();
 // "Добавлено: N. Пропущено: M"
 QString importSummary(const ImportResult& result);
 // One line per reason that skipped anything, with its count.

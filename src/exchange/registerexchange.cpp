@@ -7,6 +7,8 @@
 #include "register/profilefile.h"
 #include "register/settings.h"
 
+#include <QCoreApplication>
+
 namespace kv {
 
 namespace {
@@ -19,7 +21,8 @@ bool settingsReadable(const QString& settingsPath, QString* error)
     if (file.load(settingsPath))
         return true;
     if (error)
-        *error = QStringLiteral("Файл настроек не читается: %1").arg(settingsPath);
+        *error = QCoreApplication::translate("Exchange", "Файл настроек не читается: %1")
+                     .arg(settingsPath);
     return false;
 }
 

@@ -4,6 +4,7 @@
 
 #include "exchange/importtext.h"
 
+#include <QCoreApplication>
 #include <QList>
 #include <optional>
 
@@ -196,7 +197,7 @@ struct Card {
 
 QString fieldError(const Card& card, const Property& p, const QString& what)
 {
-    return QStringLiteral("Карточка в строке %1 испорчена: %2 в поле %3.")
+    return QCoreApplication::translate("Exchange", "Карточка в строке %1 испорчена: %2 в поле %3.")
         .arg(card.line)
         .arg(what, QString::fromLatin1(p.name));
 }
@@ -210,7 +211,9 @@ std::optional<QString> decodeValue(const Card& card, const Property& p, QString*
     if (encoding == "QUOTED-PRINTABLE") {
         const std::optional<QByteArray> decoded = decodeQuotedPrintable(bytes);
         if (!decoded) {
-            *error = fieldError(card, p, QStringLiteral("неверная запись quoted-printable"));
+            *error = fieldError(
+                card, p,
+                QCoreApplication::translate("Exchange", "неверная запись quoted-printable"));
             return std::nullopt;
         }
         bytes = *decoded;
@@ -218,7 +221,8 @@ std::optional<QString> decodeValue(const Card& card, const Property& p, QString*
         const auto decoded = QByteArray::fromBase64Encoding(
             bytes.trimmed(), QByteArray::AbortOnBase64DecodingErrors);
         if (!decoded) {
-            *error = fieldError(card, p, QStringLiteral("неверная запись base64"));
+            *error = fieldError(card, p,
+                                QCoreApplication::translate("Exchange", "неверная запись base64"));
             return std::nullopt;
         }
         bytes = *decoded;
@@ -227,16 +231,18 @@ std::optional<QString> decodeValue(const Card& card, const Property& p, QString*
     if (!charset.isEmpty()) {
         std::optional<QString> text = decodeCharset(bytes, charset);
         if (!text)
-            *error = fieldError(card, p,
-                                QStringLiteral("текст не читается в кодировке %1")
-                                    .arg(QString::fromLatin1(charset)));
+            *error = fieldError(
+                card, p,
+                QCoreApplication::translate("Exchange", "текст не читается в кодировке %1")
+                    .arg(QString::fromLatin1(charset)));
         return text;
     }
     if (std::optional<QString> text = decodeUtf8(bytes))
         return text;
     if (card.version.isEmpty() || card.version.startsWith("2."))
         return decodeWindows1251(bytes);
-    *error = fieldError(card, p, QStringLiteral("текст не в кодировке UTF-8"));
+    *error =
+        fieldError(card, p, QCoreApplication::translate("Exchange", "текст не в кодировке UTF-8"));
     return std::nullopt;
 }
 

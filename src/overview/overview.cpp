@@ -4,10 +4,20 @@
 
 #include "chart/shownday.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <algorithm>
 
 namespace kv {
+
+namespace {
+
+QString words(const char* source)
+{
+    return QCoreApplication::translate("Overview", source);
+}
+
+} // namespace
 
 OverviewRow overviewRow(const QString& name, DateValue recordBirthDate, QDate date,
                         const Periods& periods)
@@ -49,37 +59,54 @@ QString faceWord(Face face)
 {
     switch (face) {
     case Laughing:
-        return QStringLiteral("смех");
+        return words(QT_TRANSLATE_NOOP("Overview", "смех"));
     case Smiling:
-        return QStringLiteral("улыбка");
+        return words(QT_TRANSLATE_NOOP("Overview", "улыбка"));
     case Neutral:
-        return QStringLiteral("спокойствие");
+        return words(QT_TRANSLATE_NOOP("Overview", "спокойствие"));
     case Sad:
-        return QStringLiteral("грусть");
+        return words(QT_TRANSLATE_NOOP("Overview", "грусть"));
     case Angry:
-        return QStringLiteral("гнев");
+        return words(QT_TRANSLATE_NOOP("Overview", "гнев"));
     case NoFace:
         break;
     }
     return QString();
 }
 
-const std::array<QString, 8>& overviewColumnTitles()
+std::array<QString, 8> overviewColumnTitles()
 {
-    static const std::array<QString, 8> titles{
-        QStringLiteral("Имя"),           QStringLiteral("Дата рождения"),
-        QStringLiteral("Прожито дней"),  QStringLiteral("Физический"),
-        QStringLiteral("Эмоциональный"), QStringLiteral("Интеллектуальный"),
-        QStringLiteral("Интуитивный"),   QStringLiteral("Событие"),
+    return {
+        words(QT_TRANSLATE_NOOP("Overview", "Имя")),
+        words(QT_TRANSLATE_NOOP("Overview", "Дата рождения")),
+        words(QT_TRANSLATE_NOOP("Overview", "Прожито дней")),
+        words(QT_TRANSLATE_NOOP("Overview", "Физический")),
+        words(QT_TRANSLATE_NOOP("Overview", "Эмоциональный")),
+        words(QT_TRANSLATE_NOOP("Overview", "Интеллектуальный")),
+        words(QT_TRANSLATE_NOOP("Overview", "Интуитивный")),
+        words(QT_TRANSLATE_NOOP("Overview", "Событие")),
     };
-    return titles;
+}
+
+std::array<QString, 8> overviewShortTitles()
+{
+    return {
+        words(QT_TRANSLATE_NOOP("Overview", "Имя")),
+        words(QT_TRANSLATE_NOOP("Overview", "Дата рождения")),
+        words(QT_TRANSLATE_NOOP("Overview", "Прожито")),
+        words(QT_TRANSLATE_NOOP("Overview", "Физ.")),
+        words(QT_TRANSLATE_NOOP("Overview", "Эмоц.")),
+        words(QT_TRANSLATE_NOOP("Overview", "Интел.")),
+        words(QT_TRANSLATE_NOOP("Overview", "Интуит.")),
+        words(QT_TRANSLATE_NOOP("Overview", "Событие")),
+    };
 }
 
 QByteArray overviewCsv(const std::vector<OverviewRow>& rows, CsvTarget target)
 {
     QList<QStringList> lines;
     lines.reserve(static_cast<qsizetype>(rows.size()) + 1);
-    const auto& titles = overviewColumnTitles();
+    const auto titles = overviewColumnTitles();
     lines << QStringList(titles.begin(), titles.end());
     for (const OverviewRow& row : rows) {
         QStringList fields{row.name, row.birth().toString(QStringLiteral("yyyy-MM-dd")),
@@ -94,21 +121,23 @@ QByteArray overviewCsv(const std::vector<OverviewRow>& rows, CsvTarget target)
 
 QString overviewText(const std::vector<OverviewRow>& rows, QDate date)
 {
-    const QString dateFormat = QStringLiteral("dd.MM.yyyy");
-    QString text = QStringLiteral("Все личности на ") + date.toString(dateFormat) + u'\n';
+    // The same digits under every system; a language may spell the month out.
+    const QLocale digits = QLocale::c();
+    const QString dateFormat = words(QT_TRANSLATE_NOOP("Overview", "dd.MM.yyyy"));
+    QString text = words(QT_TRANSLATE_NOOP("Overview", "Все личности на %1"))
+                       .arg(digits.toString(date, dateFormat)) +
+                   u'\n';
     if (rows.empty())
-        return text + QStringLiteral("Список личностей пуст.\n");
+        return text + words(QT_TRANSLATE_NOOP("Overview", "Список личностей пуст.")) + u'\n';
 
     // Short titles keep a line within a terminal's width.
-    const QStringList titles{QStringLiteral("Имя"),     QStringLiteral("Дата рождения"),
-                             QStringLiteral("Прожито"), QStringLiteral("Физ."),
-                             QStringLiteral("Эмоц."),   QStringLiteral("Интел."),
-                             QStringLiteral("Интуит."), QStringLiteral("Событие")};
+    const auto shortTitles = overviewShortTitles();
+    const QStringList titles(shortTitles.begin(), shortTitles.end());
     std::vector<QStringList> table;
     table.reserve(rows.size() + 1);
     table.push_back(titles);
     for (const OverviewRow& row : rows) {
-        QStringList cells{blankControls(row.name), row.birth().toString(dateFormat),
+        QStringList cells{blankControls(row.name), digits.toString(row.birth(), dateFormat),
                           QString::number(row.lived)};
         for (int value : row.values)
             cells << QString::number(value);

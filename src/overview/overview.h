@@ -46,11 +46,14 @@ std::vector<OverviewRow> overviewRows(const std::vector<TFIO>& persons, QDate da
                                       const Periods& periods);
 
 // The word for a face as the main window's indicators tell it to a screen
-// reader («улыбка»); empty for NoFace.
+// reader («улыбка»), in the language installed; empty for NoFace.
 QString faceWord(Face face);
 
-// The column titles of the table and of the CSV, in column order.
-const std::array<QString, 8>& overviewColumnTitles();
+// The column titles of the CSV and the table's hints, in column order, in the
+// language installed: the CSV is for people and their spreadsheets.
+std::array<QString, 8> overviewColumnTitles();
+// The short titles of the table and the terminal's text.
+std::array<QString, 8> overviewShortTitles();
 
 // «Имя;Дата рождения;Прожито дней;Физический;Эмоциональный;Интеллектуальный;
 // Интуитивный;Событие», one line a person, the birth date as yyyy-MM-dd. A
@@ -59,7 +62,7 @@ const std::array<QString, 8>& overviewColumnTitles();
 QByteArray overviewCsv(const std::vector<OverviewRow>& rows, CsvTarget target);
 
 // A heading with the date, a line of column titles and one aligned line a
-// person, for a terminal.
+// person, for a terminal, in the language installed.
 QString overviewText(const std::vector<OverviewRow>& rows, QDate date);
 
 } // namespace kv

@@ -9,6 +9,7 @@
 
 #include <QBrush>
 #include <QColor>
+#include <QCoreApplication>
 #include <QFont>
 
 namespace kv {
@@ -19,8 +20,10 @@ namespace {
 const QColor AlarmText(0xB0, 0, 0);
 const QColor AlarmBackground(0xFF, 0xE4, 0xE1);
 
-const std::array<const char16_t*, OverviewModel::ColumnCount> Headers{
-    u"Имя", u"Дата рождения", u"Прожито", u"Физ.", u"Эмоц.", u"Интел.", u"Интуит.", u"Событие"};
+QString words(const char* source)
+{
+    return QCoreApplication::translate("kv::OverviewModel", source);
+}
 
 Cycle cycleOf(int column)
 {
@@ -71,6 +74,16 @@ void OverviewModel::recomputeAll()
         m_rows.push_back(compute(i));
     if (m_marked >= static_cast<int>(m_rows.size()))
         m_marked = -1;
+}
+
+void OverviewModel::retranslate()
+{
+    // The event words are kept in the rows.
+    for (std::size_t i = 0; i < m_rows.size(); ++i)
+        m_rows[i] = compute(static_cast<int>(i));
+    Q_EMIT headerDataChanged(Qt::Horizontal, 0, ColumnCount - 1);
+    if (!m_rows.empty())
+        Q_EMIT dataChanged(index(0, 0), index(rowCount() - 1, ColumnCount - 1));
 }
 
 void OverviewModel::setDate(QDate date)
@@ -232,18 +245,20 @@ QVariant OverviewModel::data(const QModelIndex& index, int role) const
         return spoken(row, column);
     case Qt::AccessibleDescriptionRole:
         if (column == NameColumn && marked)
-            return QStringLiteral("показана в главном окне");
+            return words(QT_TRANSLATE_NOOP("kv::OverviewModel", "показана в главном окне"));
         return {};
     case Qt::ToolTipRole:
         if (column == NameColumn && marked)
-            return QStringLiteral("Показана в главном окне");
+            return words(QT_TRANSLATE_NOOP("kv::OverviewModel", "Показана в главном окне"));
         if (isCycleColumn(column)) {
             const auto c = static_cast<std::size_t>(cycleOf(column));
-            QString tip = cycleCaption(static_cast<int>(c)) + QStringLiteral(" цикл: день ") +
-                          QString::number(row.dayInCycle[c]) + QStringLiteral(", значение ") +
-                          QString::number(row.values[c]);
+            QString tip =
+                words(QT_TRANSLATE_NOOP("kv::OverviewModel", "%1 цикл: день %2, значение %3"))
+                    .arg(cycleCaption(static_cast<int>(c)), QString::number(row.dayInCycle[c]),
+                         QString::number(row.values[c]));
             if (row.faces[c] != NoFace)
-                tip += QStringLiteral(", потенциал: ") + faceWord(row.faces[c]);
+                tip += words(QT_TRANSLATE_NOOP("kv::OverviewModel", ", потенциал: %1"))
+                           .arg(faceWord(row.faces[c]));
             return tip;
         }
         return {};
@@ -284,7 +299,7 @@ QVariant OverviewModel::headerData(int section, Qt::Orientation orientation, int
     const auto i = static_cast<std::size_t>(section);
     switch (role) {
     case Qt::DisplayRole:
-        return QString::fromUtf16(Headers[i]);
+        return overviewShortTitles()[i];
     case Qt::ToolTipRole:
     case Qt::AccessibleTextRole:
         return overviewColumnTitles()[i];

@@ -47,6 +47,8 @@ public:
     int markedRow() const { return m_marked; }
     void setMarkedRow(int row);
     void setLocale(const QLocale& locale) { m_locale = locale; }
+    // Reads the rows' words and the headers again in the language installed.
+    void retranslate();
 
     const OverviewRow& person(int row) const { return m_rows[static_cast<std::size_t>(row)]; }
     const std::vector<OverviewRow>& rows() const { return m_rows; }

@@ -3,11 +3,14 @@
 #include "overview/overviewwindow.h"
 
 #include "controls/datepicker.h"
+#include "controls/retranslator.h"
+#include "core/dateformat.h"
 #include "core/daystate.h"
 #include "overview/overviewmodel.h"
 #include "register/personmodel.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -22,13 +25,18 @@ namespace kv {
 
 namespace {
 
-// The main window's keys for the same steps, shown in the hint as it shows
-// them. An action of the window rather than the button's own shortcut: that
-// one clicks only after the pressed look, so quick repeats would be lost.
-void giveKeys(QAbstractButton* button, const QString& tip, const QKeySequence& keys)
+// A text in the source language; the retranslator puts it into the language installed.
+QString source(const char* text)
 {
-    button->setToolTip(tip + QStringLiteral(" (") + keys.toString(QKeySequence::NativeText) +
-                       QLatin1Char(')'));
+    return QString::fromUtf8(text);
+}
+
+// The main window's keys for the same steps, given to the button as the
+// window's action. An action of the window rather than the button's own
+// shortcut: that one clicks only after the pressed look, so quick repeats
+// would be lost.
+void giveKeys(QAbstractButton* button, const QKeySequence& keys)
+{
     auto* action = new QAction(button->window());
     action->setShortcut(keys);
     action->setShortcutContext(Qt::WindowShortcut);
@@ -36,13 +44,13 @@ void giveKeys(QAbstractButton* button, const QString& tip, const QKeySequence& k
     QObject::connect(action, &QAction::triggered, button, [button] { button->click(); });
 }
 
-QToolButton* stepButton(const char* name, const QString& text, const QString& tip,
-                        const QKeySequence& keys, QWidget* parent)
+QToolButton* stepButton(const char* name, const QString& text, const QKeySequence& keys,
+                        QWidget* parent)
 {
     auto* button = new QToolButton(parent);
     button->setObjectName(QLatin1String(name));
     button->setText(text);
-    giveKeys(button, tip, keys);
+    giveKeys(button, keys);
     button->setAutoRaise(true);
     QFont font = button->font();
     font.setBold(true);
@@ -58,7 +66,7 @@ OverviewWindow::OverviewWindow(const PersonModel& persons, const Clock& clock, O
     : QDialog(parent), m_clock(clock), m_selectPerson(std::move(start.selectPerson))
 {
     setObjectName(QStringLiteral("OverviewWindow"));
-    setWindowTitle(QStringLiteral("Все личности"));
+    setWindowTitle(source(QT_TR_NOOP("Все личности")));
     const QDate date = start.date.isValid() ? start.date : clock.today();
     m_model = new OverviewModel(persons, date, start.periods, this);
     m_model->setLocale(locale());
@@ -66,19 +74,21 @@ OverviewWindow::OverviewWindow(const PersonModel& persons, const Clock& clock, O
 
     m_date = new DatePicker(dateValue(date, timeOfDay(CurrentPickerInitial)), this);
     m_date->setObjectName(QStringLiteral("overviewDate"));
-    m_date->setAccessibleName(QStringLiteral("Дата"));
+    m_date->setAccessibleName(source(QT_TR_NOOP("Дата")));
     m_date->setMinimumWidth(100);
-    auto* dateLabel = new QLabel(QStringLiteral("На дату"), this);
+    auto* dateLabel = new QLabel(source(QT_TR_NOOP("На дату")), this);
     dateLabel->setBuddy(m_date);
-    auto* back = stepButton("backButton", QStringLiteral("<"), QStringLiteral("На 1 день назад"),
-                            QKeySequence(Qt::ALT | Qt::Key_Left), this);
-    auto* today = new QPushButton(QStringLiteral("Сегодня"), this);
+    m_back =
+        stepButton("backButton", QStringLiteral("<"), QKeySequence(Qt::ALT | Qt::Key_Left), this);
+    auto* today = new QPushButton(source(QT_TR_NOOP("Сегодня")), this);
     today->setObjectName(QStringLiteral("todayButton"));
     today->setAutoDefault(false);
-    giveKeys(today, QStringLiteral("Сегодня"), QKeySequence(Qt::ALT | Qt::Key_Home));
-    auto* forward =
-        stepButton("forwardButton", QStringLiteral(">"), QStringLiteral("На 1 день вперёд"),
-                   QKeySequence(Qt::ALT | Qt::Key_Right), this);
+    giveKeys(today, QKeySequence(Qt::ALT | Qt::Key_Home));
+    m_today = today;
+    m_forward = stepButton("forwardButton", QStringLiteral(">"),
+                           QKeySequence(Qt::ALT | Qt::Key_Right), this);
+    auto* back = m_back;
+    auto* forward = m_forward;
     connect(back, &QToolButton::clicked, this, [this] { stepDays(-1); });
     connect(forward, &QToolButton::clicked, this, [this] { stepDays(1); });
     connect(today, &QPushButton::clicked, this, &OverviewWindow::showToday);
@@ -101,7 +111,7 @@ OverviewWindow::OverviewWindow(const PersonModel& persons, const Clock& clock, O
 
     m_table = new QTableView(this);
     m_table->setObjectName(QStringLiteral("personsTable"));
-    m_table->setAccessibleName(QStringLiteral("Все личности"));
+    m_table->setAccessibleName(source(QT_TR_NOOP("Все личности")));
     m_table->setModel(m_sorted);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -126,10 +136,6 @@ OverviewWindow::OverviewWindow(const PersonModel& persons, const Clock& clock, O
     for (const OverviewRow& row : m_model->rows())
         nameWidth = std::max(nameWidth, metrics.horizontalAdvance(row.name));
     m_table->setColumnWidth(OverviewModel::NameColumn, std::min(nameWidth, 260) + pad);
-    m_table->setColumnWidth(OverviewModel::BirthColumn,
-                            metrics.horizontalAdvance(QStringLiteral("Дата рождения")) + pad);
-    m_table->setColumnWidth(OverviewModel::LivedColumn,
-                            metrics.horizontalAdvance(QStringLiteral("Прожито")) + pad + 8);
     for (int c = OverviewModel::PhysicalColumn; c <= OverviewModel::IntuitiveColumn; ++c)
         m_table->setColumnWidth(c,
                                 16 + metrics.horizontalAdvance(QStringLiteral("-100")) + pad + 8);
@@ -137,9 +143,9 @@ OverviewWindow::OverviewWindow(const PersonModel& persons, const Clock& clock, O
     connect(m_table, &QAbstractItemView::activated, this, &OverviewWindow::choose);
 
     auto* hint = new QLabel(
-        QStringLiteral("Двойной щелчок по строке показывает личность в главном окне."), this);
+        source(QT_TR_NOOP("Двойной щелчок по строке показывает личность в главном окне.")), this);
     hint->setObjectName(QStringLiteral("hintLabel"));
-    auto* close = new QPushButton(QStringLiteral("Закрыть"), this);
+    auto* close = new QPushButton(source(QT_TR_NOOP("Закрыть")), this);
     close->setObjectName(QStringLiteral("closeButton"));
     close->setAutoDefault(false);
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
@@ -152,6 +158,8 @@ OverviewWindow::OverviewWindow(const PersonModel& persons, const Clock& clock, O
     layout->addWidget(m_table, 1);
     layout->addLayout(bottom);
     resize(960, 480);
+    new Retranslator(this, {"kv::OverviewWindow"});
+    retranslateOwnTexts();
 
     if (const int marked = m_model->markedRow(); marked >= 0) {
         const QModelIndex shown = m_sorted->mapFromSource(m_model->index(marked, 0));
@@ -162,6 +170,42 @@ OverviewWindow::OverviewWindow(const PersonModel& persons, const Clock& clock, O
 }
 
 OverviewWindow::~OverviewWindow() = default;
+
+void OverviewWindow::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange)
+        return;
+    // Dates follow the language's locale.
+    setLocale(QLocale());
+    m_model->setLocale(locale());
+    m_model->retranslate();
+    retranslateOwnTexts();
+}
+
+void OverviewWindow::retranslateOwnTexts()
+{
+    const auto withKeys = [](const QString& tip, const QKeySequence& keys) {
+        return tip + QStringLiteral(" (") + keys.toString(QKeySequence::NativeText) +
+               QLatin1Char(')');
+    };
+    m_back->setToolTip(withKeys(tr("На 1 день назад"), QKeySequence(Qt::ALT | Qt::Key_Left)));
+    m_today->setToolTip(withKeys(tr("Сегодня"), QKeySequence(Qt::ALT | Qt::Key_Home)));
+    m_forward->setToolTip(withKeys(tr("На 1 день вперёд"), QKeySequence(Qt::ALT | Qt::Key_Right)));
+    // Columns sized for their titles: the view never measures its contents.
+    const QFontMetrics metrics = fontMetrics();
+    const int pad = 16;
+    const auto title = [this](int column) {
+        return m_model->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+    };
+    m_table->setColumnWidth(
+        OverviewModel::BirthColumn,
+        std::max(metrics.horizontalAdvance(title(OverviewModel::BirthColumn)),
+                 metrics.horizontalAdvance(formatDayMonthYear(QDate(2000, 12, 28), locale()))) +
+            pad);
+    m_table->setColumnWidth(OverviewModel::LivedColumn,
+                            metrics.horizontalAdvance(title(OverviewModel::LivedColumn)) + pad + 8);
+}
 
 QDate OverviewWindow::date() const
 {

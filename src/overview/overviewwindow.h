@@ -12,6 +12,7 @@
 class QSortFilterProxyModel;
 class QTableView;
 class QToolButton;
+class QAbstractButton;
 class QPushButton;
 
 namespace kv {
@@ -51,8 +52,12 @@ public Q_SLOTS:
     void stepDays(int days);
     void showToday();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     void choose(const QModelIndex& index);
+    void retranslateOwnTexts();
 
     const Clock& m_clock;
     std::function<void(int)> m_selectPerson;
@@ -60,6 +65,9 @@ private:
     QSortFilterProxyModel* m_sorted = nullptr;
     DatePicker* m_date = nullptr;
     QTableView* m_table = nullptr;
+    QAbstractButton* m_back = nullptr;
+    QAbstractButton* m_today = nullptr;
+    QAbstractButton* m_forward = nullptr;
 };
 
 } // namespace kv

@@ -62,16 +62,20 @@ QString autostartEntry(const QString& program, const QString& settingsPath)
     QStringList command{program, QStringLiteral("--notify")};
     if (!settingsPath.isEmpty())
         command << QStringLiteral("--settings") << settingsPath;
+    // The name and comment in the language installed when the entry is written.
     return QStringLiteral("[Desktop Entry]\n"
                           "Type=Application\n"
-                          "Name=Квенталь: напоминания\n"
-                          "Comment=Напомнить об особых днях биоритмов при входе в систему\n"
-                          "Exec=%1\n"
+                          "Name=%1\n"
+                          "Comment=%2\n"
+                          "Exec=%3\n"
                           "Icon=kvental\n"
                           "Terminal=false\n"
                           "NoDisplay=true\n"
                           "X-GNOME-Autostart-enabled=true\n")
-        .arg(desktopExec(command));
+        .arg(QCoreApplication::translate("Reminders", "Квенталь: напоминания"),
+             QCoreApplication::translate("Reminders",
+                                         "Напомнить об особых днях биоритмов при входе в систему"),
+             desktopExec(command));
 }
 
 bool writeAutostart(const QString& folder, const QString& entry, QString* error)
@@ -83,7 +87,9 @@ bool writeAutostart(const QString& folder, const QString& entry, QString* error)
         file.write(bytes) == bytes.size() && file.commit())
         return true;
     if (error)
-        *error = QStringLiteral("Не удалось записать файл автозапуска «%1»").arg(path);
+        *error =
+            QCoreApplication::translate("Reminders", "Не удалось записать файл автозапуска «%1»")
+                .arg(path);
     return false;
 }
 
@@ -94,7 +100,9 @@ bool removeAutostart(const QString& folder, QString* error)
     if (!file.exists() || file.remove())
         return true;
     if (error)
-        *error = QStringLiteral("Не удалось удалить файл автозапуска «%1»").arg(path);
+        *error =
+            QCoreApplication::translate("Reminders", "Не удалось удалить файл автозапуска «%1»")
+                .arg(path);
     return false;
 }
 

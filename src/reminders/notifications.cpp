@@ -21,9 +21,12 @@ namespace {
 QString serverError(const QDBusError& error)
 {
     if (error.type() == QDBusError::ServiceUnknown)
-        return QStringLiteral("на сеансовой шине D-Bus нет службы уведомлений рабочего стола "
-                              "(org.freedesktop.Notifications)");
-    return QStringLiteral("служба уведомлений рабочего стола не ответила: %1").arg(error.message());
+        return QCoreApplication::translate(
+            "Reminders", "на сеансовой шине D-Bus нет службы уведомлений рабочего стола "
+                         "(org.freedesktop.Notifications)");
+    return QCoreApplication::translate("Reminders",
+                                       "служба уведомлений рабочего стола не ответила: %1")
+        .arg(error.message());
 }
 
 } // namespace
@@ -37,7 +40,8 @@ bool DesktopNotifications::connectToServer(QString* error)
 {
     m_capabilities.clear();
     if (!m_bus.isConnected()) {
-        *error = QStringLiteral("нет сеансовой шины D-Bus, и уведомления показать некому");
+        *error = QCoreApplication::translate(
+            "Reminders", "нет сеансовой шины D-Bus, и уведомления показать некому");
         return false;
     }
     if (!m_proxy) {

@@ -35,7 +35,8 @@ bool sendReminderNotice(DesktopNotifications& server, const std::vector<Reminder
         if (notice == id && id != 0)
             loop.quit();
     });
-    id = server.notify(AppTitle, reminderBody(reminders, server.supportsMarkup()), actions, error);
+    id =
+        server.notify(appTitle(), reminderBody(reminders, server.supportsMarkup()), actions, error);
     if (id == 0)
         return false;
     if (!clickable)

@@ -4,6 +4,8 @@
 
 #include "core/daystate.h"
 
+#include <QCoreApplication>
+
 namespace kv {
 
 const std::array<ReminderKindName, 8>& reminderKindNames()
@@ -86,7 +88,7 @@ QStringList reminderActions(const std::vector<Reminder>& reminders,
 {
     if (reminders.empty())
         return {};
-    QStringList actions{DefaultAction, QStringLiteral("Открыть")};
+    QStringList actions{DefaultAction, QCoreApplication::translate("Reminders", "Открыть")};
     if (reminders.size() > 1) {
         for (const Reminder& reminder : reminders)
             actions << PersonAction + QString::number(reminder.person)

@@ -2,12 +2,14 @@
 // Copyright 2026 Kvental developers; licensed under the GPL, version 3 or later.
 #include "reminders/reminderswindow.h"
 
+#include "controls/retranslator.h"
 #include "register/personmodel.h"
 #include "reminders/autostart.h"
 #include "reminders/notifications.h"
 #include "reminders/remindernotice.h"
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -22,30 +24,51 @@ namespace {
 struct KindBox {
     ReminderKind kind;
     const char* objectName;
-    const char16_t* text;
-    const char16_t* toolTip;
+    const char* text;
+    const char* toolTip;
 };
 
 // In two columns, the kinds worth a reminder first.
 const std::array<KindBox, 8> KindBoxes{{
-    {ReminderKind::DoubleCritical, "doubleKind", u"Двойные критические дни",
-     u"Критические дни двух циклов совпадают"},
-    {ReminderKind::TripleCritical, "tripleKind", u"Тройные критические дни",
-     u"Критические дни всех трех циклов совпадают"},
-    {ReminderKind::ThreeMaxima, "threeMaximaKind", u"Три максимума",
-     u"Физический, эмоциональный и интеллектуальный циклы в максимуме в один день"},
-    {ReminderKind::ThreeMinima, "threeMinimaKind", u"Три минимума",
-     u"Физический, эмоциональный и интеллектуальный циклы в минимуме в один день"},
-    {ReminderKind::Maximum, "maximumKind", u"Любые максимумы",
-     u"Максимум любого из трех циклов, а не только три сразу"},
-    {ReminderKind::Minimum, "minimumKind", u"Любые минимумы",
-     u"Минимум любого из трех циклов, а не только три сразу"},
-    {ReminderKind::Critical, "criticalKind", u"Критические дни одного цикла",
-     u"Критический день физического, эмоционального или интеллектуального цикла; "
-     u"они бывают каждые несколько дней"},
-    {ReminderKind::Intuitive, "intuitiveKind", u"Интуитивный цикл",
-     u"Максимумы и минимумы интуитивного цикла"},
+    {ReminderKind::DoubleCritical, "doubleKind",
+     QT_TRANSLATE_NOOP("kv::RemindersWindow", "Двойные критические дни"),
+     QT_TRANSLATE_NOOP("kv::RemindersWindow", "Критические дни двух циклов совпадают")},
+    {ReminderKind::TripleCritical, "tripleKind",
+     QT_TRANSLATE_NOOP("kv::RemindersWindow", "Тройные критические дни"),
+     QT_TRANSLATE_NOOP("kv::RemindersWindow", "Критические дни всех трех циклов совпадают")},
+    {ReminderKind::ThreeMaxima, "threeMaximaKind",
+     QT_TRANSLATE_NOOP("kv::RemindersWindow", "Три максимума"),
+     QT_TRANSLATE_NOOP(
+         "kv::RemindersWindow",
+         "Физический, эмоциональный и интеллектуальный циклы в максимуме в один день")},
+    {ReminderKind::ThreeMinima, "threeMinimaKind",
+     QT_TRANSLATE_NOOP("kv::RemindersWindow", "Три минимума"),
+     QT_TRANSLATE_NOOP(
+         "kv::RemindersWindow",
+         "Физический, эмоциональный и интеллектуальный циклы в минимуме в один день")},
+    {ReminderKind::Maximum, "maximumKind",
+     QT_TRANSLATE_NOOP("kv::RemindersWindow", "Любые максимумы"),
+     QT_TRANSLATE_NOOP("kv::RemindersWindow",
+                       "Максимум любого из трех циклов, а не только три сразу")},
+    {ReminderKind::Minimum, "minimumKind",
+     QT_TRANSLATE_NOOP("kv::RemindersWindow", "Любые минимумы"),
+     QT_TRANSLATE_NOOP("kv::RemindersWindow",
+                       "Минимум любого из трех циклов, а не только три сразу")},
+    {ReminderKind::Critical, "criticalKind",
+     QT_TRANSLATE_NOOP("kv::RemindersWindow", "Критические дни одного цикла"),
+     QT_TRANSLATE_NOOP("kv::RemindersWindow",
+                       "Критический день физического, эмоционального или интеллектуального цикла; "
+                       "они бывают каждые несколько дней")},
+    {ReminderKind::Intuitive, "intuitiveKind",
+     QT_TRANSLATE_NOOP("kv::RemindersWindow", "Интуитивный цикл"),
+     QT_TRANSLATE_NOOP("kv::RemindersWindow", "Максимумы и минимумы интуитивного цикла")},
 }};
+
+// A text in the source language; the retranslator puts it into the language installed.
+QString source(const char* text)
+{
+    return QString::fromUtf8(text);
+}
 
 } // namespace
 
@@ -56,34 +79,35 @@ RemindersWindow::RemindersWindow(const PersonModel& persons, const Periods& peri
       m_autostartFolder(defaultAutostartFolder())
 {
     setObjectName(QStringLiteral("RemindersWindow"));
-    setWindowTitle(QStringLiteral("Напоминания"));
+    setWindowTitle(source(QT_TR_NOOP("Напоминания")));
     const ReminderSettings stored = loadReminderSettings(m_settingsPath);
 
     m_atLogin =
-        new QCheckBox(QStringLiteral("Напоминать об особых днях при входе в систему"), this);
+        new QCheckBox(source(QT_TR_NOOP("Напоминать об особых днях при входе в систему")), this);
     m_atLogin->setObjectName(QStringLiteral("remindAtLogin"));
-    m_atLogin->setToolTip(QStringLiteral("При входе в систему Квенталь покажет уведомление "
-                                         "о личностях, у которых сегодня особый день"));
+    m_atLogin->setToolTip(source(QT_TR_NOOP("При входе в систему Квенталь покажет уведомление "
+                                            "о личностях, у которых сегодня особый день")));
     m_atLogin->setChecked(stored.atLogin);
     connect(m_atLogin, &QCheckBox::toggled, this, &RemindersWindow::atLoginToggled);
 
-    auto* kindsBox = new QGroupBox(QStringLiteral("О каких днях напоминать"), this);
+    auto* kindsBox = new QGroupBox(source(QT_TR_NOOP("О каких днях напоминать")), this);
     auto* grid = new QGridLayout(kindsBox);
     for (std::size_t i = 0; i < KindBoxes.size(); ++i) {
-        auto* box = new QCheckBox(QString::fromUtf16(KindBoxes[i].text), kindsBox);
+        auto* box = new QCheckBox(source(KindBoxes[i].text), kindsBox);
         box->setObjectName(QLatin1String(KindBoxes[i].objectName));
-        box->setToolTip(QString::fromUtf16(KindBoxes[i].toolTip));
+        box->setToolTip(source(KindBoxes[i].toolTip));
         box->setChecked(stored.kinds.testFlag(KindBoxes[i].kind));
         grid->addWidget(box, static_cast<int>(i / 2), static_cast<int>(i % 2));
         connect(box, &QCheckBox::toggled, this, &RemindersWindow::save);
         m_kinds[i] = box;
     }
 
-    m_checkNow = new QPushButton(QStringLiteral("Проверить сейчас"), this);
+    m_checkNow = new QPushButton(source(QT_TR_NOOP("Проверить сейчас")), this);
     m_checkNow->setObjectName(QStringLiteral("checkNowButton"));
-    m_checkNow->setToolTip(QStringLiteral("Показать уведомление об особых днях сегодняшнего дня"));
+    m_checkNow->setToolTip(
+        source(QT_TR_NOOP("Показать уведомление об особых днях сегодняшнего дня")));
     connect(m_checkNow, &QPushButton::clicked, this, &RemindersWindow::checkNow);
-    auto* close = new QPushButton(QStringLiteral("Закрыть"), this);
+    auto* close = new QPushButton(source(QT_TR_NOOP("Закрыть")), this);
     close->setObjectName(QStringLiteral("closeButton"));
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
     auto* buttons = new QHBoxLayout;
@@ -101,9 +125,20 @@ RemindersWindow::RemindersWindow(const PersonModel& persons, const Periods& peri
     layout->addWidget(m_status);
     layout->addStretch(1);
     layout->addLayout(buttons);
+    new Retranslator(this, {"kv::RemindersWindow"});
 }
 
 RemindersWindow::~RemindersWindow() = default;
+
+void RemindersWindow::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange)
+        return;
+    setLocale(QLocale());
+    if (m_statusText)
+        m_status->setText(m_statusText());
+}
 
 ReminderKinds RemindersWindow::kinds() const
 {
@@ -120,9 +155,16 @@ QString RemindersWindow::status() const
     return m_status->text();
 }
 
+void RemindersWindow::showStatus(std::function<QString()> text)
+{
+    // Kept as a function, so that the status follows a change of language.
+    m_statusText = std::move(text);
+    m_status->setText(m_statusText());
+}
+
 void RemindersWindow::showStatus(const QString& text)
 {
-    m_status->setText(text);
+    showStatus([text] { return text; });
 }
 
 void RemindersWindow::atLoginToggled(bool on)
@@ -140,9 +182,11 @@ void RemindersWindow::atLoginToggled(bool on)
         showStatus(error + u'.');
         return;
     }
-    showStatus(on ? QStringLiteral("Напоминания включены: уведомление появится при следующем "
-                                   "входе в систему.")
-                  : QStringLiteral("Напоминания выключены."));
+    showStatus([on] {
+        return on ? tr("Напоминания включены: уведомление появится при следующем "
+                       "входе в систему.")
+                  : tr("Напоминания выключены.");
+    });
     save();
 }
 
@@ -157,13 +201,13 @@ void RemindersWindow::checkNow()
 {
     const ReminderKinds chosen = kinds();
     if (!chosen) {
-        showStatus(QStringLiteral("Не выбран ни один вид дней."));
+        showStatus([] { return tr("Не выбран ни один вид дней."); });
         return;
     }
     const std::vector<TFIO> persons = m_persons.persons();
     const std::vector<Reminder> reminders = remindersOn(persons, m_today, m_periods, chosen);
     if (reminders.empty()) {
-        showStatus(QStringLiteral("Сегодня особых дней выбранных видов нет ни у кого."));
+        showStatus([] { return tr("Сегодня особых дней выбранных видов нет ни у кого."); });
         return;
     }
     DesktopNotifications server(m_bus.value_or(QDBusConnection::sessionBus()));
@@ -173,8 +217,11 @@ void RemindersWindow::checkNow()
         showStatus(error + u'.');
         return;
     }
-    showStatus(QStringLiteral("Уведомление отправлено. Особый день сегодня у личностей: %1.")
-                   .arg(locale().toString(static_cast<qlonglong>(reminders.size()))));
+    const auto count = static_cast<qlonglong>(reminders.size());
+    showStatus([this, count] {
+        return tr("Уведомление отправлено. Особый день сегодня у личностей: %1.")
+            .arg(locale().toString(count));
+    });
 }
 
 } // namespace kv

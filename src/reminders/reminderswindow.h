@@ -9,6 +9,7 @@
 #include <QDate>
 #include <QDialog>
 #include <array>
+#include <functional>
 #include <optional>
 
 class QCheckBox;
@@ -43,10 +44,14 @@ public Q_SLOTS:
     // «Проверить сейчас»: the notice for today in the chosen kinds.
     void checkNow();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     void atLoginToggled(bool on);
     void save();
     void showStatus(const QString& text);
+    void showStatus(std::function<QString()> text);
 
     const PersonModel& m_persons;
     Periods m_periods;
@@ -59,6 +64,7 @@ private:
     std::array<QCheckBox*, 8> m_kinds{};
     QPushButton* m_checkNow = nullptr;
     QLabel* m_status = nullptr;
+    std::function<QString()> m_statusText;
 };
 
 } // namespace kv

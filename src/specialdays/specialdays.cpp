@@ -2,21 +2,29 @@
 // Copyright 2026 Kvental developers; licensed under the GPL, version 3 or later.
 #include "specialdays/specialdays.h"
 
+#include <QCoreApplication>
+
 namespace kv {
 
 namespace {
 
+// The words in the language installed.
+QString words(const char* source)
+{
+    return QCoreApplication::translate("SpecialDays", source);
+}
+
 // Adjectives of the cycles in the nominative masculine, lower case.
-const std::array<const char16_t*, CycleCount> CycleAdjective{{
-    u"физический",
-    u"эмоциональный",
-    u"интеллектуальный",
-    u"интуитивный",
+const std::array<const char*, CycleCount> CycleAdjective{{
+    QT_TRANSLATE_NOOP("SpecialDays", "физический"),
+    QT_TRANSLATE_NOOP("SpecialDays", "эмоциональный"),
+    QT_TRANSLATE_NOOP("SpecialDays", "интеллектуальный"),
+    QT_TRANSLATE_NOOP("SpecialDays", "интуитивный"),
 }};
 
 QString adjective(Cycle cycle)
 {
-    return QString::fromUtf16(CycleAdjective[static_cast<std::size_t>(cycle)]);
+    return words(CycleAdjective[static_cast<std::size_t>(cycle)]);
 }
 
 QString capitalised(QString text)
@@ -36,7 +44,8 @@ QStringList eventPhrases(const DayState& state, SpecialKinds kinds)
     if (critical == 1 && kinds.testFlag(SpecialKind::Critical)) {
         for (Cycle c : MainCycles) {
             if (state.critical(c))
-                phrases << adjective(c) + QStringLiteral(" критический день");
+                phrases << words(QT_TRANSLATE_NOOP("SpecialDays", "%1 критический день"))
+                               .arg(adjective(c));
         }
     } else if (critical == 2 && kinds.testFlag(SpecialKind::DoubleCritical)) {
         QStringList pair;
@@ -44,13 +53,15 @@ QStringList eventPhrases(const DayState& state, SpecialKinds kinds)
             if (state.critical(c))
                 pair << adjective(c);
         }
-        phrases << QStringLiteral("двойной критический день: ") + pair.join(QStringLiteral(" и "));
+        if (pair.size() == 2)
+            phrases << words(QT_TRANSLATE_NOOP("SpecialDays", "двойной критический день: %1 и %2"))
+                           .arg(pair[0], pair[1]);
     } else if (critical == 3 && kinds.testFlag(SpecialKind::TripleCritical)) {
-        phrases << QStringLiteral("тройной критический день");
+        phrases << words(QT_TRANSLATE_NOOP("SpecialDays", "тройной критический день"));
     }
 
     const auto extremes = [&](SpecialKind kind, bool three, const QString& threeText,
-                              bool (DayState::*test)(Cycle) const, const QString& noun) {
+                              bool (DayState::*test)(Cycle) const, const char* oneText) {
         if (!kinds.testFlag(kind))
             return;
         if (three) {
@@ -59,19 +70,21 @@ QStringList eventPhrases(const DayState& state, SpecialKinds kinds)
         }
         for (Cycle c : MainCycles) {
             if ((state.*test)(c))
-                phrases << adjective(c) + QLatin1Char(' ') + noun;
+                phrases << words(oneText).arg(adjective(c));
         }
     };
-    extremes(SpecialKind::Maximum, state.threeMaxima(), QStringLiteral("три максимума"),
-             &DayState::maximum, QStringLiteral("максимум"));
-    extremes(SpecialKind::Minimum, state.threeMinima(), QStringLiteral("три минимума"),
-             &DayState::minimum, QStringLiteral("минимум"));
+    const char* maximum = QT_TRANSLATE_NOOP("SpecialDays", "%1 максимум");
+    const char* minimum = QT_TRANSLATE_NOOP("SpecialDays", "%1 минимум");
+    extremes(SpecialKind::Maximum, state.threeMaxima(),
+             words(QT_TRANSLATE_NOOP("SpecialDays", "три максимума")), &DayState::maximum, maximum);
+    extremes(SpecialKind::Minimum, state.threeMinima(),
+             words(QT_TRANSLATE_NOOP("SpecialDays", "три минимума")), &DayState::minimum, minimum);
 
     if (kinds.testFlag(SpecialKind::Intuitive)) {
         if (state.maximum(Intuitive))
-            phrases << QStringLiteral("интуитивный максимум");
+            phrases << words(maximum).arg(adjective(Intuitive));
         if (state.minimum(Intuitive))
-            phrases << QStringLiteral("интуитивный минимум");
+            phrases << words(minimum).arg(adjective(Intuitive));
     }
     return phrases;
 }

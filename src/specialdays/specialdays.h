@@ -4,6 +4,7 @@
 
 #include "core/daystate.h"
 
+#include <QCoreApplication>
 #include <QFlags>
 #include <QString>
 #include <QStringList>
@@ -57,7 +58,8 @@ QString kindList(const std::array<KindName<Kind>, N>& table, QFlags<Kind> kinds)
 
 // Parses a comma-separated list of the table's names; blanks around names and
 // letter case do not matter, a name may repeat. An empty list or an unknown
-// name gives nothing, and *error (when given) says why in Russian.
+// name gives nothing, and *error (when given) says why in the language installed.
+// The names themselves are the same in every language.
 template <typename Kind, std::size_t N>
 std::optional<QFlags<Kind>> parseKinds(const std::array<KindName<Kind>, N>& table,
                                        const QString& list, QString* error)
@@ -73,9 +75,14 @@ std::optional<QFlags<Kind>> parseKinds(const std::array<KindName<Kind>, N>& tabl
         });
         if (known == table.end()) {
             if (error)
-                *error = (name.isEmpty() ? QStringLiteral("Пустое имя в списке видов дней")
-                                         : QStringLiteral("Неизвестный вид дней: ") + name) +
-                         QStringLiteral(". Допустимы: ") + kindList(table, all);
+                *error =
+                    (name.isEmpty()
+                         ? QCoreApplication::translate("SpecialDays",
+                                                       "Пустое имя в списке видов дней")
+                         : QCoreApplication::translate("SpecialDays", "Неизвестный вид дней: %1")
+                               .arg(name)) +
+                    QCoreApplication::translate("SpecialDays", ". Допустимы: %1")
+                        .arg(kindList(table, all));
             return std::nullopt;
         }
         kinds |= known->kind;
@@ -90,7 +97,7 @@ const std::array<SpecialKindName, 6>& specialKindNames();
 QString specialKindList(SpecialKinds kinds);
 // Parses a comma-separated list of names ("critical,max"); blanks around names
 // and letter case do not matter, a name may repeat. An empty list or an unknown
-// name gives nothing, and *error (when given) says why in Russian.
+// name gives nothing, and *error (when given) says why in the language installed.
 std::optional<SpecialKinds> parseSpecialKinds(const QString& list, QString* error = nullptr);
 
 // The kinds that a day's state shows; none for an ordinary day.
@@ -113,7 +120,7 @@ std::vector<SpecialDay> specialDays(DateValue recordBirthDate, QDate from, QDate
 std::optional<SpecialDay> specialDay(DateValue recordBirthDate, QDate date, const Periods& periods,
                                      SpecialKinds kinds = AllSpecialKinds);
 
-// What a day is, in Russian, one phrase per event (only the events of
+// What a day is, in the language installed, one phrase per event (only the events of
 // `kinds`), each starting with a capital: «Двойной критический день:
 // физический и эмоциональный», «Интеллектуальный максимум», «Три минимума».
 QStringList specialDayEvents(const DayState& state, SpecialKinds kinds = AllSpecialKinds);

@@ -6,20 +6,32 @@
 #include "exchange/icalwriter.h"
 #include "register/tfio.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 
 namespace kv {
 
 namespace {
 
-const std::array<const char16_t*, CycleCount> CycleColumns{u"Физический", u"Эмоциональный",
-                                                           u"Интеллектуальный", u"Интуитивный"};
+// The table's column titles and the calendar's words are for people, so they
+// follow the language installed; the dates and numbers keep one format.
+QString words(const char* source)
+{
+    return QCoreApplication::translate("SpecialDays", source);
+}
+
+const std::array<const char*, CycleCount> CycleColumns{
+    QT_TRANSLATE_NOOP("SpecialDays", "Физический"),
+    QT_TRANSLATE_NOOP("SpecialDays", "Эмоциональный"),
+    QT_TRANSLATE_NOOP("SpecialDays", "Интеллектуальный"),
+    QT_TRANSLATE_NOOP("SpecialDays", "Интуитивный"),
+};
 
 QString description(const SpecialDay& day)
 {
     QStringList lines;
     for (std::size_t c = 0; c < CycleColumns.size(); ++c) {
-        lines << QString::fromUtf16(CycleColumns[c]) + QStringLiteral(": ") +
+        lines << words(CycleColumns[c]) + QStringLiteral(": ") +
                      QString::number(day.reading.values[c]);
     }
     return lines.join(QLatin1Char('\n'));
@@ -31,10 +43,10 @@ QByteArray specialDaysCsv(const std::vector<SpecialDay>& days, CsvTarget target)
 {
     QList<QStringList> rows;
     rows.reserve(static_cast<qsizetype>(days.size()) + 1);
-    QStringList header{QStringLiteral("Дата")};
-    for (const char16_t* column : CycleColumns)
-        header << QString::fromUtf16(column);
-    header << QStringLiteral("Событие");
+    QStringList header{words(QT_TRANSLATE_NOOP("SpecialDays", "Дата"))};
+    for (const char* column : CycleColumns)
+        header << words(column);
+    header << words(QT_TRANSLATE_NOOP("SpecialDays", "Событие"));
     rows << header;
     for (const SpecialDay& day : days) {
         QStringList row{day.reading.date.toString(QStringLiteral("yyyy-MM-dd"))};

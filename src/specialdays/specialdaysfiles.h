@@ -13,8 +13,8 @@ namespace kv {
 
 // Special days as a table: «Дата;Физический;Эмоциональный;Интеллектуальный;
 // Интуитивный;Событие», the date as yyyy-MM-dd, the values as the forecast's
-// integers, the event in the list's words. A file starts with a byte-order
-// mark and ends its lines with CR LF; a stream has no mark and ends them with LF.
+// integers, the titles and the event in the words of the language installed. A file starts with a
+// byte-order mark and ends its lines with CR LF; a stream has no mark and ends them with LF.
 QByteArray specialDaysCsv(const std::vector<SpecialDay>& days, CsvTarget target);
 
 // Special days as an iCalendar file: one all-day event a day whose summary is

@@ -6,6 +6,7 @@
 
 #include <QBrush>
 #include <QColor>
+#include <QCoreApplication>
 
 namespace kv {
 
@@ -17,16 +18,27 @@ const QColor WeekendRed(0xFF, 0, 0);
 const QColor AlarmText(0xB0, 0, 0);
 const QColor AlarmBackground(0xFF, 0xE4, 0xE1);
 
-const std::array<const char16_t*, SpecialDaysModel::ColumnCount> Headers{
-    u"Дата", u"День недели", u"Физ.", u"Эмоц.", u"Интел.", u"Интуит.", u"Событие"};
-const std::array<const char16_t*, SpecialDaysModel::ColumnCount> HeaderTips{
-    u"",
-    u"",
-    u"Физический цикл, %",
-    u"Эмоциональный цикл, %",
-    u"Интеллектуальный цикл, %",
-    u"Интуитивный цикл, %",
-    u"Что это за день"};
+const std::array<const char*, SpecialDaysModel::ColumnCount> Headers{
+    QT_TRANSLATE_NOOP("kv::SpecialDaysModel", "Дата"),
+    QT_TRANSLATE_NOOP("kv::SpecialDaysModel", "День недели"),
+    QT_TRANSLATE_NOOP("kv::SpecialDaysModel", "Физ."),
+    QT_TRANSLATE_NOOP("kv::SpecialDaysModel", "Эмоц."),
+    QT_TRANSLATE_NOOP("kv::SpecialDaysModel", "Интел."),
+    QT_TRANSLATE_NOOP("kv::SpecialDaysModel", "Интуит."),
+    QT_TRANSLATE_NOOP("kv::SpecialDaysModel", "Событие")};
+const std::array<const char*, SpecialDaysModel::ColumnCount> HeaderTips{
+    "",
+    "",
+    QT_TRANSLATE_NOOP("kv::SpecialDaysModel", "Физический цикл, %"),
+    QT_TRANSLATE_NOOP("kv::SpecialDaysModel", "Эмоциональный цикл, %"),
+    QT_TRANSLATE_NOOP("kv::SpecialDaysModel", "Интеллектуальный цикл, %"),
+    QT_TRANSLATE_NOOP("kv::SpecialDaysModel", "Интуитивный цикл, %"),
+    QT_TRANSLATE_NOOP("kv::SpecialDaysModel", "Что это за день")};
+
+QString translated(const char* source)
+{
+    return QCoreApplication::translate("kv::SpecialDaysModel", source);
+}
 
 } // namespace
 
@@ -36,6 +48,19 @@ bool isWeekend(QDate date)
 }
 
 SpecialDaysModel::SpecialDaysModel(QObject* parent) : QAbstractTableModel(parent) {}
+
+void SpecialDaysModel::setLocale(const QLocale& locale)
+{
+    m_locale = locale;
+    retranslate();
+}
+
+void SpecialDaysModel::retranslate()
+{
+    Q_EMIT headerDataChanged(Qt::Horizontal, 0, ColumnCount - 1);
+    if (!m_days.empty())
+        Q_EMIT dataChanged(index(0, 0), index(rowCount() - 1, ColumnCount - 1));
+}
 
 void SpecialDaysModel::setDays(std::vector<SpecialDay> days)
 {
@@ -99,9 +124,9 @@ QVariant SpecialDaysModel::headerData(int section, Qt::Orientation orientation, 
         return QAbstractTableModel::headerData(section, orientation, role);
     const auto i = static_cast<std::size_t>(section);
     if (role == Qt::DisplayRole)
-        return QString::fromUtf16(Headers[i]);
+        return translated(Headers[i]);
     if (role == Qt::ToolTipRole && *HeaderTips[i])
-        return QString::fromUtf16(HeaderTips[i]);
+        return translated(HeaderTips[i]);
     return {};
 }
 

@@ -32,7 +32,10 @@ public:
     void setDays(std::vector<SpecialDay> days);
     const std::vector<SpecialDay>& days() const { return m_days; }
     const SpecialDay& day(int row) const { return m_days[static_cast<std::size_t>(row)]; }
-    void setLocale(const QLocale& locale) { m_locale = locale; }
+    // Dates and weekday names in this locale; the views show them again.
+    void setLocale(const QLocale& locale);
+    // Tells the views that the headers and the event words follow another language.
+    void retranslate();
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;

@@ -3,13 +3,16 @@
 #include "specialdays/specialdayswindow.h"
 
 #include "controls/datepicker.h"
+#include "controls/retranslator.h"
 #include "core/appinfo.h"
+#include "core/dateformat.h"
 #include "specialdays/specialdaysfiles.h"
 #include "specialdays/specialdaysmodel.h"
 
 #include <QCheckBox>
 #include <QDateTime>
 #include <QDir>
+#include <QEvent>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -29,24 +32,38 @@ namespace {
 struct FilterBox {
     SpecialKind kind;
     const char* objectName;
-    const char16_t* text;
-    const char16_t* toolTip;
+    const char* text;
+    const char* toolTip;
 };
 
 const std::array<FilterBox, 6> FilterBoxes{{
-    {SpecialKind::Critical, "criticalFilter", u"Критические",
-     u"Критический день одного цикла: физического, эмоционального или интеллектуального"},
-    {SpecialKind::DoubleCritical, "doubleFilter", u"Двойные критические",
-     u"Критические дни двух циклов совпадают"},
-    {SpecialKind::TripleCritical, "tripleFilter", u"Тройные критические",
-     u"Критические дни всех трех циклов совпадают"},
-    {SpecialKind::Maximum, "maximumFilter", u"Максимумы",
-     u"Максимумы физического, эмоционального и интеллектуального циклов"},
-    {SpecialKind::Minimum, "minimumFilter", u"Минимумы",
-     u"Минимумы физического, эмоционального и интеллектуального циклов"},
-    {SpecialKind::Intuitive, "intuitiveFilter", u"Интуитивный цикл",
-     u"Максимумы и минимумы интуитивного цикла"},
+    {SpecialKind::Critical, "criticalFilter",
+     QT_TRANSLATE_NOOP("kv::SpecialDaysWindow", "Критические"),
+     QT_TRANSLATE_NOOP(
+         "kv::SpecialDaysWindow",
+         "Критический день одного цикла: физического, эмоционального или интеллектуального")},
+    {SpecialKind::DoubleCritical, "doubleFilter",
+     QT_TRANSLATE_NOOP("kv::SpecialDaysWindow", "Двойные критические"),
+     QT_TRANSLATE_NOOP("kv::SpecialDaysWindow", "Критические дни двух циклов совпадают")},
+    {SpecialKind::TripleCritical, "tripleFilter",
+     QT_TRANSLATE_NOOP("kv::SpecialDaysWindow", "Тройные критические"),
+     QT_TRANSLATE_NOOP("kv::SpecialDaysWindow", "Критические дни всех трех циклов совпадают")},
+    {SpecialKind::Maximum, "maximumFilter", QT_TRANSLATE_NOOP("kv::SpecialDaysWindow", "Максимумы"),
+     QT_TRANSLATE_NOOP("kv::SpecialDaysWindow",
+                       "Максимумы физического, эмоционального и интеллектуального циклов")},
+    {SpecialKind::Minimum, "minimumFilter", QT_TRANSLATE_NOOP("kv::SpecialDaysWindow", "Минимумы"),
+     QT_TRANSLATE_NOOP("kv::SpecialDaysWindow",
+                       "Минимумы физического, эмоционального и интеллектуального циклов")},
+    {SpecialKind::Intuitive, "intuitiveFilter",
+     QT_TRANSLATE_NOOP("kv::SpecialDaysWindow", "Интуитивный цикл"),
+     QT_TRANSLATE_NOOP("kv::SpecialDaysWindow", "Максимумы и минимумы интуитивного цикла")},
 }};
+
+// A text in the source language; the retranslator puts it into the language installed.
+QString source(const char* text)
+{
+    return QString::fromUtf8(text);
+}
 
 // A date that a file name can carry under every system.
 QString fileDate(QDate date)
@@ -62,8 +79,6 @@ SpecialDaysWindow::SpecialDaysWindow(SpecialDaysSubject subject,
       m_model(new SpecialDaysModel(this))
 {
     setObjectName(QStringLiteral("SpecialDaysWindow"));
-    setWindowTitle(QStringLiteral("Особые дни — ") + m_subject.name);
-    m_model->setLocale(locale());
 
     m_from = new DatePicker(dateValue(m_subject.today), this);
     m_from->setObjectName(QStringLiteral("fromDate"));
@@ -71,9 +86,9 @@ SpecialDaysWindow::SpecialDaysWindow(SpecialDaysSubject subject,
     m_to->setObjectName(QStringLiteral("toDate"));
     for (DatePicker* picker : {m_from, m_to})
         picker->setMinimumWidth(100);
-    auto* fromLabel = new QLabel(QStringLiteral("С"), this);
+    auto* fromLabel = new QLabel(source(QT_TR_NOOP("С")), this);
     fromLabel->setBuddy(m_from);
-    auto* toLabel = new QLabel(QStringLiteral("по"), this);
+    auto* toLabel = new QLabel(source(QT_TR_NOOP("по")), this);
     toLabel->setBuddy(m_to);
     m_count = new QLabel(this);
     m_count->setObjectName(QStringLiteral("countLabel"));
@@ -87,12 +102,12 @@ SpecialDaysWindow::SpecialDaysWindow(SpecialDaysSubject subject,
     range->addStretch(1);
     range->addWidget(m_count);
 
-    auto* filters = new QGroupBox(QStringLiteral("Показывать"), this);
+    auto* filters = new QGroupBox(source(QT_TR_NOOP("Показывать")), this);
     auto* grid = new QGridLayout(filters);
     for (std::size_t i = 0; i < FilterBoxes.size(); ++i) {
-        auto* box = new QCheckBox(QString::fromUtf16(FilterBoxes[i].text), filters);
+        auto* box = new QCheckBox(source(FilterBoxes[i].text), filters);
         box->setObjectName(QLatin1String(FilterBoxes[i].objectName));
-        box->setToolTip(QString::fromUtf16(FilterBoxes[i].toolTip));
+        box->setToolTip(source(FilterBoxes[i].toolTip));
         box->setChecked(true);
         grid->addWidget(box, static_cast<int>(i % 2), static_cast<int>(i / 2));
         connect(box, &QCheckBox::toggled, this, &SpecialDaysWindow::refresh);
@@ -101,7 +116,7 @@ SpecialDaysWindow::SpecialDaysWindow(SpecialDaysSubject subject,
 
     m_table = new QTableView(this);
     m_table->setObjectName(QStringLiteral("daysTable"));
-    m_table->setAccessibleName(QStringLiteral("Особые дни"));
+    m_table->setAccessibleName(source(QT_TR_NOOP("Особые дни")));
     m_table->setModel(m_model);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -116,26 +131,15 @@ SpecialDaysWindow::SpecialDaysWindow(SpecialDaysSubject subject,
     QHeaderView* header = m_table->horizontalHeader();
     header->setSectionResizeMode(QHeaderView::Interactive);
     header->setStretchLastSection(true);
-    const QFontMetrics metrics = fontMetrics();
-    const int pad = 16;
-    m_table->setColumnWidth(SpecialDaysModel::DateColumn,
-                            metrics.horizontalAdvance(QStringLiteral("00.00.0000")) + pad);
-    int weekday = metrics.horizontalAdvance(QStringLiteral("День недели"));
-    for (int d = 1; d <= 7; ++d)
-        weekday = std::max(
-            weekday, metrics.horizontalAdvance(locale().standaloneDayName(d, QLocale::LongFormat)));
-    m_table->setColumnWidth(SpecialDaysModel::WeekdayColumn, weekday + pad);
-    for (int c = SpecialDaysModel::PhysicalColumn; c <= SpecialDaysModel::IntuitiveColumn; ++c)
-        m_table->setColumnWidth(c, metrics.horizontalAdvance(QStringLiteral("Интуит.")) + pad);
     connect(m_table, &QAbstractItemView::doubleClicked, this, &SpecialDaysWindow::showDay);
     connect(m_table, &QAbstractItemView::activated, this, &SpecialDaysWindow::showDay);
 
-    m_save = new QPushButton(QStringLiteral("Сохранить…"), this);
+    m_save = new QPushButton(source(QT_TR_NOOP("Сохранить…")), this);
     m_save->setObjectName(QStringLiteral("saveButton"));
     m_save->setToolTip(
-        QStringLiteral("Сохранить показанные дни в календарь (.ics) или таблицу (.csv)"));
+        source(QT_TR_NOOP("Сохранить показанные дни в календарь (.ics) или таблицу (.csv)")));
     connect(m_save, &QPushButton::clicked, this, &SpecialDaysWindow::save);
-    auto* close = new QPushButton(QStringLiteral("Закрыть"), this);
+    auto* close = new QPushButton(source(QT_TR_NOOP("Закрыть")), this);
     close->setObjectName(QStringLiteral("closeButton"));
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
     auto* buttons = new QHBoxLayout;
@@ -149,6 +153,8 @@ SpecialDaysWindow::SpecialDaysWindow(SpecialDaysSubject subject,
     layout->addWidget(m_table, 1);
     layout->addLayout(buttons);
     resize(760, 520);
+    new Retranslator(this, {"kv::SpecialDaysWindow"});
+    retranslateOwnTexts();
 
     // The list takes the keys first: arrows move through the days, Enter shows one.
     m_table->setFocus();
@@ -159,6 +165,50 @@ SpecialDaysWindow::SpecialDaysWindow(SpecialDaysSubject subject,
 }
 
 SpecialDaysWindow::~SpecialDaysWindow() = default;
+
+void SpecialDaysWindow::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange)
+        return;
+    // Dates and weekday names follow the language's locale.
+    setLocale(QLocale());
+    retranslateOwnTexts();
+}
+
+void SpecialDaysWindow::retranslateOwnTexts()
+{
+    setWindowTitle(tr("Особые дни — %1").arg(m_subject.name));
+    m_model->setLocale(locale());
+    // Columns sized once for their longest words: the view never measures its contents.
+    const QFontMetrics metrics = fontMetrics();
+    const int pad = 16;
+    const auto headerWidth = [&](int column) {
+        return metrics.horizontalAdvance(
+            m_model->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString());
+    };
+    m_table->setColumnWidth(
+        SpecialDaysModel::DateColumn,
+        std::max(headerWidth(SpecialDaysModel::DateColumn),
+                 metrics.horizontalAdvance(formatDayMonthYear(QDate(2000, 12, 28), locale()))) +
+            pad);
+    int weekday = headerWidth(SpecialDaysModel::WeekdayColumn);
+    for (int d = 1; d <= 7; ++d)
+        weekday = std::max(
+            weekday, metrics.horizontalAdvance(locale().standaloneDayName(d, QLocale::LongFormat)));
+    m_table->setColumnWidth(SpecialDaysModel::WeekdayColumn, weekday + pad);
+    int cycle = metrics.horizontalAdvance(QStringLiteral("-100"));
+    for (int c = SpecialDaysModel::PhysicalColumn; c <= SpecialDaysModel::IntuitiveColumn; ++c)
+        cycle = std::max(cycle, headerWidth(c));
+    for (int c = SpecialDaysModel::PhysicalColumn; c <= SpecialDaysModel::IntuitiveColumn; ++c)
+        m_table->setColumnWidth(c, cycle + pad);
+    showCount();
+}
+
+void SpecialDaysWindow::showCount()
+{
+    m_count->setText(tr("Найдено дней: %1").arg(locale().toString(m_model->rowCount())));
+}
 
 SpecialKinds SpecialDaysWindow::kinds() const
 {
@@ -183,9 +233,8 @@ void SpecialDaysWindow::refresh()
 {
     const QDate from = m_from->date(), to = m_to->date();
     m_model->setDays(specialDays(m_subject.birthDate, from, to, m_subject.periods, kinds()));
-    const int count = m_model->rowCount();
-    m_count->setText(QStringLiteral("Найдено дней: ") + locale().toString(count));
-    m_save->setEnabled(count > 0);
+    showCount();
+    m_save->setEnabled(m_model->rowCount() > 0);
 }
 
 void SpecialDaysWindow::showDay(const QModelIndex& index)
@@ -211,16 +260,16 @@ void SpecialDaysWindow::save()
 {
     const QString suggested =
         QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
-            .filePath(m_subject.name + QStringLiteral(" — особые дни ") + fileDate(m_from->date()) +
-                      QStringLiteral("—") + fileDate(m_to->date()) + QStringLiteral(".ics"));
+            .filePath(tr("%1 — особые дни %2—%3.ics")
+                          .arg(m_subject.name, fileDate(m_from->date()), fileDate(m_to->date())));
     QString path;
     if (m_chooser) {
         path = m_chooser(suggested);
     } else {
         QString filter;
-        path = QFileDialog::getSaveFileName(
-            this, QStringLiteral("Сохранить особые дни"), suggested,
-            QStringLiteral("Календарь iCalendar (*.ics);;Таблица CSV (*.csv)"), &filter);
+        path = QFileDialog::getSaveFileName(this, tr("Сохранить особые дни"), suggested,
+                                            tr("Календарь iCalendar (*.ics);;Таблица CSV (*.csv)"),
+                                            &filter);
         // A name without an extension takes the one of the chosen type.
         if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty())
             path += filter.contains(QStringLiteral("*.csv")) ? QStringLiteral(".csv")

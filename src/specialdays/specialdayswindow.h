@@ -58,7 +58,12 @@ public Q_SLOTS:
     void refresh();
     void save();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    void retranslateOwnTexts();
+    void showCount();
     void fromChanged();
     void showDay(const QModelIndex& index);
 
