@@ -20,9 +20,15 @@ namespace kv {
 
 namespace {
 
+// The button's picture on one device: corners in pixels, drawn in device pixels.
 struct Geometry {
     int w, h, w5, h5;
+    qreal scale;
 
+    PixelEllipse oval(int x1, int y1, int x2, int y2) const
+    {
+        return PixelEllipse(x1, y1, x2, y2, scale);
+    }
     // The arc that covers the lower-right half of its oval, and the other.
     QPoint lowerLeft() const { return {w5, 4 * h5}; }
     QPoint upperRight() const { return {4 * w5, h5}; }
@@ -31,19 +37,50 @@ struct Geometry {
 void lowerRightArc(QPainter& p, const Geometry& g, const QColor& pen, int x1, int y1, int x2,
                    int y2)
 {
-    PixelEllipse(x1, y1, x2, y2).arc(p, pen, g.lowerLeft(), g.upperRight());
+    g.oval(x1, y1, x2, y2).arc(p, pen, g.lowerLeft(), g.upperRight());
 }
 
 void upperLeftArc(QPainter& p, const Geometry& g, const QColor& pen, int x1, int y1, int x2, int y2)
 {
-    PixelEllipse(x1, y1, x2, y2).arc(p, pen, g.upperRight(), g.lowerLeft());
+    g.oval(x1, y1, x2, y2).arc(p, pen, g.upperRight(), g.lowerLeft());
+}
+
+// Paints in the device's own pixels while it lives, so that the ellipses of a
+// HiDPI screen are drawn at its resolution rather than as enlarged pixels.
+class DevicePixels {
+public:
+    DevicePixels(QPainter& p, qreal scale) : m_p(p)
+    {
+        m_p.save();
+        m_p.scale(1 / scale, 1 / scale);
+    }
+    ~DevicePixels() { m_p.restore(); }
+    DevicePixels(const DevicePixels&) = delete;
+    DevicePixels& operator=(const DevicePixels&) = delete;
+
+private:
+    QPainter& m_p;
+};
+
+// Every other pixel of the rectangle's edge, in squares of dot x dot.
+void dottedFrame(QPainter& p, const QRect& r, int dot, const QColor& colour)
+{
+    for (int x = r.left(); x <= r.right() - dot + 1; x += 2 * dot) {
+        p.fillRect(QRect(x, r.top(), dot, dot), colour);
+        p.fillRect(QRect(x, r.bottom() - dot + 1, dot, dot), colour);
+    }
+    for (int y = r.top(); y <= r.bottom() - dot + 1; y += 2 * dot) {
+        p.fillRect(QRect(r.left(), y, dot, dot), colour);
+        p.fillRect(QRect(r.right() - dot + 1, y, dot, dot), colour);
+    }
 }
 
 } // namespace
 
 TzelEllipseButton::TzelEllipseButton(QWidget* parent) : QAbstractButton(parent), m_color(clBtnFace)
 {
-    setFocusPolicy(Qt::NoFocus);
+    // Tab reaches the button; a click leaves the focus where it was.
+    setFocusPolicy(Qt::TabFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
     resize(50, 50);
     updateMask();
@@ -62,9 +99,8 @@ void TzelEllipseButton::setColor(const QColor& color)
 
 void TzelEllipseButton::setCaption(const QString& caption)
 {
-    m_caption = caption;
-    // The inherited text is never drawn; it carries the caption to the
-    // accessibility tree and to anything that looks buttons up by text.
+    // The caption is the inherited text, so that the accessibility tree, a
+    // retranslation and anything that looks buttons up by text all see it.
     setText(caption);
     updateGeometry();
     showLook(Look::Full);
@@ -134,14 +170,13 @@ QRegion TzelEllipseButton::ovalRegion(const QSize& size)
 QSize TzelEllipseButton::sizeHint() const
 {
     const QFontMetrics fm(font());
-    return QSize(std::max(50, fm.horizontalAdvance(m_caption) + 20),
-                 std::max(50, fm.height() + 12));
+    return QSize(std::max(50, fm.horizontalAdvance(text()) + 20), std::max(50, fm.height() + 12));
 }
 
 QSize TzelEllipseButton::minimumSizeHint() const
 {
     const QFontMetrics fm(font());
-    return QSize(fm.horizontalAdvance(m_caption) + 12, fm.height() + 6);
+    return QSize(fm.horizontalAdvance(text()) + 12, fm.height() + 6);
 }
 
 void TzelEllipseButton::showLook(Look look)
@@ -166,37 +201,62 @@ void TzelEllipseButton::paintEvent(QPaintEvent*)
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setRenderHint(QPainter::TextAntialiasing, true);
 
-    const Geometry g{width(), height(), width() / 5, height() / 5};
+    // The device's pixels to a pixel: the screen's ratio, or that of the
+    // picture that the button is rendered into.
+    const qreal scale = std::max<qreal>(1.0, p.deviceTransform().m11());
+    const Geometry g{width(), height(), width() / 5, height() / 5, scale};
+    const QString caption = text();
     const QFontMetrics fm(font());
-    const int textWidth = fm.horizontalAdvance(m_caption);
+    const int textWidth = fm.horizontalAdvance(caption);
     const int textHeight = fm.height();
     const int tx = std::abs(g.w - textWidth) / 2;
     const int ty = std::abs(g.h - textHeight) / 2;
-    const QColor text = textColor();
+    const QColor ink = textColor();
 
     auto writeCaption = [&](int x, int y) {
-        if (m_caption.isEmpty())
+        if (caption.isEmpty())
             return;
         p.fillRect(QRect(x, y, textWidth, textHeight), m_color);
-        p.setPen(text);
-        p.drawText(QPoint(x, y + fm.ascent()), m_caption);
+        p.setPen(ink);
+        p.drawText(QPoint(x, y + fm.ascent()), caption);
     };
     // The full look, which every other look is drawn over.
     p.fillRect(QRect(0, 0, g.w, g.h), m_color);
-    PixelEllipse(0, 0, g.w - 2, g.h - 2).fill(p, m_color, Qt::black);
-    lowerRightArc(p, g, clBtnShadow, 1, 1, g.w - 2, g.h - 2);
-    lowerRightArc(p, g, Qt::black, 0, 0, g.w - 1, g.h - 1);
-    upperLeftArc(p, g, Qt::white, g.w - 2, g.h - 2, 1, 1);
+    {
+        const DevicePixels device(p, scale);
+        g.oval(0, 0, g.w - 2, g.h - 2).fill(p, m_color, Qt::black);
+        lowerRightArc(p, g, clBtnShadow, 1, 1, g.w - 2, g.h - 2);
+        lowerRightArc(p, g, Qt::black, 0, 0, g.w - 1, g.h - 1);
+        upperLeftArc(p, g, Qt::white, g.w - 2, g.h - 2, 1, 1);
+    }
     p.setFont(font());
     writeCaption(tx, ty);
 
-    if (m_look == Look::Full)
-        return;
     const bool pressed = m_look == Look::Pressed;
-    PixelEllipse(0, 0, g.w - 2, g.h - 2).fill(p, m_color, Qt::black);
-    lowerRightArc(p, g, pressed ? Qt::white : Qt::black, 0, 0, g.w - 1, g.h - 1);
-    upperLeftArc(p, g, pressed ? Qt::black : Qt::white, g.w - 2, g.h - 2, 1, 1);
-    writeCaption(pressed ? tx + 2 : tx, pressed ? ty + 2 : ty);
+    if (m_look != Look::Full) {
+        {
+            const DevicePixels device(p, scale);
+            g.oval(0, 0, g.w - 2, g.h - 2).fill(p, m_color, Qt::black);
+            lowerRightArc(p, g, pressed ? Qt::white : Qt::black, 0, 0, g.w - 1, g.h - 1);
+            upperLeftArc(p, g, pressed ? Qt::black : Qt::white, g.w - 2, g.h - 2, 1, 1);
+        }
+        writeCaption(pressed ? tx + 2 : tx, pressed ? ty + 2 : ty);
+    }
+
+    // The keyboard focus: a dotted frame around the caption, inside the rim,
+    // only while the button has it.
+    if (!hasFocus())
+        return;
+    const int shift = pressed ? 2 : 0;
+    const QRect around = caption.isEmpty()
+                             ? QRect(g.w / 4, g.h / 4, g.w / 2, g.h / 2)
+                             : QRect(tx + shift - 2, ty + shift - 1, textWidth + 4, textHeight + 2);
+    const DevicePixels device(p, scale);
+    p.setClipRegion(g.oval(2, 2, g.w - 3, g.h - 3).region());
+    const QRect frame(QPoint(qRound(around.left() * scale), qRound(around.top() * scale)),
+                      QPoint(qRound((around.right() + 1) * scale) - 1,
+                             qRound((around.bottom() + 1) * scale) - 1));
+    dottedFrame(p, frame, std::max(1, qRound(scale)), Qt::black);
 }
 
 void TzelEllipseButton::resizeEvent(QResizeEvent* event)

@@ -13,9 +13,9 @@ class QAction;
 namespace kv {
 
 // An oval push button with a raised three-dimensional rim. It draws its own
-// face colour and caption (never QAbstractButton's text, which only mirrors
-// the caption for accessibility), shows only the oval and takes mouse input
-// only there.
+// face colour and caption (QAbstractButton's text), shows only the oval and
+// takes mouse input only there. Tab gives it the focus, which a dotted frame
+// around the caption shows; a click does not take the focus.
 //
 // The click (clicked()) comes from a left press on the oval followed by a
 // release anywhere inside the rectangle, or from Enter or Space released while
@@ -35,7 +35,7 @@ public:
     // Repaints the full look, also when the colour does not change.
     void setColor(const QColor& color);
 
-    QString caption() const { return m_caption; }
+    QString caption() const { return text(); }
     // Repaints the full look, also when the caption does not change.
     void setCaption(const QString& caption);
 
@@ -86,7 +86,6 @@ private:
     void syncWithAction();
 
     QColor m_color;
-    QString m_caption;
     Look m_look = Look::Full;
     bool m_clickArmed = false;
     // The pointer left the oval while a button was held; the window system's

@@ -24,6 +24,13 @@ PixelEllipse::PixelEllipse(int x1, int y1, int x2, int y2)
 {
 }
 
+PixelEllipse::PixelEllipse(int x1, int y1, int x2, int y2, qreal scale)
+    : PixelEllipse(qRound(x1 * scale), qRound(y1 * scale), qRound(x2 * scale), qRound(y2 * scale))
+{
+    m_scale = scale;
+    m_pen = std::max(1, qRound(scale));
+}
+
 bool PixelEllipse::inside(int x, int y) const
 {
     if (!m_box.contains(x, y))
@@ -35,8 +42,11 @@ bool PixelEllipse::inside(int x, int y) const
 
 bool PixelEllipse::onOutline(int x, int y) const
 {
+    // Rows and columns of a convex shape are single runs: a pixel within
+    // m_pen steps of the edge has the pixel m_pen steps away outside.
+    const int d = m_pen;
     return inside(x, y) &&
-           (!inside(x - 1, y) || !inside(x + 1, y) || !inside(x, y - 1) || !inside(x, y + 1));
+           (!inside(x - d, y) || !inside(x + d, y) || !inside(x, y - d) || !inside(x, y + d));
 }
 
 double PixelEllipse::angleOf(double px, double py) const
@@ -72,8 +82,9 @@ void PixelEllipse::fill(QPainter& p, const QColor& brush, const QColor& pen) con
 
 void PixelEllipse::arc(QPainter& p, const QColor& pen, QPoint start, QPoint end) const
 {
-    const double from = angleOf(start.x() + 0.5, start.y() + 0.5);
-    double span = angleOf(end.x() + 0.5, end.y() + 0.5) - from;
+    // The radials run through the centres of the given pixels.
+    const double from = angleOf((start.x() + 0.5) * m_scale, (start.y() + 0.5) * m_scale);
+    double span = angleOf((end.x() + 0.5) * m_scale, (end.y() + 0.5) * m_scale) - from;
     if (span <= 0)
         span += TwoPi;
     stroke(p, pen, [&](int x, int y) {

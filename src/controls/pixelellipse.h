@@ -19,6 +19,11 @@ namespace kv {
 class PixelEllipse {
 public:
     PixelEllipse(int x1, int y1, int x2, int y2);
+    // The same ellipse on a device with `scale` device pixels to a pixel: the
+    // corners and the radials of arcs are given in pixels; what is drawn, the
+    // region and inside() are in device pixels, and the outline is about one
+    // pixel wide in device pixels. A scale of 1 is the constructor above.
+    PixelEllipse(int x1, int y1, int x2, int y2, qreal scale);
 
     // Pixels whose centre lies in the ellipse inscribed in the box.
     bool inside(int x, int y) const;
@@ -41,6 +46,9 @@ private:
 
     QRect m_box;
     double m_a, m_b, m_cx, m_cy;
+    double m_scale = 1.0;
+    // The outline's width in device pixels.
+    int m_pen = 1;
 };
 
 } // namespace kv

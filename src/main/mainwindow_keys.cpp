@@ -79,8 +79,11 @@ void TForm1::buildShortcuts()
     menuButton->setToolTip(hintWithKeys(menuButton->toolTip(), menu->shortcut()));
 
     // Tab goes through the panel as it reads: the person, the two dates, the
-    // day buttons, the days shown and the intuitive curve. The oval buttons
-    // take no focus; their commands have the keys above.
+    // day buttons, the days shown, the oval buttons column by column and the
+    // intuitive curve.
+    const auto oval = [this](const char* name) {
+        return findChild<TzelEllipseButton*>(QLatin1String(name));
+    };
     QWidget* const chain[] = {CB_Fio,
                               findChild<QToolButton*>(QStringLiteral("SpeedButton2")),
                               DateTimePicker1,
@@ -89,6 +92,11 @@ void TForm1::buildShortcuts()
                               Button1,
                               SB1,
                               SpinEdit2,
+                              oval("zelEllipseButton5"),
+                              oval("zelEllipseButton2"),
+                              oval("zelEllipseButton3"),
+                              oval("zelEllipseButton4"),
+                              oval("zelEllipseButton1"),
                               Cb_intuit};
     for (std::size_t i = 1; i < std::size(chain); ++i)
         setTabOrder(chain[i - 1], chain[i]);

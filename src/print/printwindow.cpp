@@ -185,6 +185,13 @@ void TForm3::buildControls()
                       8, 169, 21);
     connect(ComboBox2, &QComboBox::currentTextChanged, this, &TForm3::Button1Click);
 
+    // Tab reads the window as it is laid out: the page, then the bar from left
+    // to right.
+    QWidget* const chain[] = {ScrollBox1, zelEllipseButton1, zelEllipseButton2,
+                              ComboBox1,  CB_Manz,           ComboBox2};
+    for (std::size_t i = 1; i < std::size(chain); ++i)
+        setTabOrder(chain[i - 1], chain[i]);
+
     updateContentSize();
 }
 

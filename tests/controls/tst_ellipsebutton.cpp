@@ -2,11 +2,16 @@
 // Copyright 2026 Kvental developers; licensed under the GPL, version 3 or later.
 #include "testmain.h"
 
+#include "imagetools.h"
+
 #include "controls/ellipsebutton.h"
+#include "controls/pixelellipse.h"
 #include "core/palette.h"
 
 #include <QAccessible>
 #include <QAction>
+#include <QCryptographicHash>
+#include <QLineEdit>
 #include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
@@ -91,6 +96,37 @@ protected:
     }
 };
 
+// Brings a button into one of its looks as the mouse does.
+void showLook(TzelEllipseButton& b, Look look)
+{
+    if (look == Look::Pressed)
+        sendMouse(&b, QEvent::MouseButtonPress, QPoint(b.width() / 2, b.height() / 2));
+    if (look == Look::Released) {
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(&b, &leave);
+    }
+}
+
+// The button painted into a picture of the given device pixel ratio.
+QImage rendered(TzelEllipseButton& b, qreal ratio, const QColor& background = Qt::magenta)
+{
+    QImage image(QSize(qCeil(b.width() * ratio), qCeil(b.height() * ratio)), QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(background);
+    b.render(&image);
+    image.setDevicePixelRatio(1.0);
+    return image;
+}
+
+QByteArray pixelHash(const QImage& image)
+{
+    QCryptographicHash hash(QCryptographicHash::Md5);
+    for (int y = 0; y < image.height(); ++y)
+        hash.addData(QByteArrayView(reinterpret_cast<const char*>(image.constScanLine(y)),
+                                    image.width() * 4));
+    return hash.result().toHex();
+}
+
 } // namespace
 
 class TestEllipseButton : public QObject {
@@ -102,7 +138,7 @@ private Q_SLOTS:
         QCOMPARE(b.size(), QSize(50, 50));
         QCOMPARE(b.color(), clBtnFace);
         QVERIFY(b.caption().isEmpty());
-        QCOMPARE(b.focusPolicy(), Qt::NoFocus);
+        QCOMPARE(b.focusPolicy(), Qt::TabFocus);
         QCOMPARE(b.look(), Look::Full);
         QCOMPARE(b.mask(), TzelEllipseButton::ovalRegion(QSize(50, 50)));
     }
@@ -664,6 +700,216 @@ private Q_SLOTS:
         QCOMPARE(img.size(), size);
     }
 
+    // The pictures at a device pixel ratio of 1, pinned as they were before the
+    // ellipses learnt to draw at a HiDPI device's own resolution.
+    void ratioOnePicturesUnchanged_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("look");
+        QTest::addColumn<QByteArray>("md5");
+        QTest::addColumn<QString>("caption");
+        const struct {
+            QSize size;
+            Look look;
+            const char* md5;
+            const char* caption = "";
+        } pinned[] = {
+            {{57, 26}, Look::Full, "8501ad0719e232e2b10b2192cae829eb"},
+            {{57, 26}, Look::Pressed, "6e9effcd9e6b507118c4664a5e844c58"},
+            {{57, 26}, Look::Released, "9441b4dc72fed3cdbd6b0587471dc874"},
+            {{25, 24}, Look::Full, "747fda2d99b0cb301121825ff94d53bd"},
+            {{25, 24}, Look::Pressed, "9ef0ad29652df58a3cad3119cb2d6e3e"},
+            {{25, 24}, Look::Released, "f41c0abc1e252961399f835b587e20b4"},
+            {{105, 32}, Look::Full, "1cf7116fabd86f2f2c31ce9e87d6e71a"},
+            {{105, 32}, Look::Pressed, "0df45ab841308b786145ac9de23046a3"},
+            {{105, 32}, Look::Released, "cd02c4e46f2fbb2cca128e3a294836a1"},
+            {{50, 34}, Look::Full, "e94ef3f7c6f6185563246a48a4a3ec83"},
+            {{50, 34}, Look::Pressed, "3657fd0a43d4dfcd12828eecd44799be"},
+            {{50, 34}, Look::Released, "af33c82b91940768af7f6013ea8e95d9"},
+            {{7, 30}, Look::Full, "766a6e8efd53506343eda2eda02380ec"},
+            {{7, 30}, Look::Pressed, "91c1c86793ba25c05b628aafdd8b789e"},
+            {{7, 30}, Look::Released, "d443152a3b4038d6940dfcbe1a7db8cf"},
+            {{200, 20}, Look::Full, "b67f4827d94a11197fe92590d1c80cb5"},
+            {{200, 20}, Look::Pressed, "1e3c8a206d85998ec25033b0f63d1e59"},
+            {{200, 20}, Look::Released, "1ec5f4438d5b52f93b75e947624221d8"},
+            {{3, 3}, Look::Full, "53cfe9be21dd735436f4b92bafa7303c"},
+            {{3, 3}, Look::Pressed, "823f95bbe3e68dfc533b530a9472f3d9"},
+            {{3, 3}, Look::Released, "53cfe9be21dd735436f4b92bafa7303c"},
+            {{57, 26}, Look::Full, "4d74ce6c43df21a38516d2ee47b91881", "Печать"},
+            {{57, 26}, Look::Pressed, "948558047bfd7982e15d840243045742", "Печать"},
+            {{105, 32}, Look::Released, "2e8519995952a2abb6ac4190db7af4b7", "Предпросмотр"},
+        };
+        for (const auto& p : pinned)
+            QTest::addRow("%dx%d look %d %s", p.size.width(), p.size.height(), int(p.look),
+                          p.caption)
+                << p.size << int(p.look) << QByteArray(p.md5) << QString::fromUtf8(p.caption);
+    }
+    void ratioOnePicturesUnchanged()
+    {
+        QFETCH(QSize, size);
+        QFETCH(int, look);
+        QFETCH(QByteArray, md5);
+        QFETCH(QString, caption);
+        Stage stage(size);
+        TzelEllipseButton& b = *stage.button;
+        b.setColor(QColor(0xC0, 0xD0, 0xE0));
+        b.setCaption(caption);
+        showLook(b, Look(look));
+        const QImage image = b.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(image.size(), size);
+        QCOMPARE(pixelHash(image), md5);
+    }
+
+    // On a HiDPI device the same logical oval is drawn at the device's own
+    // pixels: the outline one pixel wide there, not enlarged pixel art.
+    void deviceResolution_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<qreal>("ratio");
+        for (const qreal ratio : {2.0, 1.5, 1.25})
+            for (const QSize size : {QSize(57, 26), QSize(25, 24), QSize(105, 32), QSize(50, 34)})
+                QTest::addRow("%dx%d at %.2f", size.width(), size.height(), ratio) << size << ratio;
+    }
+    void deviceResolution()
+    {
+        QFETCH(QSize, size);
+        QFETCH(qreal, ratio);
+        const QColor face(0xC0, 0xD0, 0xE0);
+        for (const Look look : {Look::Full, Look::Pressed, Look::Released}) {
+            Stage stage(size);
+            TzelEllipseButton& b = *stage.button;
+            b.setColor(face);
+            showLook(b, look);
+            const QImage one = rendered(b, 1.0);
+            const QImage dense = rendered(b, ratio);
+            QCOMPARE(dense.size(),
+                     QSize(qCeil(size.width() * ratio), qCeil(size.height() * ratio)));
+
+            // What the button draws, inside its mask (render() leaves the rest).
+            const auto ink = [&](QRgb pixel) {
+                if ((pixel & 0xFFFFFF) == (QColor(Qt::magenta).rgb() & 0xFFFFFF))
+                    return false;
+                return (pixel & 0xFFFFFF) != (face.rgb() & 0xFFFFFF);
+            };
+            // Same logical geometry: the drawing spans the same pixels.
+            const QRect oneBox = kvtest::boundsOf(one, one.rect(), ink);
+            const QRect denseBox = kvtest::boundsOf(dense, dense.rect(), ink);
+            QVERIFY(kvtest::near(
+                denseBox,
+                QRect(QPoint(qRound(oneBox.left() * ratio), qRound(oneBox.top() * ratio)),
+                      QPoint(qRound((oneBox.right() + 1) * ratio) - 1,
+                             qRound((oneBox.bottom() + 1) * ratio) - 1)),
+                1));
+            // Every drawn device pixel lies in the oval that the window shows (the
+            // pixel whose centre it covers).
+            const QRegion mask = b.mask();
+            kvtest::forEachPixel(dense, dense.rect(), [&](int x, int y, QRgb pixel) {
+                if (ink(pixel) &&
+                    !mask.contains(QPoint(int((x + 0.5) / ratio), int((y + 0.5) / ratio))))
+                    QFAIL(qPrintable(QStringLiteral("device pixel %1,%2 outside").arg(x).arg(y)));
+            });
+            // The black rim as heavy as at ratio 1: as long times the ratio, and
+            // as wide as the ratio rounded.
+            const int blackOne = kvtest::countColour(one, QColor(Qt::black).rgb());
+            const int blackDense = kvtest::countColour(dense, QColor(Qt::black).rgb());
+            const double expected = blackOne * ratio * std::max(1, qRound(ratio));
+            QVERIFY2(
+                blackDense > 0.75 * expected && blackDense < 1.25 * expected,
+                qPrintable(QStringLiteral("%1 black against %2").arg(blackDense).arg(expected)));
+            if (ratio == 2.0) {
+                // Not the ratio-1 picture enlarged: its pixels are not 2 x 2 blocks.
+                QVERIFY(dense != one.scaled(one.size() * 2));
+                int mixedBlocks = 0;
+                for (int y = 0; y + 1 < dense.height(); y += 2)
+                    for (int x = 0; x + 1 < dense.width(); x += 2) {
+                        const QRgb p = dense.pixel(x, y);
+                        mixedBlocks += dense.pixel(x + 1, y) != p || dense.pixel(x, y + 1) != p ||
+                                       dense.pixel(x + 1, y + 1) != p;
+                    }
+                QVERIFY2(mixedBlocks > size.width(), qPrintable(QString::number(mixedBlocks)));
+            }
+        }
+    }
+
+    // The caption is drawn at the device's resolution too.
+    void captionAtDeviceResolution()
+    {
+        Stage stage(QSize(57, 26));
+        TzelEllipseButton& b = *stage.button;
+        b.setTextColor(Qt::blue);
+        b.setCaption(QStringLiteral("Печать"));
+        const QRect one = inkBox(rendered(b, 1.0));
+        const QRect dense = inkBox(rendered(b, 2.0, clBtnFace));
+        QVERIFY(!one.isEmpty());
+        QVERIFY2(kvtest::near(dense, QRect(one.topLeft() * 2, one.size() * 2), 3),
+                 qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                .arg(dense.x())
+                                .arg(dense.y())
+                                .arg(dense.width())
+                                .arg(dense.height())));
+    }
+
+    // Retranslating the inherited text changes the caption on the face.
+    void captionIsTheText()
+    {
+        Stage stage(QSize(57, 26));
+        TzelEllipseButton& b = *stage.button;
+        b.setTextColor(Qt::blue);
+        b.setCaption(QStringLiteral("Печать"));
+        const QRect before = inkBox(b.grab().toImage());
+        b.setText(QStringLiteral("Print"));
+        QCOMPARE(b.caption(), QStringLiteral("Print"));
+        const QRect after = inkBox(b.grab().toImage());
+        QVERIFY(!after.isEmpty());
+        QVERIFY(after != before);
+        const int tx =
+            std::abs(57 - QFontMetrics(b.font()).horizontalAdvance(QStringLiteral("Print"))) / 2;
+        QVERIFY(after.left() >= tx && after.left() <= tx + 2);
+    }
+
+    // Tab gives the button the focus and a dotted mark inside the rim; a click
+    // leaves the focus where it was; without the focus the look is as before.
+    void keyboardFocus()
+    {
+        QWidget window;
+        auto* edit = new QLineEdit(&window);
+        edit->setGeometry(0, 0, 60, 20);
+        auto* b = new TzelEllipseButton(&window);
+        b->setGeometry(10, 30, 57, 26);
+        b->setCaption(QStringLiteral("Печать"));
+        window.resize(120, 80);
+        window.show();
+        QApplication::setActiveWindow(&window);
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        edit->setFocus(Qt::OtherFocusReason);
+        QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(28, 13));
+        QVERIFY(edit->hasFocus());
+        const QImage rest = b->grab().toImage();
+
+        QTest::keyClick(edit, Qt::Key_Tab);
+        QVERIFY(b->hasFocus());
+        const QImage focused = b->grab().toImage();
+        const QRegion inner = PixelEllipse(2, 2, 54, 23).region();
+        int marked = 0;
+        for (int y = 0; y < rest.height(); ++y)
+            for (int x = 0; x < rest.width(); ++x)
+                if (rest.pixel(x, y) != focused.pixel(x, y)) {
+                    ++marked;
+                    QVERIFY2(inner.contains(QPoint(x, y)),
+                             qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+                }
+        QVERIFY(marked > 20);
+
+        QSignalSpy clicked(b, &QAbstractButton::clicked);
+        QTest::keyClick(b, Qt::Key_Space);
+        QTest::keyClick(b, Qt::Key_Return);
+        QCOMPARE(clicked.count(), 2);
+
+        QTest::keyClick(b, Qt::Key_Tab);
+        QVERIFY(edit->hasFocus());
+        QCOMPARE(b->grab().toImage(), rest);
+    }
+
     void gallery()
     {
         struct Sample {
@@ -684,7 +930,11 @@ private Q_SLOTS:
         const int rowHeight = 40;
         QImage sheet(3 * 115 + 10, int(samples.size()) * rowHeight + 10, QImage::Format_RGB32);
         sheet.fill(clBtnFace);
+        // The same at a device pixel ratio of 2, as a HiDPI screen shows them.
+        QImage dense(sheet.size() * 2, QImage::Format_RGB32);
+        dense.fill(clBtnFace);
         QPainter p(&sheet);
+        QPainter p2(&dense);
         for (int i = 0; i < samples.size(); ++i) {
             const Sample& s = samples[i];
             for (int look = 0; look < 3; ++look) {
@@ -701,11 +951,16 @@ private Q_SLOTS:
                 if (look == 2)
                     click(&b, middle, middle);
                 p.drawImage(10 + look * 115, 10 + i * rowHeight, onScreen(b));
+                p2.drawImage(2 * (10 + look * 115), 2 * (10 + i * rowHeight),
+                             rendered(b, 2.0, clBtnFace));
             }
         }
         p.end();
+        p2.end();
         const QString path = kvtest::galleryDir() + QStringLiteral("/controls-ellipse-buttons.png");
         QVERIFY(sheet.scaled(sheet.size() * 3).save(path));
+        QVERIFY(
+            dense.save(kvtest::galleryDir() + QStringLiteral("/controls-ellipse-buttons-x2.png")));
     }
 };
 

@@ -273,17 +273,19 @@ private Q_SLOTS:
         // Tab walks the day, month and year of a date field before it leaves it,
         // as Qt's date fields do.
         QStringList visited;
-        for (int i = 0; i < 30 && visited.size() < 10; ++i) {
+        const QStringList expected({"CB_Fio", "SpeedButton2", "DateTimePicker1", "DateTimePicker2",
+                                    "SB2", "Button1", "SB1", "SpinEdit2", "zelEllipseButton5",
+                                    "zelEllipseButton2", "zelEllipseButton3", "zelEllipseButton4",
+                                    "zelEllipseButton1", "Cb_intuit", "CB_Fio"});
+        for (int i = 0; i < 40 && visited.size() < expected.size(); ++i) {
             const QString name = QApplication::focusWidget()->objectName();
             if (visited.isEmpty() || visited.last() != name)
                 visited << name;
-            if (visited.size() == 10)
+            if (visited.size() == expected.size())
                 break;
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         }
-        QCOMPARE(visited,
-                 QStringList({"CB_Fio", "SpeedButton2", "DateTimePicker1", "DateTimePicker2", "SB2",
-                              "Button1", "SB1", "SpinEdit2", "Cb_intuit", "CB_Fio"}));
+        QCOMPARE(visited, expected);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
         QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Cb_intuit"));
     }

@@ -597,6 +597,60 @@ private Q_SLOTS:
             QCOMPARE(opened.front(), QUrl::fromLocalFile(dir.filePath("page.pdf")));
     }
 
+    // Tab reads the window as it is laid out: the page, then the bar from left
+    // to right, round again; Shift+Tab goes back.
+    void tabReadsTheWindowInOrder()
+    {
+        Fixture f;
+        QApplication::setActiveWindow(f.form.get());
+        QVERIFY(QTest::qWaitForWindowActive(f.form.get()));
+        f.child<QWidget>("ScrollBox1")->setFocus(Qt::TabFocusReason);
+        const QStringList expected{"ScrollBox1", "zelEllipseButton1", "zelEllipseButton2",
+                                   "ComboBox1",  "CB_Manz",           "ComboBox2",
+                                   "ScrollBox1"};
+        QStringList visited;
+        for (qsizetype i = 0; i < expected.size() && QApplication::focusWidget(); ++i) {
+            visited << QApplication::focusWidget()->objectName();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        QCOMPARE(visited, expected);
+        // Now on the first button: back to the page, and back round to the printers.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("ScrollBox1"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("ComboBox2"));
+    }
+
+    // Both oval buttons answer Space and Enter as a click once Tab has reached them.
+    void ovalButtonsWorkFromTheKeyboard_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Space") << int(Qt::Key_Space);
+        QTest::newRow("Return") << int(Qt::Key_Return);
+        QTest::newRow("Enter") << int(Qt::Key_Enter);
+    }
+    void ovalButtonsWorkFromTheKeyboard()
+    {
+        QFETCH(int, key);
+        Fixture f;
+        QApplication::setActiveWindow(f.form.get());
+        QVERIFY(QTest::qWaitForWindowActive(f.form.get()));
+        f.child<QWidget>("ScrollBox1")->setFocus(Qt::TabFocusReason);
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("zelEllipseButton1"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+        QTRY_COMPARE(f.host.finished, 1);
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("zelEllipseButton2"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+        QCOMPARE(f.printSystem.printedOn, QStringList{TwoPrinters.first()});
+        QCOMPARE(f.notices.size(), 1);
+        // The window stays open: Enter is the button's, not the dialog's.
+        QVERIFY(f.form->isVisible());
+    }
+
     void gallery()
     {
         Fixture f;
