@@ -180,11 +180,15 @@ private Q_SLOTS:
         QTest::addColumn<int>("person");
         QTest::addColumn<QString>("only");
         QTest::addColumn<PeriodSet>("set");
-        QTest::newRow("every kind, precise") << 0 << QString() << PeriodSet::Precise;
+        QTest::addColumn<Language>("language");
+        const Language ru = Language::Russian;
+        QTest::newRow("every kind, precise") << 0 << QString() << PeriodSet::Precise << ru;
         QTest::newRow("extremes, standard")
-            << 1 << QStringLiteral("max,min") << PeriodSet::Standard;
+            << 1 << QStringLiteral("max,min") << PeriodSet::Standard << ru;
         QTest::newRow("leap-day birth")
-            << 2 << QStringLiteral("critical,intuitive") << PeriodSet::Standard;
+            << 2 << QStringLiteral("critical,intuitive") << PeriodSet::Standard << ru;
+        QTest::newRow("every kind, English")
+            << 0 << QString() << PeriodSet::Standard << Language::English;
     }
 
     void specialDaysAreTheListsDays()
@@ -192,7 +196,9 @@ private Q_SLOTS:
         QFETCH(int, person);
         QFETCH(QString, only);
         QFETCH(PeriodSet, set);
+        QFETCH(Language, language);
 
+        const InLanguage in(language);
         const QDate from(2026, 1, 1), to(2026, 12, 31);
         QStringList arguments{QStringLiteral("--special-days"),
                               QStringLiteral("--format=csv"),
@@ -202,7 +208,8 @@ private Q_SLOTS:
                               QStringLiteral("--to=2026-12-31"),
                               QStringLiteral("--settings"),
                               m_settings,
-                              setOption(set)};
+                              setOption(set),
+                              languageOption(language)};
         SpecialKinds kinds = AllSpecialKinds;
         if (!only.isEmpty()) {
             arguments << QStringLiteral("--only") << only;

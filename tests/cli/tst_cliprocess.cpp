@@ -244,11 +244,6 @@ private Q_SLOTS:
         static const QStringList pending{
             QStringLiteral("compare"),
             QStringLiteral("compare with oneself"),
-            QStringLiteral("special days, three months from --date"),
-            QStringLiteral("special days as iCalendar"),
-            QStringLiteral("unknown kind of day"),
-            QStringLiteral("unwritable export"),
-            QStringLiteral("missing import"),
         };
         if (pending.contains(QLatin1String(QTest::currentDataTag())))
             QSKIP("the English of this output comes with its own folder");
@@ -283,6 +278,20 @@ private Q_SLOTS:
         QTest::newRow("forecast") << QStringList{QStringLiteral("--forecast"),
                                                  QStringLiteral("--date=2026-06-15")}
                                   << 0 << QStringLiteral("Анна Каренина");
+        QTest::newRow("special days")
+            << QStringList{QStringLiteral("--special-days"), QStringLiteral("--person=1"),
+                           QStringLiteral("--standard"), QStringLiteral("--date=2026-06-15"),
+                           QStringLiteral("--only=double")}
+            << 0
+            << QStringLiteral("Special days: Зарен Ольвин (15/06/1976), 15/06/2026 – 15/09/2026\n"
+                              "21/07/2026 Tue  Double critical day: emotional and intellectual\n");
+        QTest::newRow("special days as iCalendar")
+            << QStringList{QStringLiteral("--special-days"), QStringLiteral("--format=ics"),
+                           QStringLiteral("--from=2026-06-15"), QStringLiteral("--to=2026-06-15")}
+            << 0 << QStringLiteral("PRODID:-//Kvental//Kvental " KVENTAL_VERSION "//EN\r\n");
+        QTest::newRow("overview") << QStringList{QStringLiteral("--overview"),
+                                                 QStringLiteral("--date=2026-06-15")}
+                                  << 0 << QStringLiteral("All persons on 15 Jun 2026\nName");
         QTest::newRow("no special days")
             << QStringList{QStringLiteral("--special-days"), QStringLiteral("--from=2026-06-16"),
                            QStringLiteral("--to=2026-06-20"), QStringLiteral("--only=triple")}
@@ -347,6 +356,26 @@ private Q_SLOTS:
         const Run russian = runProgram(line + QStringList{QStringLiteral("--lang=ru")}, m_config);
         QCOMPARE(russian.exitCode, 0);
         QVERIFY2(russian.out.endsWith("Особых дней нет.\n"), russian.out.constData());
+    }
+
+    void importTellsItsCountInEnglish()
+    {
+        QTemporaryDir dir;
+        const QString settings = dir.filePath(QStringLiteral("MY11.INI"));
+        QVERIFY(QFile::copy(m_settings, settings));
+        QVERIFY(QFile::setPermissions(settings, QFile::ReadOwner | QFile::WriteOwner));
+        const QString csv = dir.filePath(QStringLiteral("persons.csv"));
+        QFile table(csv);
+        QVERIFY(table.open(QIODevice::WriteOnly));
+        table.write("Name;Birth date\r\nВера Павловна;01.02.1983\r\nЗарен Ольвин;15.06.1976\r\n");
+        table.close();
+        const Run imported = runProgram({QStringLiteral("--lang=en"), QStringLiteral("--import"),
+                                         csv, QStringLiteral("--settings"), settings},
+                                        m_config);
+        QCOMPARE(imported.exitCode, 0);
+        const QString out = QString::fromUtf8(imported.out);
+        QVERIFY2(out.startsWith(QStringLiteral("Added: 1")), qPrintable(out));
+        QVERIFY2(!hasCyrillic(out, fixtureNames()), qPrintable(out));
     }
 
     void outputFileHoldsWhatStandardOutputShows()
