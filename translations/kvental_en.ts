@@ -116,7 +116,7 @@
     <name>CommandLine</name>
     <message>
         <source>не удаётся прочитать файл настроек «%1»</source>
-        <translation>cannot read the settings file "%1"</translation>
+        <translation>cannot read the settings file &quot;%1&quot;</translation>
     </message>
     <message>
         <source>список личностей пуст</source>
@@ -124,7 +124,7 @@
     </message>
     <message>
         <source>нет личности «%1»: укажите имя, как оно записано, или номер от 1 до %2</source>
-        <translation>no person "%1": give the name as it is written or a number from 1 to %2</translation>
+        <translation>no person &quot;%1&quot;: give the name as it is written or a number from 1 to %2</translation>
     </message>
     <message>
         <source>Особые дни: %1 (%2), %3 — %4
@@ -144,12 +144,12 @@
     </message>
     <message>
         <source>не удалось записать файл «%1»: %2</source>
-        <translation>could not write the file "%1": %2</translation>
+        <translation>could not write the file &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <source>Справка: kvental --help
 </source>
-        <translation>Try 'kvental --help' for more information.
+        <translation>Try &apos;kvental --help&apos; for more information.
 </translation>
     </message>
     <message>
@@ -166,7 +166,7 @@
     </message>
     <message>
         <source>не удалось записать PDF-файл «%1»: %2</source>
-        <translation>could not write the PDF file "%1": %2</translation>
+        <translation>could not write the PDF file &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <source>печать не удалась</source>
@@ -198,7 +198,7 @@
     </message>
     <message>
         <source>нет такой даты: «%1» (--%2 ГГГГ-ММ-ДД)</source>
-        <translation>no such date: "%1" (--%2 YYYY-MM-DD)</translation>
+        <translation>no such date: &quot;%1&quot; (--%2 YYYY-MM-DD)</translation>
     </message>
     <message>
         <source>начало периода (--from) позже его конца (--to)</source>
@@ -210,7 +210,7 @@
     </message>
     <message>
         <source>неизвестный формат «%1»: возможны text, csv и ics</source>
-        <translation>unknown format "%1": the formats are text, csv and ics</translation>
+        <translation>unknown format &quot;%1&quot;: the formats are text, csv and ics</translation>
     </message>
     <message>
         <source>у параметра --compare пустое значение</source>
@@ -342,7 +342,7 @@
     </message>
     <message>
         <source>лишний аргумент «%1»</source>
-        <translation>unexpected argument "%1"</translation>
+        <translation>unexpected argument &quot;%1&quot;</translation>
     </message>
     <message>
         <source>можно задать только одну команду, а заданы %1</source>
@@ -383,7 +383,7 @@ Exit status: 0 if done, 1 if the request cannot be met (no such person, a file c
     <message>
         <source>kvental: нет личности «%1»; показана выбранная
 </source>
-        <translation>kvental: no person "%1"; showing the selected one
+        <translation>kvental: no person &quot;%1&quot;; showing the selected one
 </translation>
     </message>
 </context>
@@ -803,10 +803,6 @@ Exit status: 0 if done, 1 if the request cannot be met (no such person, a file c
     <message>
         <source>Интуит.</source>
         <translation>Intuit.</translation>
-    </message>
-    <message>
-        <source>dd.MM.yyyy</source>
-        <translation>d MMM yyyy</translation>
     </message>
     <message>
         <source>Все личности на %1</source>

@@ -3,6 +3,8 @@
 #include "overview/overview.h"
 
 #include "chart/shownday.h"
+#include "core/dateformat.h"
+#include "core/language.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -121,11 +123,13 @@ QByteArray overviewCsv(const std::vector<OverviewRow>& rows, CsvTarget target)
 
 QString overviewText(const std::vector<OverviewRow>& rows, QDate date)
 {
-    // The same digits under every system; a language may spell the month out.
-    const QLocale digits = QLocale::c();
-    const QString dateFormat = words(QT_TRANSLATE_NOOP("Overview", "dd.MM.yyyy"));
+    // Russian keeps the dates as they always were; another language writes
+    // them as its locale does, with four-digit years, as the command line's lists.
+    const bool russian = currentLanguage() == Language::Russian;
+    const QLocale locale = russian ? QLocale::c() : QLocale();
+    const QString dateFormat = russian ? QStringLiteral("dd.MM.yyyy") : fourDigitYearFormat(locale);
     QString text = words(QT_TRANSLATE_NOOP("Overview", "Все личности на %1"))
-                       .arg(digits.toString(date, dateFormat)) +
+                       .arg(locale.toString(date, dateFormat)) +
                    u'\n';
     if (rows.empty())
         return text + words(QT_TRANSLATE_NOOP("Overview", "Список личностей пуст.")) + u'\n';
@@ -137,7 +141,7 @@ QString overviewText(const std::vector<OverviewRow>& rows, QDate date)
     table.reserve(rows.size() + 1);
     table.push_back(titles);
     for (const OverviewRow& row : rows) {
-        QStringList cells{blankControls(row.name), digits.toString(row.birth(), dateFormat),
+        QStringList cells{blankControls(row.name), locale.toString(row.birth(), dateFormat),
                           QString::number(row.lived)};
         for (int value : row.values)
             cells << QString::number(value);

@@ -70,7 +70,7 @@ uint DesktopNotifications::notify(const QString& summary, const QString& body,
         return 0;
     const QVariantMap hints{{QStringLiteral("desktop-entry"), QStringLiteral("kvental")}};
     const QDBusReply<uint> reply =
-        m_proxy->call(QStringLiteral("Notify"), AppTitle, 0u, QStringLiteral("kvental"), summary,
+        m_proxy->call(QStringLiteral("Notify"), appTitle(), 0u, QStringLiteral("kvental"), summary,
                       body, actions, hints, -1);
     if (!reply.isValid()) {
         *error = serverError(reply.error());

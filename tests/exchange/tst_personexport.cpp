@@ -4,6 +4,7 @@
 
 #include "exchangetools.h"
 #include "inifile.h"
+#include "languagescope.h"
 
 #include "exchange/csvwrite.h"
 #include "exchange/personexport.h"
@@ -30,6 +31,24 @@ private Q_SLOTS:
                                   person("Сидоров; Пётр", 979, 2, 1)};
         persons[0].BirthDate += 0.5; // the time of day stays out of the file
         QCOMPARE(personsCsv(persons), expected);
+    }
+
+    // English titles, which the reader knows as well as the Russian ones: a
+    // file exported in either language imports as the same persons.
+    void titlesFollowTheLanguage()
+    {
+        const std::vector<TFIO> persons{person("Зарен Ольвин", 1976, 6, 15),
+                                        person("Boris", 1950, 1, 31)};
+        const LanguageScope in(Language::English);
+        const QByteArray csv = personsCsv(persons);
+        QCOMPARE(csv, QByteArray("\xEF\xBB\xBF"
+                                 "Name;Birth date\r\n"
+                                 "Зарен Ольвин;15.06.1976\r\n"
+                                 "Boris;31.01.1950\r\n"));
+        const ImportResult read = readPersons(csv);
+        QVERIFY(read.ok());
+        QCOMPARE(read.skippedTotal(), 0);
+        QVERIFY(samePersons(read.persons, persons));
     }
 
     void quotesWhatReadersWouldChange_data()

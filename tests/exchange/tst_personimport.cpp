@@ -2,6 +2,8 @@
 // Copyright 2026 Kvental developers; licensed under the GPL, version 3 or later.
 #include "testmain.h"
 
+#include "languagescope.h"
+
 #include "exchangetools.h"
 #include "inifile.h"
 
@@ -161,6 +163,41 @@ private Q_SLOTS:
         one.skip(SkipReason::Unreadable, 7);
         QCOMPARE(importSkipLines(one),
                  QStringList{QStringLiteral("не удалось прочитать: 1 (строка 7)")});
+    }
+
+    // The report and the reasons for refusing a file in English; the line
+    // numbers and counts as in Russian.
+    void reportsInEnglish()
+    {
+        const LanguageScope in(Language::English);
+        ImportResult result;
+        result.persons = {person("Один", 2000, 1, 1)};
+        result.skip(SkipReason::NoBirthday);
+        result.skip(SkipReason::NoYear);
+        result.skip(SkipReason::Duplicate);
+        result.skip(SkipReason::Unreadable, 7);
+        QCOMPARE(importReport(result), QStringLiteral("Added: 1. Skipped: 4\n"
+                                                      "no birth date: 1\n"
+                                                      "no year of birth: 1\n"
+                                                      "already in the list: 1\n"
+                                                      "unreadable: 1 (line 7)"));
+        result.skip(SkipReason::Unreadable, 9);
+        QCOMPARE(importSkipLines(result).last(), QStringLiteral("unreadable: 2 (lines 7, 9)"));
+
+        QTemporaryDir dir;
+        QCOMPARE(readPersonsFile(dir.filePath("missing.vcf")).error,
+                 QStringLiteral("File not found: ") + dir.filePath("missing.vcf"));
+        QCOMPARE(readPersonsFile(dir.path()).error, QStringLiteral("Not a file: ") + dir.path());
+        for (const QByteArray& bytes :
+             {QByteArray(""), QByteArray("\x01\x02 binary"), QByteArray("just words\n"),
+              QByteArray("BEGIN:VCARD\r\nVERSION:4.0\r\nFN:\xff\xfe\r\nBDAY:19800101\r\n"
+                         "END:VCARD\r\n"),
+              QByteArray("\xEF\xBB\xBF\xff\xfe;1")}) {
+            const ImportResult refused = readPersons(bytes);
+            QVERIFY(!refused.ok());
+            QVERIFY2(!hasCyrillic(importReport(refused)), qPrintable(importReport(refused)));
+            QVERIFY(importReport(refused).endsWith(QStringLiteral("\nNothing was added.")));
+        }
     }
 };
 

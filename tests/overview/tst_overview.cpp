@@ -3,7 +3,9 @@
 #include "testmain.h"
 
 #include "core/biorhythm.h"
+#include "core/dateformat.h"
 #include "core/daystate.h"
+#include "languagescope.h"
 #include "overview/overview.h"
 #include "specialdays/specialdays.h"
 
@@ -207,14 +209,74 @@ private Q_SLOTS:
                  QStringLiteral("Все личности на 13.12.2026\nСписок личностей пуст.\n"));
     }
 
+    void faceWords_data()
+    {
+        QTest::addColumn<int>("face");
+        QTest::addColumn<QString>("russian");
+        QTest::addColumn<QString>("english");
+        QTest::newRow("laughing") << int(Laughing) << QStringLiteral("смех")
+                                  << QStringLiteral("laughter");
+        QTest::newRow("smiling") << int(Smiling) << QStringLiteral("улыбка")
+                                 << QStringLiteral("smile");
+        QTest::newRow("neutral") << int(Neutral) << QStringLiteral("спокойствие")
+                                 << QStringLiteral("calm");
+        QTest::newRow("sad") << int(Sad) << QStringLiteral("грусть") << QStringLiteral("sadness");
+        QTest::newRow("angry") << int(Angry) << QStringLiteral("гнев") << QStringLiteral("anger");
+        QTest::newRow("none") << int(NoFace) << QString() << QString();
+    }
     void faceWords()
     {
-        QCOMPARE(faceWord(Laughing), QStringLiteral("смех"));
-        QCOMPARE(faceWord(Smiling), QStringLiteral("улыбка"));
-        QCOMPARE(faceWord(Neutral), QStringLiteral("спокойствие"));
-        QCOMPARE(faceWord(Sad), QStringLiteral("грусть"));
-        QCOMPARE(faceWord(Angry), QStringLiteral("гнев"));
-        QVERIFY(faceWord(NoFace).isEmpty());
+        QFETCH(int, face);
+        QFETCH(QString, russian);
+        QFETCH(QString, english);
+        QCOMPARE(faceWord(static_cast<Face>(face)), russian);
+        const LanguageScope in(Language::English);
+        QCOMPARE(faceWord(static_cast<Face>(face)), english);
+    }
+
+    // English titles, events and heading; the dates of the text in the
+    // language's locale with four-digit years; the CSV's numbers and ISO
+    // dates as in Russian.
+    void inEnglish()
+    {
+        const std::vector<TFIO> persons{
+            {dateValue(QDate(1976, 6, 15)), QStringLiteral("Зарен Ольвин")},
+            {dateValue(QDate(1950, 1, 31)), QStringLiteral("Boris")},
+            {dateValue(Date), QStringLiteral("Newborn")},
+        };
+        const std::vector<OverviewRow> russianRows =
+            overviewRows(persons, Date, periods(PeriodSet::Standard));
+        const QByteArray russianCsv = overviewCsv(russianRows, CsvTarget::Stream);
+
+        const LanguageScope in(Language::English);
+        const std::vector<OverviewRow> rows =
+            overviewRows(persons, Date, periods(PeriodSet::Standard));
+        QCOMPARE(rows[2].event, QStringLiteral("Triple critical day"));
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            QVERIFY2(!hasCyrillic(rows[i].event), qPrintable(rows[i].event));
+            QCOMPARE(rows[i].event.isEmpty(), russianRows[i].event.isEmpty());
+        }
+        const QList<QByteArray> csv = lines(overviewCsv(rows, CsvTarget::Stream), "\n");
+        QCOMPARE(QString::fromUtf8(csv[0]),
+                 QStringLiteral("Name;Birth date;Days lived;Physical;Emotional;Intellectual;"
+                                "Intuitive;Event"));
+        const QList<QByteArray> russian = lines(russianCsv, "\n");
+        for (qsizetype i = 1; i < csv.size(); ++i)
+            QCOMPARE(QString::fromUtf8(csv[i]).section(u';', 0, 6),
+                     QString::fromUtf8(russian[i]).section(u';', 0, 6));
+
+        const QLocale locale;
+        const QString format = fourDigitYearFormat(locale);
+        const QStringList got = overviewText(rows, Date).split(u'\n');
+        QCOMPARE(got[0], QStringLiteral("All persons on ") + locale.toString(Date, format));
+        QVERIFY(got[0].contains(QStringLiteral("2026")));
+        QCOMPARE(got[1].simplified(), QStringLiteral("Name Birth date Lived Phys. Emot. Intel. "
+                                                     "Intuit. Event"));
+        QVERIFY(got[3].contains(locale.toString(QDate(1950, 1, 31), format)));
+        for (const QString& line : got)
+            QVERIFY2(!hasCyrillic(QString(line).remove(persons[0].Fio)), qPrintable(line));
+        QCOMPARE(overviewText({}, Date),
+                 got[0] + QStringLiteral("\nThe list of persons is empty.\n"));
     }
 };
 

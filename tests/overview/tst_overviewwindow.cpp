@@ -2,6 +2,8 @@
 // Copyright 2026 Kvental developers; licensed under the GPL, version 3 or later.
 #include "testmain.h"
 
+#include "languagescope.h"
+
 #include "controls/datepicker.h"
 #include "overview/overviewmodel.h"
 #include "overview/overviewwindow.h"
@@ -317,6 +319,60 @@ private Q_SLOTS:
         // Not yet born: no face, as the main window draws none for that day.
         for (int c = OverviewModel::PhysicalColumn; c <= OverviewModel::IntuitiveColumn; ++c)
             QVERIFY(model.index(4, c).data(Qt::DecorationRole).value<QIcon>().isNull());
+    }
+
+    // Opened in Russian, the window takes English at once and keeps the
+    // person, the date and the order; back in Russian it reads as it was built.
+    void followsTheLanguage()
+    {
+        Opened o(Today, 0);
+        QStringList names;
+        for (const Person& p : Register)
+            names << QString::fromUtf8(p.name);
+        // The longest names first, so that no part of one is left behind.
+        std::sort(names.begin(), names.end(),
+                  [](const QString& a, const QString& b) { return a.size() > b.size(); });
+        o.window->table()->sortByColumn(OverviewModel::LivedColumn, Qt::DescendingOrder);
+        const QString firstShown = o.cell(0, OverviewModel::NameColumn);
+        const int eventRow = [&] {
+            for (int r = 0; r < o.shown().rowCount(); ++r)
+                if (!o.cell(r, OverviewModel::EventColumn).isEmpty())
+                    return r;
+            return -1;
+        }();
+        QVERIFY(eventRow >= 0);
+        const QString russianEvent = o.cell(eventRow, OverviewModel::EventColumn);
+        {
+            const LanguageScope in(Language::English);
+            QTRY_COMPARE(o.window->windowTitle(), QStringLiteral("All persons"));
+            QCOMPARE(o.cell(0, OverviewModel::NameColumn), firstShown);
+            QCOMPARE(o.shown().headerData(OverviewModel::LivedColumn, Qt::Horizontal).toString(),
+                     QStringLiteral("Lived"));
+            QCOMPARE(o.shown()
+                         .headerData(OverviewModel::LivedColumn, Qt::Horizontal, Qt::ToolTipRole)
+                         .toString(),
+                     QStringLiteral("Days lived"));
+            const QString event = o.cell(eventRow, OverviewModel::EventColumn);
+            QVERIFY2(!event.isEmpty() && !hasCyrillic(event), qPrintable(event));
+            QVERIFY(o.find<QToolButton>("backButton")
+                        ->toolTip()
+                        .startsWith(QStringLiteral("One day back (")));
+            QCOMPARE(o.cell(0, OverviewModel::NameColumn, Qt::AccessibleDescriptionRole).isEmpty(),
+                     o.window->personAt(0) != 0);
+            const QModelIndex physical = o.shown().index(0, OverviewModel::PhysicalColumn);
+            QVERIFY2(physical.data(Qt::ToolTipRole)
+                         .toString()
+                         .startsWith(QStringLiteral("Physical cycle: day ")),
+                     qPrintable(physical.data(Qt::ToolTipRole).toString()));
+            QCOMPARE(o.find<DatePicker>("overviewDate")->locale().language(), QLocale::English);
+            const QStringList left = cyrillicTexts(*o.window, names);
+            QVERIFY2(left.isEmpty(), qPrintable(left.join(u'\n')));
+        }
+        QTRY_COMPARE(o.window->windowTitle(), QStringLiteral("Все личности"));
+        QCOMPARE(o.cell(eventRow, OverviewModel::EventColumn), russianEvent);
+        QVERIFY(o.find<QToolButton>("backButton")
+                    ->toolTip()
+                    .startsWith(QStringLiteral("На 1 день назад (")));
     }
 
     // A screen reader finds the table and reads every cell and every header.

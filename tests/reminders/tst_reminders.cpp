@@ -2,6 +2,8 @@
 // Copyright 2026 Kvental developers; licensed under the GPL, version 3 or later.
 #include "testmain.h"
 
+#include "languagescope.h"
+
 #include "core/datevalue.h"
 #include "core/daystate.h"
 #include "register/profilefile.h"
@@ -191,6 +193,9 @@ private Q_SLOTS:
         QCOMPARE(personOfAction(QStringLiteral("person-x"), two), std::nullopt);
         QCOMPARE(personOfAction(QStringLiteral("inline-reply"), two), std::nullopt);
         QCOMPARE(reminderActions({}, persons), QStringList());
+        const LanguageScope in(Language::English);
+        QCOMPARE(reminderActions(one, persons),
+                 (QStringList{QStringLiteral("default"), QStringLiteral("Open")}));
     }
 
     void windowArgumentsNameThePerson()
@@ -248,23 +253,42 @@ private Q_SLOTS:
         QTest::addColumn<QString>("program");
         QTest::addColumn<QString>("settingsPath");
         QTest::addColumn<QString>("exec");
+        QTest::addColumn<Language>("language");
         QTest::newRow("installed, default register")
-            << QStringLiteral("kvental") << QString() << QStringLiteral("kvental --notify");
+            << QStringLiteral("kvental") << QString() << QStringLiteral("kvental --notify")
+            << Language::Russian;
         QTest::newRow("register with blanks")
             << QStringLiteral("kvental") << QStringLiteral("/home/a b/MY11.INI")
-            << QStringLiteral("kvental --notify --settings \"/home/a b/MY11.INI\"");
+            << QStringLiteral("kvental --notify --settings \"/home/a b/MY11.INI\"")
+            << Language::Russian;
         QTest::newRow("characters the Exec key reserves")
             << QStringLiteral("/opt/k v/kvental") << QStringLiteral("/h/$x`\"\\100%.ini")
             << QStringLiteral("\"/opt/k v/kvental\" --notify --settings "
-                              "\"/h/\\\\$x\\\\`\\\\\"\\\\\\\\100%%.ini\"");
+                              "\"/h/\\\\$x\\\\`\\\\\"\\\\\\\\100%%.ini\"")
+            << Language::Russian;
+        QTest::newRow("English, characters the Exec key reserves")
+            << QStringLiteral("/opt/k v/kvental") << QStringLiteral("/h/%1 %%.ini")
+            << QStringLiteral("\"/opt/k v/kvental\" --notify --settings \"/h/%%1 %%%%.ini\"")
+            << Language::English;
     }
     void autostartEntryValidates()
     {
         QFETCH(QString, program);
         QFETCH(QString, settingsPath);
         QFETCH(QString, exec);
+        QFETCH(Language, language);
+        const LanguageScope in(language);
         const QString entry = autostartEntry(program, settingsPath);
         QVERIFY2(entry.contains(u'\n' + QStringLiteral("Exec=") + exec + u'\n'), qPrintable(entry));
+        // The name and comment in the language of the run that wrote the entry.
+        QVERIFY2(entry.contains(language == Language::English
+                                    ? QStringLiteral("\nName=Kvental: reminders\nComment=Tell of "
+                                                     "special biorhythm days at log-in\n")
+                                    : QStringLiteral("\nName=Квенталь: напоминания\nComment="
+                                                     "Напомнить об особых днях биоритмов при "
+                                                     "входе в систему\n")),
+                 qPrintable(entry));
+        QCOMPARE(hasCyrillic(entry), language == Language::Russian);
 
         QTemporaryDir dir;
         const QString folder = dir.filePath(QStringLiteral("autostart"));

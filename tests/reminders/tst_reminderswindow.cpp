@@ -2,6 +2,8 @@
 // Copyright 2026 Kvental developers; licensed under the GPL, version 3 or later.
 #include "testmain.h"
 
+#include "languagescope.h"
+
 #include "core/datevalue.h"
 #include "main/mainwindow.h"
 #include "mainwindowfixture.h"
@@ -228,6 +230,51 @@ private Q_SLOTS:
         QCOMPARE(dateOf(form.currentDate()), Doubles);
         QVERIFY2(form.windowTitle().contains(QStringLiteral("Анна Каренина")),
                  qPrintable(form.windowTitle()));
+    }
+
+    // A change of language reaches the open window at once, its status
+    // included; the notice that it sends then speaks English but for the names.
+    void followsTheLanguage()
+    {
+        const QString log = m_dir.filePath(QStringLiteral("english.log"));
+        QFile::remove(log);
+        RemindersWindow w(m_persons, periods(PeriodSet::Standard), Doubles,
+                          m_dir.filePath(QStringLiteral("MY11.INI")), true);
+        w.setBus(*m_connection);
+        QVERIFY(m_bus.startServer(QStringLiteral("close"), log));
+        child<QPushButton>(w, "checkNowButton")->click();
+        QCOMPARE(w.status(),
+                 QStringLiteral("Уведомление отправлено. Особый день сегодня у личностей: 2."));
+        const QStringList names{QStringLiteral("Зарен Ольвин"), QStringLiteral("Анна Каренина")};
+        {
+            const LanguageScope in(Language::English);
+            QTRY_COMPARE(w.windowTitle(), QStringLiteral("Reminders"));
+            QCOMPARE(w.status(),
+                     QStringLiteral("Notification sent. Persons with a special day today: 2."));
+            QCOMPARE(child<QPushButton>(w, "checkNowButton")->text(), QStringLiteral("Check now"));
+            QCOMPARE(child<QCheckBox>(w, "tripleKind")->text(),
+                     QStringLiteral("Triple critical days"));
+            QVERIFY2(cyrillicTexts(w, names).isEmpty(),
+                     qPrintable(cyrillicTexts(w, names).join(u'\n')));
+            child<QPushButton>(w, "checkNowButton")->click();
+        }
+        m_bus.stopServer();
+        const QList<QJsonObject> notices = loggedNotices(log);
+        QCOMPARE(notices.size(), 2);
+        QCOMPARE(notices[0].value(QStringLiteral("summary")).toString(),
+                 QStringLiteral("Квенталь"));
+        QCOMPARE(notices[1].value(QStringLiteral("summary")).toString(), QStringLiteral("Kvental"));
+        QCOMPARE(notices[1].value(QStringLiteral("app_name")).toString(),
+                 QStringLiteral("Kvental"));
+        QCOMPARE(notices[1].value(QStringLiteral("body")).toString(),
+                 QStringLiteral("Зарен Ольвин — double critical day: physical and intellectual\n"
+                                "Анна Каренина — double critical day: physical and emotional"));
+        // And back: the Russian texts are those the window was built with.
+        QTRY_COMPARE(w.windowTitle(), QStringLiteral("Напоминания"));
+        QCOMPARE(w.status(),
+                 QStringLiteral("Уведомление отправлено. Особый день сегодня у личностей: 2."));
+        QCOMPARE(child<QCheckBox>(w, "tripleKind")->text(),
+                 QStringLiteral("Тройные критические дни"));
     }
 
 private:

@@ -3,6 +3,7 @@
 #include "testmain.h"
 
 #include "core/daystate.h"
+#include "languagescope.h"
 #include "specialdays/specialdays.h"
 
 #include <QTest>
@@ -66,46 +67,65 @@ private Q_SLOTS:
         QTest::addColumn<CycleValues>("values");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("afterName");
+        QTest::addColumn<QString>("english");
         QTest::newRow("physical critical")
             << CycleValues{5, 50, 50, 50} << QStringLiteral("Физический критический день")
-            << QStringLiteral("физический критический день");
+            << QStringLiteral("физический критический день")
+            << QStringLiteral("Physical critical day");
         QTest::newRow("double: physical and emotional")
             << CycleValues{5, -5, 50, 50}
             << QStringLiteral("Двойной критический день: физический и эмоциональный")
-            << QStringLiteral("двойной критический день: физический и эмоциональный");
+            << QStringLiteral("двойной критический день: физический и эмоциональный")
+            << QStringLiteral("Double critical day: physical and emotional");
         QTest::newRow("double: emotional and intellectual")
             << CycleValues{50, 0, 15, 50}
             << QStringLiteral("Двойной критический день: эмоциональный и интеллектуальный")
-            << QStringLiteral("двойной критический день: эмоциональный и интеллектуальный");
+            << QStringLiteral("двойной критический день: эмоциональный и интеллектуальный")
+            << QStringLiteral("Double critical day: emotional and intellectual");
         QTest::newRow("triple") << CycleValues{0, 0, 0, 0}
                                 << QStringLiteral("Тройной критический день")
-                                << QStringLiteral("тройной критический день");
+                                << QStringLiteral("тройной критический день")
+                                << QStringLiteral("Triple critical day");
         QTest::newRow("intellectual maximum")
             << CycleValues{50, 50, 98, 50} << QStringLiteral("Интеллектуальный максимум")
-            << QStringLiteral("интеллектуальный максимум");
+            << QStringLiteral("интеллектуальный максимум")
+            << QStringLiteral("Intellectual maximum");
         QTest::newRow("three maxima and intuitive minimum")
             << CycleValues{100, 99, 98, -100}
             << QStringLiteral("Три максимума; интуитивный минимум")
-            << QStringLiteral("три максимума; интуитивный минимум");
+            << QStringLiteral("три максимума; интуитивный минимум")
+            << QStringLiteral("Three maxima; intuitive minimum");
         QTest::newRow("three minima")
             << CycleValues{-100, -99, -98, 0} << QStringLiteral("Три минимума")
-            << QStringLiteral("три минимума");
+            << QStringLiteral("три минимума") << QStringLiteral("Three minima");
         QTest::newRow("critical, maximum and minimum")
             << CycleValues{10, 99, -99, 99}
             << QStringLiteral("Физический критический день; эмоциональный максимум; "
                               "интеллектуальный минимум; интуитивный максимум")
             << QStringLiteral("физический критический день; эмоциональный максимум; "
-                              "интеллектуальный минимум; интуитивный максимум");
-        QTest::newRow("ordinary") << CycleValues{50, 50, 50, 50} << QString() << QString();
+                              "интеллектуальный минимум; интуитивный максимум")
+            << QStringLiteral("Physical critical day; emotional maximum; "
+                              "intellectual minimum; intuitive maximum");
+        QTest::newRow("ordinary") << CycleValues{50, 50, 50, 50} << QString() << QString()
+                                  << QString();
     }
     void words()
     {
         QFETCH(CycleValues, values);
         QFETCH(QString, text);
         QFETCH(QString, afterName);
+        QFETCH(QString, english);
         const DayState s(values);
         QCOMPARE(specialDayText(s), text);
         QCOMPARE(specialDayTextAfterName(s), afterName);
+        // The same events in English, the sentence built the same way.
+        const LanguageScope in(Language::English);
+        QCOMPARE(specialDayText(s), english);
+        QString lowered = english;
+        if (!lowered.isEmpty())
+            lowered[0] = lowered[0].toLower();
+        QCOMPARE(specialDayTextAfterName(s), lowered);
+        QCOMPARE(specialDayEvents(s).join(QStringLiteral("; ")).toLower(), english.toLower());
     }
 
     void wordsFollowTheFilter()
@@ -127,6 +147,9 @@ private Q_SLOTS:
         QCOMPARE(specialDayTitle(QStringLiteral("Зарен Ольвин"), *day),
                  QStringLiteral("Зарен Ольвин — тройной критический день"));
         QVERIFY(day->alarming());
+        const LanguageScope in(Language::English);
+        QCOMPARE(specialDayTitle(QStringLiteral("Зарен Ольвин"), *day),
+                 QStringLiteral("Зарен Ольвин — triple critical day"));
     }
 
     void parseKinds_data()
@@ -160,6 +183,41 @@ private Q_SLOTS:
         } else {
             QVERIFY(error.contains(QStringLiteral("critical,double,triple,max,min,intuitive")));
         }
+    }
+
+    // The names are the same in every language, so a list written in one run
+    // reads in another; only the reasons for refusing one are translated.
+    void parseKindsInBothLanguages_data()
+    {
+        QTest::addColumn<Language>("language");
+        QTest::addColumn<QString>("unknown");
+        QTest::addColumn<QString>("empty");
+        QTest::newRow("ru") << Language::Russian
+                            << QStringLiteral("Неизвестный вид дней: maxima. Допустимы: "
+                                              "critical,double,triple,max,min,intuitive")
+                            << QStringLiteral("Пустое имя в списке видов дней. Допустимы: "
+                                              "critical,double,triple,max,min,intuitive");
+        QTest::newRow("en") << Language::English
+                            << QStringLiteral("Unknown kind of day: maxima. Valid kinds: "
+                                              "critical,double,triple,max,min,intuitive")
+                            << QStringLiteral("Empty name in the list of kinds of day. Valid "
+                                              "kinds: critical,double,triple,max,min,intuitive");
+    }
+    void parseKindsInBothLanguages()
+    {
+        QFETCH(Language, language);
+        QFETCH(QString, unknown);
+        QFETCH(QString, empty);
+        const LanguageScope in(language);
+        QCOMPARE(parseSpecialKinds(QStringLiteral("critical, MAX")),
+                 std::optional(SpecialKinds(SpecialKind::Critical) | SpecialKind::Maximum));
+        QCOMPARE(specialKindList(AllSpecialKinds),
+                 QStringLiteral("critical,double,triple,max,min,intuitive"));
+        QString error;
+        QVERIFY(!parseSpecialKinds(QStringLiteral("critical,maxima"), &error));
+        QCOMPARE(error, unknown);
+        QVERIFY(!parseSpecialKinds(QStringLiteral("max,,min"), &error));
+        QCOMPARE(error, empty);
     }
 
     void readDayAsTheMainWindow()

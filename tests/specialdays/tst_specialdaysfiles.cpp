@@ -2,6 +2,7 @@
 // Copyright 2026 Kvental developers; licensed under the GPL, version 3 or later.
 #include "testmain.h"
 
+#include "languagescope.h"
 #include "specialdays/specialdays.h"
 #include "specialdays/specialdaysfiles.h"
 
@@ -199,6 +200,52 @@ private Q_SLOTS:
         QVERIFY(!ics.contains("BEGIN:VEVENT"));
         QVERIFY(ics.contains("VERSION:2.0\r\n"));
         QVERIFY(ics.contains("PRODID:"));
+    }
+
+    // In English the table's titles, the events and the calendar's words are
+    // English, and the identifier says so; dates, numbers, UIDs and the
+    // layout of both files stay as they are.
+    void filesInEnglish()
+    {
+        const std::vector<SpecialDay> days = someDays();
+        const QString name = QStringLiteral("Зарен Ольвин");
+        const QByteArray russianCsv = specialDaysCsv(days, CsvTarget::Stream);
+        const QStringList russianIcs = unfolded(specialDaysIcs(name, Birth, days, Stamp));
+        QCOMPARE(icsProperty(russianIcs, QStringLiteral("PRODID")).right(4),
+                 QStringLiteral("//RU"));
+
+        const LanguageScope in(Language::English);
+        const QByteArray csv = specialDaysCsv(days, CsvTarget::Stream);
+        QVERIFY2(!hasCyrillic(QString::fromUtf8(csv)), csv.constData());
+        const QStringList lines = QString::fromUtf8(csv).split(QLatin1Char('\n'));
+        QCOMPARE(lines.first(),
+                 QStringLiteral("Date;Physical;Emotional;Intellectual;Intuitive;Event"));
+        const QStringList russianLines = QString::fromUtf8(russianCsv).split(QLatin1Char('\n'));
+        QCOMPARE(lines.size(), russianLines.size());
+        for (qsizetype i = 1; i + 1 < lines.size(); ++i) {
+            QCOMPARE(lines[i].section(QLatin1Char(';'), 0, 4),
+                     russianLines[i].section(QLatin1Char(';'), 0, 4));
+            QCOMPARE(lines[i].section(QLatin1Char(';'), 5), csvField(specialDayText(days[i - 1])));
+        }
+
+        const QStringList ics = unfolded(specialDaysIcs(name, Birth, days, Stamp));
+        QCOMPARE(ics.size(), russianIcs.size());
+        QCOMPARE(icsProperty(ics, QStringLiteral("PRODID")).right(4), QStringLiteral("//EN"));
+        QCOMPARE(icsProperty(ics, QStringLiteral("X-WR-CALNAME")),
+                 QStringLiteral("Kvental: ") + name);
+        QCOMPARE(icsProperty(ics, QStringLiteral("UID")),
+                 icsProperty(russianIcs, QStringLiteral("UID")));
+        const SpecialDay& first = days.front();
+        QCOMPARE(icsProperty(ics, QStringLiteral("SUMMARY")),
+                 name + QStringLiteral(" — ") + specialDayTextAfterName(first.reading.state));
+        QCOMPARE(icsProperty(ics, QStringLiteral("DESCRIPTION")),
+                 QStringLiteral("Physical: %1\\nEmotional: %2\\nIntellectual: %3\\nIntuitive: %4")
+                     .arg(first.reading.values[0])
+                     .arg(first.reading.values[1])
+                     .arg(first.reading.values[2])
+                     .arg(first.reading.values[3]));
+        for (const QString& line : ics)
+            QVERIFY2(!hasCyrillic(QString(line).remove(name)), qPrintable(line));
     }
 };
 

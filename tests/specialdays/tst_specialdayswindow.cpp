@@ -2,6 +2,8 @@
 // Copyright 2026 Kvental developers; licensed under the GPL, version 3 or later.
 #include "testmain.h"
 
+#include "languagescope.h"
+
 #include "controls/datepicker.h"
 #include "main/mainwindow.h"
 #include "mainwindowfixture.h"
@@ -194,6 +196,55 @@ private Q_SLOTS:
         target.clear();
         child<QPushButton>(w, "saveButton")->click();
         QVERIFY(reported.isEmpty());
+    }
+
+    // Built in Russian, the open window takes English at once: captions,
+    // headers, words, weekday names and dates of the English locale, the
+    // count and the suggested file; and Russian again, as it was built.
+    void followsTheLanguage()
+    {
+        SpecialDaysWindow w(subject(), {});
+        const QString russianTitle = w.windowTitle();
+        const QString russianCount = child<QLabel>(w, "countLabel")->text();
+        auto* table = child<QTableView>(w, "daysTable");
+        const int weekdayWidth = table->columnWidth(SpecialDaysModel::WeekdayColumn);
+        QString suggested;
+        w.setFileChooser([&](const QString& s) {
+            suggested = s;
+            return QString();
+        });
+        const auto cell = [&](int column) { return w.model().index(0, column).data().toString(); };
+        {
+            const LanguageScope in(Language::English);
+            QTRY_COMPARE(w.windowTitle(), QStringLiteral("Special days — Зарен Ольвин"));
+            QCOMPARE(child<QLabel>(w, "countLabel")->text(),
+                     QStringLiteral("Days found: %1").arg(w.model().rowCount()));
+            QCOMPARE(child<QCheckBox>(w, "doubleFilter")->text(),
+                     QStringLiteral("Double critical"));
+            QCOMPARE(child<QPushButton>(w, "saveButton")->text(), QStringLiteral("Save…"));
+            QCOMPARE(w.model().headerData(SpecialDaysModel::WeekdayColumn, Qt::Horizontal),
+                     QVariant(QStringLiteral("Weekday")));
+            const QDate first = w.model().day(0).reading.date;
+            QCOMPARE(cell(SpecialDaysModel::WeekdayColumn),
+                     QLocale(QLocale::English).standaloneDayName(first.dayOfWeek()));
+            QCOMPARE(cell(SpecialDaysModel::EventColumn), specialDayText(w.model().day(0)));
+            QCOMPARE(child<DatePicker>(w, "fromDate")->locale().language(), QLocale::English);
+            // «Wednesday» is wider than any Russian weekday name.
+            QVERIFY(table->columnWidth(SpecialDaysModel::WeekdayColumn) >=
+                    table->fontMetrics().horizontalAdvance(QStringLiteral("Wednesday")));
+            const QStringList left = cyrillicTexts(w, {QStringLiteral("Зарен Ольвин")});
+            QVERIFY2(left.isEmpty(), qPrintable(left.join(u'\n')));
+            child<QPushButton>(w, "saveButton")->click();
+            QVERIFY2(suggested.endsWith(QStringLiteral("/Зарен Ольвин — special days 2026-12-13—"
+                                                       "2027-03-13.ics")),
+                     qPrintable(suggested));
+        }
+        QTRY_COMPARE(w.windowTitle(), russianTitle);
+        QCOMPARE(child<QLabel>(w, "countLabel")->text(), russianCount);
+        QCOMPARE(child<QCheckBox>(w, "doubleFilter")->text(),
+                 QStringLiteral("Двойные критические"));
+        QCOMPARE(table->columnWidth(SpecialDaysModel::WeekdayColumn), weekdayWidth);
+        QVERIFY(hasCyrillic(cell(SpecialDaysModel::EventColumn)));
     }
 
     // Opened from the main window with Ctrl+D, for its person and period set;
