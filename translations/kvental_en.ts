@@ -388,6 +388,60 @@ Exit status: 0 if done, 1 if the request cannot be met (no such person, a file c
     </message>
 </context>
 <context>
+    <name>Compatibility</name>
+    <message>
+        <source>Совместимость физического биоритма </source>
+        <translation>Physical compatibility </translation>
+    </message>
+    <message>
+        <source>Эмоциональная Совместимость </source>
+        <translation>Emotional compatibility </translation>
+    </message>
+    <message>
+        <source>Интеллектуальная Совместимость </source>
+        <translation>Intellectual compatibility </translation>
+    </message>
+    <message>
+        <source>Совместимость интуитивного цикла </source>
+        <translation>Intuitive compatibility </translation>
+    </message>
+    <message>
+        <source>%1разница в возрасте  0 Дней  </source>
+        <translation>%1: no difference in age  </translation>
+    </message>
+    <message>
+        <source>%1 Моложе %2  на %3  Дней  </source>
+        <translation>%1 is younger than %2 by %3 days  </translation>
+    </message>
+    <message>
+        <source>%1 Старше %2  на %3  Дней  </source>
+        <translation>%1 is older than %2 by %3 days  </translation>
+    </message>
+</context>
+<context>
+    <name>Credits</name>
+    <message>
+        <source>г. Энск</source>
+        <translation>Ensk</translation>
+    </message>
+    <message>
+        <source>команда Квенталь</source>
+        <translation>the Kvental team</translation>
+    </message>
+    <message>
+        <source>                  %1, %2
+ Программист: %3
+              КВЕНТАЛЬ  %4</source>
+        <translation>                      %1, %2
+ Programmer: %3
+              KVENTAL  %4</translation>
+    </message>
+    <message>
+        <source>КВЕНТАЛЬ %1 · программист: %2, %3 · провайдер: %4 · e-mail: %5</source>
+        <translation>KVENTAL %1 · programmer: %2, %3 · provider: %4 · e-mail: %5</translation>
+    </message>
+</context>
+<context>
     <name>Cycle</name>
     <message>
         <source>Физический</source>
@@ -932,6 +986,13 @@ Exit status: 0 if done, 1 if the request cannot be met (no such person, a file c
     </message>
 </context>
 <context>
+    <name>kv::DatePicker</name>
+    <message>
+        <source>Такой даты нет: %1</source>
+        <translation>No such date: %1</translation>
+    </message>
+</context>
+<context>
     <name>kv::OverviewModel</name>
     <message>
         <source>показана в главном окне</source>
@@ -1251,6 +1312,61 @@ Exit status: 0 if done, 1 if the request cannot be met (no such person, a file c
     </message>
 </context>
 <context>
+    <name>kv::TF_add</name>
+    <message>
+        <source> Личности</source>
+        <translation> Persons</translation>
+    </message>
+    <message>
+        <source>Личности</source>
+        <translation>Persons</translation>
+    </message>
+    <message>
+        <source>Дата вашего рождения</source>
+        <translation>Your birth date</translation>
+    </message>
+    <message>
+        <source>Ваше Имя</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Имя</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Ок</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Добавить личность </source>
+        <translation>Add a person</translation>
+    </message>
+    <message>
+        <source>Удалить личность из списка</source>
+        <translation>Delete the person from the list</translation>
+    </message>
+    <message>
+        <source>Изм</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Сделать изменение в данных</source>
+        <translation>Change the person&apos;s details</translation>
+    </message>
+    <message>
+        <source>выход</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>введите имя</source>
+        <translation>enter a name</translation>
+    </message>
+</context>
+<context>
     <name>kv::TForm1</name>
     <message>
         <source>О программе</source>
@@ -1475,6 +1591,104 @@ and the perception of unconscious impulses, that is, intuition proper.</translat
     <message>
         <source>Напоминания</source>
         <translation>Reminders</translation>
+    </message>
+    <message>
+        <source>Не закрывать</source>
+        <translation>Don&apos;t close</translation>
+    </message>
+    <message>
+        <source>Закрыть без сохранения</source>
+        <translation>Close without saving</translation>
+    </message>
+    <message>
+        <source>смех</source>
+        <translation>laughing</translation>
+    </message>
+    <message>
+        <source>улыбка</source>
+        <translation>smiling</translation>
+    </message>
+    <message>
+        <source>спокойствие</source>
+        <translation>calm</translation>
+    </message>
+    <message>
+        <source>грусть</source>
+        <translation>sad</translation>
+    </message>
+    <message>
+        <source>гнев</source>
+        <translation>angry</translation>
+    </message>
+    <message>
+        <source>Нет ни одной личности. Добавьте личность кнопкой «+».</source>
+        <translation>There is nobody in the register yet. Add a person with the &quot;+&quot; button.</translation>
+    </message>
+</context>
+<context>
+    <name>kv::TForm2</name>
+    <message>
+        <source>О программе</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>Значок программы</source>
+        <translation>Program icon</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Ссылка</source>
+        <translation>Link</translation>
+    </message>
+</context>
+<context>
+    <name>kv::TForm4</name>
+    <message>
+        <source>Введите дату вашего рождения</source>
+        <translation>Enter your birth date</translation>
+    </message>
+    <message>
+        <source>Сравнение биоритмов у двух личностей</source>
+        <translation>Comparing the biorhythms of two persons</translation>
+    </message>
+    <message>
+        <source>Личность № 1</source>
+        <translation>Person 1</translation>
+    </message>
+    <message>
+        <source>Личность № 2</source>
+        <translation>Person 2</translation>
+    </message>
+    <message>
+        <source>Выбирите личность из списка</source>
+        <translation>Choose a person from the list</translation>
+    </message>
+    <message>
+        <source>Выбирите личность №2 из списка</source>
+        <translation>Choose person 2 from the list</translation>
+    </message>
+    <message>
+        <source>+ Добавить личность</source>
+        <translation>+ Add a person</translation>
+    </message>
+    <message>
+        <source>Дата рождения личности № 1</source>
+        <translation>Birth date of person 1</translation>
+    </message>
+    <message>
+        <source>Дата рождения личности № 2</source>
+        <translation>Birth date of person 2</translation>
+    </message>
+    <message>
+        <source>Вычислить</source>
+        <translation>Compute</translation>
+    </message>
+    <message>
+        <source>Прогноз</source>
+        <translation>Forecast</translation>
     </message>
 </context>
 <context>

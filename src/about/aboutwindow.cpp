@@ -4,11 +4,13 @@
 
 #include "controls/formkit.h"
 #include "controls/pixelellipse.h"
+#include "controls/retranslator.h"
 #include "core/appinfo.h"
 #include "core/palette.h"
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -21,6 +23,12 @@ namespace kv {
 namespace {
 
 constexpr QSize ClientSize(248, 166);
+
+// A text in the source language; the retranslator puts it into the language installed.
+QString source(const char* text)
+{
+    return QString::fromUtf8(text);
+}
 const QColor LinkColour = Qt::red;
 const QColor HoverColour = Qt::blue;
 
@@ -56,7 +64,7 @@ TForm2::TForm2(QWidget* parent)
       m_openUrl([](const QUrl& url) { return QDesktopServices::openUrl(url); })
 {
     setObjectName(QStringLiteral("Form2"));
-    setWindowTitle(QStringLiteral("О программе"));
+    setWindowTitle(source(QT_TR_NOOP("О программе")));
     setFixedSize(ClientSize);
     setColour(this, QPalette::Window, clInfoBk);
     setAutoFillBackground(true);
@@ -66,16 +74,16 @@ TForm2::TForm2(QWidget* parent)
     placeLabel(this, "Label3", QStringLiteral("Label3"), 24, 16)->hide();
 
     Image1 = place(new QLabel(this), "Image1", 105, 8, 49, 41);
-    Image1->setAccessibleName(QStringLiteral("Значок программы"));
+    Image1->setAccessibleName(source(QT_TR_NOOP("Значок программы")));
     Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    placeLabel(this, "Label1", aboutText(), 52, 48);
+    Label1 = placeLabel(this, "Label1", aboutText(), 52, 48);
     Label2 = makeLink(QLatin1Char(' ') + CreditEmail + QLatin1Char(' '), {48, 101}, "Label2");
     Label4 = makeLink(CreditWebPage, {64, 117}, "Label4");
 
     auto* SpeedButton1 = place(new QToolButton(this), "SpeedButton1", 112, 132, 20, 18);
     SpeedButton1->setText(QStringLiteral("X"));
-    SpeedButton1->setAccessibleName(QStringLiteral("Закрыть"));
+    SpeedButton1->setAccessibleName(source(QT_TR_NOOP("Закрыть")));
     SpeedButton1->setAutoRaise(true);
     QFont bold = SpeedButton1->font();
     bold.setBold(true);
@@ -89,6 +97,16 @@ TForm2::TForm2(QWidget* parent)
     Timer1->start();
     // The icon at once, not only from the first tick.
     Timer1Timer();
+    new Retranslator(this, {"kv::TForm2"});
+}
+
+void TForm2::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange && Label1) {
+        Label1->setText(aboutText());
+        Label1->adjustSize();
+    }
 }
 
 QLabel* TForm2::makeLink(const QString& text, QPoint at, const char* name)
@@ -96,7 +114,7 @@ QLabel* TForm2::makeLink(const QString& text, QPoint at, const char* name)
     auto* label = placeLabel(this, name, text, at.x(), at.y());
     label->setCursor(Qt::PointingHandCursor);
     label->setFocusPolicy(Qt::TabFocus);
-    label->setAccessibleDescription(QStringLiteral("Ссылка"));
+    label->setAccessibleDescription(source(QT_TR_NOOP("Ссылка")));
     QFont bold = label->font();
     bold.setBold(true);
     label->setFont(bold);

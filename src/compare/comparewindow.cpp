@@ -4,6 +4,7 @@
 
 #include "controls/fieldcombobox.h"
 #include "controls/formkit.h"
+#include "controls/retranslator.h"
 
 #include "compare/analysistext.h"
 #include "compare/chartstretch.h"
@@ -17,6 +18,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
@@ -28,6 +30,12 @@ namespace kv {
 namespace {
 
 const QColor clTeal{0, 0x80, 0x80};
+
+// A text in the source language; the retranslator puts it into the language installed.
+QString source(const char* text)
+{
+    return QString::fromUtf8(text);
+}
 // What the pickers hold until a person is chosen.
 constexpr DateValue DesignBirthDate = 27926.5044569444;
 
@@ -64,7 +72,7 @@ DatePicker* birthPicker(QWidget* parent, const char* name, int x)
     for (const auto role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText})
         p.setColor(QPalette::Disabled, role, QColor(0x60, 0x60, 0x60));
     picker->setPalette(p);
-    picker->setToolTip(QStringLiteral("Введите дату вашего рождения"));
+    picker->setToolTip(source(QT_TRANSLATE_NOOP("kv::TForm4", "Введите дату вашего рождения")));
     picker->setEnabled(false);
     return picker;
 }
@@ -77,6 +85,7 @@ TForm4::TForm4(CompareHost& host, QWidget* parent)
       m_host(host)
 {
     buildControls();
+    new Retranslator(this, {"kv::TForm4", "Cycle"});
     watchRegister();
     FormCreate();
 }
@@ -92,17 +101,18 @@ void TForm4::buildControls()
 {
     setObjectName(QStringLiteral("Form4"));
     setWindowTitle(QString(57, QLatin1Char(' ')) +
-                   QStringLiteral("Сравнение биоритмов у двух личностей"));
+                   source(QT_TR_NOOP("Сравнение биоритмов у двух личностей")));
     setFont(classicFont(QStringLiteral("MS Sans Serif")));
     setColour(this, QPalette::Window, clBtnFace);
     setFixedSize(ClientWidth, ClientHeight);
 
-    QLabel* first = label(this, "Label6", QStringLiteral("Личность № 1"), 16, 0, Qt::blue);
-    QLabel* second = label(this, "Label7", QStringLiteral("Личность № 2"), 176, 0, Qt::blue);
+    QLabel* first = label(this, "Label6", source(QT_TR_NOOP("Личность № 1")), 16, 0, Qt::blue);
+    QLabel* second = label(this, "Label7", source(QT_TR_NOOP("Личность № 2")), 176, 0, Qt::blue);
 
     PersonModel& persons = m_host.persons();
-    CB_Fio = personList(this, "CB_Fio", 0, QStringLiteral("Выбирите личность из списка"));
-    CB_Fio2 = personList(this, "CB_Fio2", 160, QStringLiteral("Выбирите личность №2 из списка"));
+    CB_Fio = personList(this, "CB_Fio", 0, source(QT_TR_NOOP("Выбирите личность из списка")));
+    CB_Fio2 =
+        personList(this, "CB_Fio2", 160, source(QT_TR_NOOP("Выбирите личность №2 из списка")));
     CB_Fio->setModel(&persons);
     CB_Fio2->setModel(&persons);
     connect(CB_Fio, &QComboBox::activated, this, &TForm4::CB_FioChange);
@@ -111,7 +121,7 @@ void TForm4::buildControls()
     SpeedButton2 = place(new QToolButton(this), "SpeedButton2", 127, 13, 17, 17);
     SpeedButton2->setAutoRaise(true);
     SpeedButton2->setDefaultAction(m_host.addPersonAction());
-    SpeedButton2->setAccessibleName(m_host.addPersonAction()->text());
+    SpeedButton2->setAccessibleName(source(QT_TR_NOOP("+ Добавить личность")));
 
     DateTimePicker1 = birthPicker(this, "DateTimePicker1", 5);
     DateTimePicker2 = birthPicker(this, "DateTimePicker2", 165);
@@ -121,8 +131,8 @@ void TForm4::buildControls()
     second->setBuddy(CB_Fio2);
     CB_Fio->setAccessibleName(first->text());
     CB_Fio2->setAccessibleName(second->text());
-    DateTimePicker1->setAccessibleName(QStringLiteral("Дата рождения личности № 1"));
-    DateTimePicker2->setAccessibleName(QStringLiteral("Дата рождения личности № 2"));
+    DateTimePicker1->setAccessibleName(source(QT_TR_NOOP("Дата рождения личности № 1")));
+    DateTimePicker2->setAccessibleName(source(QT_TR_NOOP("Дата рождения личности № 2")));
     // Tab as the row reads: the first person, "+", the second person.
     setTabOrder(CB_Fio, SpeedButton2);
     setTabOrder(SpeedButton2, CB_Fio2);
@@ -144,13 +154,13 @@ void TForm4::buildControls()
         const QRect& r = imagePlaces[n];
         m_images[n] =
             place(new TKelv1_Image(this), imageNames[n], r.x(), r.y(), r.width(), r.height());
-        m_images[n]->setAccessibleName(cycleCaption(static_cast<int>(n)));
+        m_images[n]->setAccessibleName(source(cycleTable()[n].caption));
         m_percentLabels[n] =
             label(this, labelNames[n], QString(), 3, labelTops[n], labelColours[n]);
     }
 
     Button1 =
-        place(new QPushButton(QStringLiteral("Вычислить"), this), "Button1", 200, 440, 75, 25);
+        place(new QPushButton(source(QT_TR_NOOP("Вычислить")), this), "Button1", 200, 440, 75, 25);
     Button1->setVisible(false);
     connect(Button1, &QPushButton::clicked, this, &TForm4::Button1Click);
 
@@ -162,9 +172,20 @@ void TForm4::buildControls()
     // The report fills the width and is at least as tall as the scroll range.
     ScrollBox1->setWidgetResizable(true);
 
-    StaticText1 = makeReportText(QStringLiteral("Прогноз"));
+    StaticText1 = makeReportText(source(QT_TR_NOOP("Прогноз")));
     ScrollBox1->setWidget(StaticText1);
     setScrollRange(DesignScrollRange);
+}
+
+void TForm4::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    // The percentages, the age line and the report are written in the language
+    // of the moment: written again in the new one.
+    if (event->type() == QEvent::LanguageChange && StaticText1) {
+        setLocale(QLocale()); // the date pickers
+        Button1Click();
+    }
 }
 
 // ---- person lists ----------------------------------------------------------------

@@ -50,6 +50,9 @@ public Q_SLOTS:
     void DateTimePicker2Change();
     void Button1Click();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     void buildControls();
     void FormCreate();

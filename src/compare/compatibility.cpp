@@ -2,6 +2,7 @@
 // Copyright 2026 Kvental developers; licensed under the GPL, version 3 or later.
 #include "compare/compatibility.h"
 
+#include <QCoreApplication>
 #include <cmath>
 #include <cstdlib>
 
@@ -69,24 +70,27 @@ Compatibility compatibility(DateValue birth1, DateValue birth2, const Periods& p
 
 QString percentText(Cycle cycle, int percent)
 {
-    static const std::array<const char16_t*, CycleCount> prefixes{
-        u"Совместимость физического биоритма ",
-        u"Эмоциональная Совместимость ",
-        u"Интеллектуальная Совместимость ",
-        u"Совместимость интуитивного цикла ",
+    static const std::array<const char*, CycleCount> prefixes{
+        QT_TRANSLATE_NOOP("Compatibility", "Совместимость физического биоритма "),
+        QT_TRANSLATE_NOOP("Compatibility", "Эмоциональная Совместимость "),
+        QT_TRANSLATE_NOOP("Compatibility", "Интеллектуальная Совместимость "),
+        QT_TRANSLATE_NOOP("Compatibility", "Совместимость интуитивного цикла "),
     };
-    return QString::fromUtf16(prefixes[static_cast<std::size_t>(cycle)]) +
+    return QCoreApplication::translate("Compatibility", prefixes[static_cast<std::size_t>(cycle)]) +
            QString::number(percent) + u'%';
 }
 
 QString ageLine(const QString& name1, const QString& name2, std::int64_t signedDays)
 {
     if (signedDays == 0)
-        return name1 + QStringLiteral("разница в возрасте  0 Дней  ");
-    const QString relation =
-        signedDays > 0 ? QStringLiteral(" Моложе ") : QStringLiteral(" Старше ");
-    return name1 + relation + name2 + QStringLiteral("  на ") +
-           QString::number(std::abs(signedDays)) + QStringLiteral("  Дней  ");
+        return QCoreApplication::translate("Compatibility", "%1разница в возрасте  0 Дней  ")
+            .arg(name1);
+    const char* line = signedDays > 0
+                           ? QT_TRANSLATE_NOOP("Compatibility", "%1 Моложе %2  на %3  Дней  ")
+                           : QT_TRANSLATE_NOOP("Compatibility", "%1 Старше %2  на %3  Дней  ");
+    // One arg() call, so that a name holding "%2" is taken as it stands.
+    return QCoreApplication::translate("Compatibility", line)
+        .arg(name1, name2, QString::number(std::abs(signedDays)));
 }
 
 } // namespace kv

@@ -287,8 +287,7 @@ bool DatePicker::typeDigit(int digit)
 void DatePicker::refuse()
 {
     const QString text = lineEdit()->text();
-    QToolTip::showText(mapToGlobal(QPoint(0, height())), QStringLiteral("Такой даты нет: ") + text,
-                       this);
+    QToolTip::showText(mapToGlobal(QPoint(0, height())), tr("Такой даты нет: %1").arg(text), this);
     Q_EMIT dateRefused(text);
 }
 

@@ -15,16 +15,41 @@ namespace kv {
 
 namespace {
 
-QString translated(const QList<const char*>& contexts, const QString& text)
+// The object name by which a window's own retranslator is found.
+const QString RetranslatorName = QStringLiteral("kvRetranslator");
+
+// The translation of a text as it stands or, failing that, of the text without
+// the blanks that centre it; a null string when there is none.
+QString lookUp(const QList<const char*>& contexts, const QString& text)
 {
     qsizetype blanks = 0;
     while (blanks < text.size() && text.at(blanks) == u' ')
         ++blanks;
-    const QByteArray key = text.mid(blanks).toUtf8();
-    for (const char* context : contexts) {
-        const QString to = QCoreApplication::translate(context, key.constData());
-        if (to != QString::fromUtf8(key))
-            return text.left(blanks) + to;
+    for (const qsizetype from : {qsizetype(0), blanks}) {
+        const QByteArray key = text.mid(from).toUtf8();
+        for (const char* context : contexts) {
+            const QString to = QCoreApplication::translate(context, key.constData());
+            if (to != QString::fromUtf8(key))
+                return text.left(from) + to;
+        }
+        if (blanks == 0)
+            break;
+    }
+    return {};
+}
+
+QString translated(const QList<const char*>& contexts, const QString& text)
+{
+    QString to = lookUp(contexts, text);
+    if (!to.isNull())
+        return to;
+    // A hint that ends with the keys of its command: " (F1)", or a line of their own.
+    const qsizetype cut =
+        text.endsWith(u')') ? text.lastIndexOf(QStringLiteral(" (")) : text.lastIndexOf(u'\n');
+    if (cut > 0) {
+        to = lookUp(contexts, text.left(cut));
+        if (!to.isNull())
+            return to + text.mid(cut);
     }
     return text;
 }
@@ -61,6 +86,9 @@ void translateWidget(QWidget* w, const QList<const char*>& contexts)
     translateSlot(
         w, contexts, "accessibleName", [w] { return w->accessibleName(); },
         [w](const QString& t) { w->setAccessibleName(t); });
+    translateSlot(
+        w, contexts, "accessibleDescription", [w] { return w->accessibleDescription(); },
+        [w](const QString& t) { w->setAccessibleDescription(t); });
     if (w->isWindow())
         translateSlot(
             w, contexts, "windowTitle", [w] { return w->windowTitle(); },
@@ -90,9 +118,20 @@ void translateAction(QAction* a, const QList<const char*>& contexts)
 
 } // namespace
 
+bool Retranslator::ownedElsewhere(const QObject* object) const
+{
+    // A window opened from this one, with a retranslator of its own, is left to it.
+    for (const QObject* o = object; o && o != m_window; o = o->parent()) {
+        if (o->findChild<QObject*>(RetranslatorName, Qt::FindDirectChildrenOnly))
+            return true;
+    }
+    return false;
+}
+
 Retranslator::Retranslator(QWidget* window, std::initializer_list<const char*> contexts)
     : QObject(window), m_window(window), m_contexts(contexts)
 {
+    setObjectName(RetranslatorName);
     window->installEventFilter(this);
     retranslate();
 }
@@ -101,11 +140,15 @@ void Retranslator::retranslate()
 {
     translateWidget(m_window, m_contexts);
     const auto widgets = m_window->findChildren<QWidget*>();
-    for (QWidget* w : widgets)
-        translateWidget(w, m_contexts);
+    for (QWidget* w : widgets) {
+        if (!ownedElsewhere(w))
+            translateWidget(w, m_contexts);
+    }
     const auto actions = m_window->findChildren<QAction*>();
-    for (QAction* a : actions)
-        translateAction(a, m_contexts);
+    for (QAction* a : actions) {
+        if (!ownedElsewhere(a))
+            translateAction(a, m_contexts);
+    }
 }
 
 bool Retranslator::eventFilter(QObject* watched, QEvent* event)

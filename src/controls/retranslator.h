@@ -13,9 +13,9 @@ namespace kv {
 
 // Keeps a long-lived window in the language installed. The window is built with
 // its source (Russian) texts; the retranslator translates, in the given context,
-// every caption, tool tip, accessible name and action text under it, at once and
-// again on each LanguageChange. The source of each text is remembered, so a text
-// that the window's code sets later (a number, a name) is taken as it stands.
+// every caption, tool tip, accessible name and description and action text
+// under it, at once and again on each LanguageChange. The source of each text is remembered, so a
+// text that the window's code sets later (a number, a name) is taken as it stands.
 class Retranslator : public QObject {
 public:
     Retranslator(QWidget* window, std::initializer_list<const char*> contexts);
@@ -25,6 +25,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    bool ownedElsewhere(const QObject* object) const;
+
     QWidget* m_window;
     QList<const char*> m_contexts;
 };

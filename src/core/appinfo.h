@@ -35,20 +35,32 @@ inline const QString CreditEmail = QStringLiteral("kvental@example.org");
 inline const QString CreditWebPage = QStringLiteral("kvental.example.org");
 inline const QString CreditVersion = QStringLiteral(KVENTAL_VERSION);
 
+// The credits that are words, in the language installed.
+inline QString creditCity()
+{
+    return QCoreApplication::translate("Credits", "г. Энск");
+}
+inline QString creditProgrammer()
+{
+    return QCoreApplication::translate("Credits", "команда Квенталь");
+}
+
 // The About window's three lines: place and year, programmer, name and version.
 // Leading blanks centre the lines under one another.
 inline QString aboutText()
 {
-    const QString indent1(18, QLatin1Char(' ')), indent3(14, QLatin1Char(' '));
-    return QStringLiteral("%1%2, %3\n Программист: %4\n%5КВЕНТАЛЬ  %6")
-        .arg(indent1, CreditCity, CreditYear, CreditProgrammer, indent3, CreditVersion);
+    return QCoreApplication::translate("Credits", "                  %1, %2\n"
+                                                  " Программист: %3\n"
+                                                  "              КВЕНТАЛЬ  %4")
+        .arg(creditCity(), CreditYear, creditProgrammer(), CreditVersion);
 }
 
 // The one line that printing adds at the foot of the month page.
 inline QString creditLine()
 {
-    return QStringLiteral("КВЕНТАЛЬ %1 · программист: %2, %3 · провайдер: %4 · e-mail: %5")
-        .arg(CreditVersion, CreditProgrammer, CreditCity, CreditProvider, CreditEmail);
+    return QCoreApplication::translate(
+               "Credits", "КВЕНТАЛЬ %1 · программист: %2, %3 · провайдер: %4 · e-mail: %5")
+        .arg(CreditVersion, creditProgrammer(), creditCity(), CreditProvider, CreditEmail);
 }
 
 } // namespace kv

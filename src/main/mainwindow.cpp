@@ -147,9 +147,9 @@ void TForm1::closeEvent(QCloseEvent* event)
         quit = m_saveErrorReporter(error);
     } else {
         QMessageBox box(QMessageBox::Critical, appTitle(), error, QMessageBox::NoButton, this);
-        QPushButton* stay = box.addButton(QStringLiteral("Не закрывать"), QMessageBox::RejectRole);
+        QPushButton* stay = box.addButton(tr("Не закрывать"), QMessageBox::RejectRole);
         QPushButton* leave =
-            box.addButton(QStringLiteral("Закрыть без сохранения"), QMessageBox::DestructiveRole);
+            box.addButton(tr("Закрыть без сохранения"), QMessageBox::DestructiveRole);
         box.setDefaultButton(stay);
         box.exec();
         quit = box.clickedButton() == leave;
@@ -190,6 +190,14 @@ void TForm1::resizeEvent(QResizeEvent* event)
 void TForm1::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
+    // The faces' descriptions are set as they change, in the language of that moment.
+    if (event->type() == QEvent::LanguageChange) {
+        writeHintsWithKeys();
+        for (std::size_t n = 0; n < m_faces.size(); ++n) {
+            if (m_faces[n])
+                m_faces[n]->setAccessibleDescription(faceName(m_faceShown[n]));
+        }
+    }
     if (event->type() != QEvent::WindowStateChange || !m_shown)
         return;
     const auto* change = static_cast<QWindowStateChangeEvent*>(event);
@@ -341,10 +349,19 @@ void TForm1::ShowPotential(int period, Cycle cycle)
     if (face == NoFace || face == previous)
         return;
     m_faceShown[n] = face;
-    static const char16_t* const faceNames[] = {u"",       u"смех", u"улыбка", u"спокойствие",
-                                                u"грусть", u"гнев"};
-    m_faces[n]->setAccessibleDescription(QString::fromUtf16(faceNames[face]));
+    m_faces[n]->setAccessibleDescription(faceName(face));
     m_faces[n]->setPicture(facePixmap(face));
+}
+
+QString TForm1::faceName(Face face)
+{
+    static const char* const names[] = {"",
+                                        QT_TR_NOOP("смех"),
+                                        QT_TR_NOOP("улыбка"),
+                                        QT_TR_NOOP("спокойствие"),
+                                        QT_TR_NOOP("грусть"),
+                                        QT_TR_NOOP("гнев")};
+    return face > NoFace && face <= Angry ? tr(names[face]) : QString();
 }
 
 // ---- the chart -----------------------------------------------------------------
@@ -492,7 +509,7 @@ void TForm1::N9Click()
 {
     if (selectedIndex() < 0) {
         QMessageBox box(QMessageBox::Information, appTitle(),
-                        QStringLiteral("Нет ни одной личности. Добавьте личность кнопкой «+»."),
+                        tr("Нет ни одной личности. Добавьте личность кнопкой «+»."),
                         QMessageBox::Ok, this);
         runModal(box);
         return;

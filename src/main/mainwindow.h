@@ -10,9 +10,11 @@
 #include "register/settings.h"
 
 #include <QKeySequence>
+#include <QPointer>
 #include <QWidget>
 #include <functional>
 #include <optional>
+#include <vector>
 
 class QAction;
 class QActionGroup;
@@ -150,6 +152,12 @@ private:
     void runModal(QWidget& window);
     void syncAfterRegisterChange();
     void setAppIcon(int face);
+    // A hint (a source text) followed by the keys of its command, written again
+    // in each language, as the names of the keys are Qt's own texts.
+    void setHintWithKeys(QObject* target, const QString& hint, const QKeySequence& keys);
+    void writeHintsWithKeys();
+    // What a face shows, as a screen reader says it; empty for NoFace.
+    static QString faceName(Face face);
     void usePeriods(PeriodSet set, QAction* item);
 
     Clock& m_clock;
@@ -198,6 +206,12 @@ private:
     ChartOutput m_lastChart;
     // The numbers of the render that last published (the second person's after
     // a comparison chart); none while nobody is shown. The labels show them.
+    struct KeyHint {
+        QPointer<QObject> target;
+        QString hint;
+        QKeySequence keys;
+    };
+    std::vector<KeyHint> m_keyHints;
     struct Published {
         qint64 daysLived = 0;
         std::array<int, CycleCount> days{};

@@ -29,6 +29,24 @@ QString hintWithKeys(const QString& hint, const QKeySequence& keys)
     return hint + QStringLiteral(" (") + text + QLatin1Char(')');
 }
 
+void TForm1::setHintWithKeys(QObject* target, const QString& hint, const QKeySequence& keys)
+{
+    m_keyHints.push_back({target, hint, keys});
+    writeHintsWithKeys();
+}
+
+void TForm1::writeHintsWithKeys()
+{
+    for (const KeyHint& k : m_keyHints) {
+        const QString hint = k.hint.isEmpty() ? k.hint : tr(k.hint.toUtf8().constData());
+        const QString text = hintWithKeys(hint, k.keys);
+        if (auto* w = qobject_cast<QWidget*>(k.target))
+            w->setToolTip(text);
+        else if (auto* a = qobject_cast<QAction*>(k.target))
+            a->setToolTip(text);
+    }
+}
+
 QAction* TForm1::windowShortcut(const char* name, const QKeySequence& keys)
 {
     auto* action = new QAction(this);
@@ -49,7 +67,7 @@ void TForm1::buildShortcuts()
     }
 
     auto button = [this](const char* name, const QKeySequence& keys, QAbstractButton* target) {
-        target->setToolTip(hintWithKeys(target->toolTip(), keys));
+        setHintWithKeys(target, target->toolTip(), keys);
         connect(windowShortcut(name, keys), &QAction::triggered, target,
                 [target] { target->click(); });
     };
@@ -59,8 +77,8 @@ void TForm1::buildShortcuts()
 
     auto command = [this](const char* name, const QKeySequence& keys, QAction* item,
                           TzelEllipseButton* target, void (TForm1::*handler)()) {
-        item->setToolTip(hintWithKeys(item->text(), keys));
-        target->setToolTip(hintWithKeys(target->toolTip(), keys));
+        setHintWithKeys(item, item->text(), keys);
+        setHintWithKeys(target, target->toolTip(), keys);
         connect(windowShortcut(name, keys), &QAction::triggered, this, handler);
     };
     command("forecastKey", QKeySequence(Qt::CTRL | Qt::Key_F), N9,
@@ -76,7 +94,7 @@ void TForm1::buildShortcuts()
     menu->setShortcuts({QKeySequence(Qt::SHIFT | Qt::Key_F10), QKeySequence(Qt::Key_Menu)});
     connect(menu, &QAction::triggered, this, &TForm1::openMenuFromKeyboard);
     auto* menuButton = findChild<TzelEllipseButton*>(QStringLiteral("zelEllipseButton5"));
-    menuButton->setToolTip(hintWithKeys(menuButton->toolTip(), menu->shortcut()));
+    setHintWithKeys(menuButton, menuButton->toolTip(), menu->shortcut());
 
     // Tab goes through the panel as it reads: the person, the two dates, the
     // day buttons, the days shown, the oval buttons column by column and the

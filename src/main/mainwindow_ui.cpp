@@ -432,7 +432,8 @@ void TForm1::buildPanel(QFrame* panel)
                                                        QPoint(167, 71), QPoint(264, 70)};
     for (int i = 0; i < CycleCount; ++i) {
         const CycleInfo& info = cycleTable()[static_cast<std::size_t>(i)];
-        const QString caption = cycleCaption(i);
+        // The source text: the retranslator puts it into any language, back to Russian too.
+        const QString caption = source(info.caption);
         auto* l = placeLabel(panel, captionNames[static_cast<std::size_t>(i)], caption,
                              captionPlaces[static_cast<std::size_t>(i)].x(),
                              captionPlaces[static_cast<std::size_t>(i)].y());

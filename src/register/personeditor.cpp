@@ -5,9 +5,11 @@
 #include "controls/datepicker.h"
 #include "controls/formkit.h"
 #include "controls/panelkelv.h"
+#include "controls/retranslator.h"
 #include "core/dateformat.h"
 #include "core/palette.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -31,6 +33,12 @@ constexpr int LineHeight = 13;
 // The picker's value as designed; its time of day (about 11:30)
 // goes with every date taken from the editor.
 constexpr DateValue PickerStart = 37130.4794062963;
+
+// A text in the source language; the retranslator puts it into the language installed.
+QString source(const char* text)
+{
+    return QString::fromUtf8(text);
+}
 
 QToolButton* speedButton(QWidget* parent, const char* name, const QString& text, int x, int y,
                          int w, int h)
@@ -87,12 +95,13 @@ TF_add::TF_add(PersonModel& model, Clock& clock, QWidget* parent)
     : QDialog(parent), m_model(model), m_clock(clock)
 {
     setObjectName(QStringLiteral("F_add"));
-    setWindowTitle(QStringLiteral(" Личности"));
+    setWindowTitle(source(QT_TR_NOOP(" Личности")));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(ClientWidth, ClientHeight);
     buildControls();
+    new Retranslator(this, {"kv::TF_add"});
     FormCreate();
 }
 
@@ -109,7 +118,7 @@ void TF_add::buildControls()
 
     LB_FIO = new AlwaysSelectedList(this);
     LB_FIO->setObjectName(QStringLiteral("LB_FIO"));
-    LB_FIO->setAccessibleName(QStringLiteral("Личности"));
+    LB_FIO->setAccessibleName(source(QT_TR_NOOP("Личности")));
     LB_FIO->setUniformItemSizes(true);
     LB_FIO->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     layout->addWidget(LB_FIO, 1);
@@ -128,12 +137,14 @@ void TF_add::buildControls()
     Panel2 = new tpanel_kelv(this);
     Panel2->setObjectName(QStringLiteral("Panel2"));
     Panel2->setFixedHeight(EditPanelHeight);
-    Label2 = navyLabel(Panel2, "Label2", QStringLiteral("Дата вашего рождения"), 8, 0, 119, 13);
+    Label2 = navyLabel(Panel2, "Label2", source(QT_TR_NOOP("Дата вашего рождения")), 8, 0, 119, 13);
     DateTimePicker1 = place(new DatePicker(PickerStart, Panel2), "DateTimePicker1", 24, 12, 81, 21);
-    Label1 = navyLabel(Panel2, "Label1", QStringLiteral("Ваше Имя"), 40, 32, 52, 13);
-    F_Add = place(new QLineEdit(QStringLiteral("Имя"), Panel2), "F_Add", 0, 44, 132, 21);
-    SB_Ok = speedButton(Panel2, "SB_Ok", QStringLiteral("Ок"), 8, 66, 41, 16);
-    SpeedButton1 = speedButton(Panel2, "SpeedButton1", QStringLiteral("Отмена"), 67, 65, 45, 16);
+    Label1 = navyLabel(Panel2, "Label1", source(QT_TR_NOOP("Ваше Имя")), 40, 32, 52, 13);
+    F_Add = place(new QLineEdit(Panel2), "F_Add", 0, 44, 132, 21);
+    setPrompt(QT_TR_NOOP("Имя"));
+    SB_Ok = speedButton(Panel2, "SB_Ok", source(QT_TR_NOOP("Ок")), 8, 66, 41, 16);
+    SpeedButton1 =
+        speedButton(Panel2, "SpeedButton1", source(QT_TR_NOOP("Отмена")), 67, 65, 45, 16);
     Panel2->hide();
     layout->addWidget(Panel2);
 
@@ -141,12 +152,12 @@ void TF_add::buildControls()
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setFixedHeight(ButtonPanelHeight);
     SB_Add = speedButton(Panel1, "SB_Add", QStringLiteral("+"), 0, 3, 23, 22);
-    SB_Add->setToolTip(QStringLiteral("Добавить личность "));
+    SB_Add->setToolTip(source(QT_TR_NOOP("Добавить личность ")));
     SB_Delete = speedButton(Panel1, "SB_Delete", QStringLiteral("--"), 24, 3, 23, 22);
-    SB_Delete->setToolTip(QStringLiteral("Удалить личность из списка"));
-    SB_izm = speedButton(Panel1, "SB_izm", QStringLiteral("Изм"), 48, 3, 33, 22);
-    SB_izm->setToolTip(QStringLiteral("Сделать изменение в данных"));
-    SpeedButton2 = speedButton(Panel1, "SpeedButton2", QStringLiteral("выход"), 80, 3, 41, 22);
+    SB_Delete->setToolTip(source(QT_TR_NOOP("Удалить личность из списка")));
+    SB_izm = speedButton(Panel1, "SB_izm", source(QT_TR_NOOP("Изм")), 48, 3, 33, 22);
+    SB_izm->setToolTip(source(QT_TR_NOOP("Сделать изменение в данных")));
+    SpeedButton2 = speedButton(Panel1, "SpeedButton2", source(QT_TR_NOOP("выход")), 80, 3, 41, 22);
     setColour(SpeedButton2, QPalette::ButtonText, clMaroon);
     layout->addWidget(Panel1);
 
@@ -169,6 +180,30 @@ void TF_add::showEvent(QShowEvent* event)
         centreOnScreen(*this);
     }
     QDialog::showEvent(event);
+}
+
+void TF_add::setPrompt(const char* prompt)
+{
+    m_prompt = prompt;
+    F_Add->setText(tr(prompt));
+}
+
+void TF_add::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    // A prompt that nobody has typed over follows the language; a name never does.
+    if (event->type() != QEvent::LanguageChange || !F_Add)
+        return;
+    // The date picker follows the new language's locale.
+    setLocale(QLocale());
+    if (m_prompt && !F_Add->isModified())
+        F_Add->setText(tr(m_prompt));
+    // The dates of the list in the new language's locale.
+    const QLocale locale;
+    for (int row = 0; row < LB_FIO->count(); ++row) {
+        auto* line = static_cast<PersonLine*>(LB_FIO->item(row));
+        line->setText(personLineText(line->copy(), locale));
+    }
 }
 
 void TF_add::keyPressEvent(QKeyEvent* event)
@@ -263,7 +298,7 @@ void TF_add::SB_AddClick()
 {
     EditMode = Adding;
     DateTimePicker1->setDate(m_clock.today());
-    F_Add->setText(QStringLiteral("введите имя"));
+    setPrompt(QT_TR_NOOP("введите имя"));
     ShowEditPanel();
 }
 
@@ -280,6 +315,7 @@ void TF_add::LB_FIOClick()
     if (row < 0)
         return; // no line, nothing to load
     const TFIO& person = static_cast<const PersonLine*>(LB_FIO->item(row))->copy();
+    m_prompt = nullptr;
     F_Add->setText(person.Fio);
     DateTimePicker1->setDateOf(person.BirthDate);
 }

@@ -49,6 +49,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -68,6 +69,8 @@ private:
     void SpeedButton2Click(); // «выход»: closes the editor
     void ShowEditPanel();
     void showButtonPanel();
+    // Puts a prompt (a source text) into the name field, in the language installed.
+    void setPrompt(const char* prompt);
     // Remembers where and when the panels changed places.
     void notePanelSwitch();
     // True for a press on a button that appeared under a still pointer within
@@ -80,6 +83,8 @@ private:
     std::uint8_t EditMode = Browsing;
     bool m_refilling = false;
     bool m_placed = false;
+    // The prompt the name field shows, while it shows one.
+    const char* m_prompt = nullptr;
 
     // The last mouse release on a button, and the one that switched the panels.
     struct Release {
