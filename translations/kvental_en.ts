@@ -407,15 +407,15 @@ Exit status: 0 if done, 1 if the request cannot be met (no such person, a file c
     </message>
     <message>
         <source>%1разница в возрасте  0 Дней  </source>
-        <translation>%1: no difference in age  </translation>
+        <translation>%1: no difference in age</translation>
     </message>
     <message>
         <source>%1 Моложе %2  на %3  Дней  </source>
-        <translation>%1 is younger than %2 by %3 days  </translation>
+        <translation>%1 is %3 days younger than %2</translation>
     </message>
     <message>
         <source>%1 Старше %2  на %3  Дней  </source>
-        <translation>%1 is older than %2 by %3 days  </translation>
+        <translation>%1 is %3 days older than %2</translation>
     </message>
 </context>
 <context>
@@ -432,9 +432,9 @@ Exit status: 0 if done, 1 if the request cannot be met (no such person, a file c
         <source>                  %1, %2
  Программист: %3
               КВЕНТАЛЬ  %4</source>
-        <translation>                      %1, %2
+        <translation>               %1, %2
  Programmer: %3
-              KVENTAL  %4</translation>
+            KVENTAL  %4</translation>
     </message>
     <message>
         <source>КВЕНТАЛЬ %1 · программист: %2, %3 · провайдер: %4 · e-mail: %5</source>

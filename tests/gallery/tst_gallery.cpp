@@ -2,13 +2,15 @@
 // Copyright 2026 Kvental developers; licensed under the GPL, version 3 or later.
 // Opens every window with a fixed clock and a fixture settings file, through
 // the commands of the main window, and writes a PNG of each into the build
-// tree for looking at them.
+// tree for looking at them; then every one again in English, as <name>_en.png.
 #include "testmain.h"
 
+#include "core/language.h"
 #include "inifile.h"
 #include "main/mainwindow.h"
 #include "mainwindowfixture.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QTest>
 #include <QTimer>
@@ -32,11 +34,15 @@ bool openingDone(QWidget* window)
 
 class TestGallery : public QObject {
     Q_OBJECT
+protected:
+    // Ends the name of every picture: the language's mark.
+    virtual QString suffix() const { return {}; }
+
 private:
-    static bool save(QWidget& window, const QString& name)
+    bool save(QWidget& window, const QString& name) const
     {
         const QString file =
-            kvtest::galleryDir() + QLatin1Char('/') + name + QStringLiteral(".png");
+            kvtest::galleryDir() + QLatin1Char('/') + name + suffix() + QStringLiteral(".png");
         return window.grab().save(file);
     }
 
@@ -87,11 +93,30 @@ private Q_SLOTS:
     void forecastWindow() { photograph("N9", QStringLiteral("gallery-forecast")); }
     void aboutWindow() { photograph("N1", QStringLiteral("gallery-about")); }
     void personEditor() { photograph("N3", QStringLiteral("gallery-personeditor")); }
+    void personEditorAdding()
+    {
+        // The lower panel, where a person's date and name are typed.
+        photograph("N3", QStringLiteral("gallery-personeditor-adding"), false, [](QWidget* w) {
+            w->findChild<QAbstractButton*>(QStringLiteral("SB_Add"))->click();
+            QVERIFY(kvtest::handlePostedEvents());
+        });
+    }
     void compareWindow() { photograph("N8", QStringLiteral("gallery-compare")); }
     void printWindow() { photograph("N5", QStringLiteral("gallery-print"), true); }
     void specialDaysWindow() { photograph("specialDays", QStringLiteral("gallery-specialdays")); }
     void overviewWindow() { photograph("overview", QStringLiteral("gallery-overview")); }
     void remindersWindow() { photograph("reminders", QStringLiteral("gallery-reminders")); }
+};
+
+// Every window of the gallery in English.
+class TestGalleryEnglish : public TestGallery {
+    Q_OBJECT
+protected:
+    QString suffix() const override { return QStringLiteral("_en"); }
+
+private Q_SLOTS:
+    void initTestCase() { kv::applyLanguage(kv::Language::English); }
+    void cleanupTestCase() { kv::applyLanguage(kv::Language::Russian); }
 };
 
 // The same at a device pixel ratio of 2, as ctest runs it a second time with
@@ -146,4 +171,5 @@ private:
 
 KV_TEST(TestGalleryScale2)
 KV_TEST(TestGallery)
+KV_TEST(TestGalleryEnglish)
 #include "tst_gallery.moc"
