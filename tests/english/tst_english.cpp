@@ -344,6 +344,9 @@ private Q_SLOTS:
         QTest::newRow("forecast") << Window{byCommand("N9"), false};
         QTest::newRow("comparison") << Window{byCommand("N8")};
         QTest::newRow("about") << Window{byCommand("N1")};
+        QTest::newRow("specialDays") << Window{byCommand("specialDays")};
+        QTest::newRow("overview") << Window{byCommand("overview")};
+        QTest::newRow("reminders") << Window{byCommand("reminders")};
     }
 
     void windows()
