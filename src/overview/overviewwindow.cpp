@@ -116,6 +116,8 @@ OverviewWindow::OverviewWindow(const PersonModel& persons, const Clock& clock, O
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Arrows move through the persons; Tab leaves the list.
+    m_table->setTabKeyNavigation(false);
     m_table->setWordWrap(false);
     m_table->setIconSize(QSize(16, 16));
     m_table->verticalHeader()->hide();

@@ -121,6 +121,8 @@ SpecialDaysWindow::SpecialDaysWindow(SpecialDaysSubject subject,
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Arrows move through the days; Tab leaves the list.
+    m_table->setTabKeyNavigation(false);
     m_table->setWordWrap(false);
     m_table->setAlternatingRowColors(false);
     m_table->verticalHeader()->hide();
@@ -146,6 +148,14 @@ SpecialDaysWindow::SpecialDaysWindow(SpecialDaysSubject subject,
     buttons->addWidget(m_save);
     buttons->addStretch(1);
     buttons->addWidget(close);
+
+    // Tab reads the filters row by row, as they are laid out.
+    QWidget* previous = m_to;
+    for (const std::size_t i : {0, 2, 4, 1, 3, 5}) {
+        setTabOrder(previous, m_filters[i]);
+        previous = m_filters[i];
+    }
+    setTabOrder(previous, m_table);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(range);
