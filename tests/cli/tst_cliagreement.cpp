@@ -143,10 +143,16 @@ private Q_SLOTS:
         QTest::addColumn<int>("first");
         QTest::addColumn<int>("second");
         QTest::addColumn<PeriodSet>("set");
-        QTest::newRow("older first, standard") << 0 << 1 << PeriodSet::Standard;
-        QTest::newRow("older first, precise") << 0 << 1 << PeriodSet::Precise;
-        QTest::newRow("younger first") << 2 << 0 << PeriodSet::Precise;
-        QTest::newRow("the same person") << 1 << 1 << PeriodSet::Standard;
+        QTest::addColumn<Language>("language");
+        const Language ru = Language::Russian;
+        const Language en = Language::English;
+        QTest::newRow("older first, standard") << 0 << 1 << PeriodSet::Standard << ru;
+        QTest::newRow("older first, precise") << 0 << 1 << PeriodSet::Precise << ru;
+        QTest::newRow("younger first") << 2 << 0 << PeriodSet::Precise << ru;
+        QTest::newRow("the same person") << 1 << 1 << PeriodSet::Standard << ru;
+        QTest::newRow("older first, English") << 0 << 1 << PeriodSet::Precise << en;
+        QTest::newRow("younger first, English") << 2 << 0 << PeriodSet::Standard << en;
+        QTest::newRow("the same person, English") << 1 << 1 << PeriodSet::Standard << en;
     }
 
     void comparisonIsTheComparisonWindowsText()
@@ -154,7 +160,9 @@ private Q_SLOTS:
         QFETCH(int, first);
         QFETCH(int, second);
         QFETCH(PeriodSet, set);
+        QFETCH(Language, language);
 
+        const InLanguage in(language);
         MainWindowAt main(QDate(2026, 6, 15), 0, set);
         MainCompareHost host(*main.form);
         CompareWindow window(host);
@@ -167,10 +175,10 @@ private Q_SLOTS:
             shown += labelText(window, name) + u'\n';
         shown += u'\n' + labelText(window, "StaticText1") + u'\n';
 
-        const Run run =
-            runProgram({QStringLiteral("--compare"), nameOf(second), QStringLiteral("--person"),
-                        nameOf(first), QStringLiteral("--settings"), m_settings, setOption(set)},
-                       m_dir.path());
+        const Run run = runProgram(
+            {QStringLiteral("--compare"), nameOf(second), QStringLiteral("--person"), nameOf(first),
+             QStringLiteral("--settings"), m_settings, setOption(set), languageOption(language)},
+            m_dir.path());
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(QString::fromUtf8(run.out), shown);
     }

@@ -240,13 +240,6 @@ private Q_SLOTS:
             quoted << word << word.section(u'=', 1);
         const Run run = runProgram(QStringList{QStringLiteral("--lang=en")} + arguments, m_config);
         QCOMPARE(run.exitCode, exitCode);
-        // Words of other folders whose English is still on its way.
-        static const QStringList pending{
-            QStringLiteral("compare"),
-            QStringLiteral("compare with oneself"),
-        };
-        if (pending.contains(QLatin1String(QTest::currentDataTag())))
-            QSKIP("the English of this output comes with its own folder");
         const QString out = QString::fromUtf8(run.out);
         const QString err = QString::fromUtf8(run.err);
         QVERIFY2(!hasCyrillic(out, quoted), qPrintable(out));
@@ -289,6 +282,9 @@ private Q_SLOTS:
             << QStringList{QStringLiteral("--special-days"), QStringLiteral("--format=ics"),
                            QStringLiteral("--from=2026-06-15"), QStringLiteral("--to=2026-06-15")}
             << 0 << QStringLiteral("PRODID:-//Kvental//Kvental " KVENTAL_VERSION "//EN\r\n");
+        QTest::newRow("compare") << QStringList{QStringLiteral("--compare=2"),
+                                                QStringLiteral("--person=1")}
+                                 << 0 << QStringLiteral("Physical compatibility ");
         QTest::newRow("overview") << QStringList{QStringLiteral("--overview"),
                                                  QStringLiteral("--date=2026-06-15")}
                                   << 0 << QStringLiteral("All persons on 15/06/2026\nName");
