@@ -3,6 +3,7 @@
 #include "testmain.h"
 
 #include "cli/monthpdf.h"
+#include "cli/options.h"
 #include "clitools.h"
 #include "compare/comparewindow.h"
 #include "core/appfont.h"
@@ -238,9 +239,14 @@ private Q_SLOTS:
         QTest::addColumn<int>("person");
         QTest::addColumn<QDate>("today");
         QTest::addColumn<PeriodSet>("set");
-        QTest::newRow("March 2026") << 0 << QDate(2026, 3, 10) << PeriodSet::Standard;
-        QTest::newRow("leap February, precise") << 2 << QDate(2028, 2, 29) << PeriodSet::Precise;
-        QTest::newRow("month of birth") << 1 << QDate(1990, 3, 1) << PeriodSet::Precise;
+        QTest::addColumn<Language>("language");
+        const Language ru = Language::Russian;
+        QTest::newRow("March 2026") << 0 << QDate(2026, 3, 10) << PeriodSet::Standard << ru;
+        QTest::newRow("leap February, precise")
+            << 2 << QDate(2028, 2, 29) << PeriodSet::Precise << ru;
+        QTest::newRow("month of birth") << 1 << QDate(1990, 3, 1) << PeriodSet::Precise << ru;
+        QTest::newRow("March 2026, English")
+            << 0 << QDate(2026, 3, 10) << PeriodSet::Standard << Language::English;
     }
 
     void monthPageIsThePrintWindowsPage()
@@ -248,21 +254,24 @@ private Q_SLOTS:
         QFETCH(int, person);
         QFETCH(QDate, today);
         QFETCH(PeriodSet, set);
+        QFETCH(Language, language);
 
+        const InLanguage in(language);
         MainWindowAt main(today, person, set);
         MainPrintHost host(*main.form);
         MonthPageComposer composer(host);
         QImage windowPage;
         const QLocale locale = main.form->locale();
-        QVERIFY(composer.compose(windowPage,
-                                 {today.year(), today.month(),
-                                  QStringLiteral("Месяц ") + monthListName(today.month(), locale)},
-                                 {}));
+        QVERIFY(composer.compose(
+            windowPage,
+            {today.year(), today.month(),
+             cli::CommandLineText::tr("Месяц %1").arg(monthListName(today.month(), locale))},
+            {}));
 
         const Settings stored = fixtureSettings();
         const TFIO& record = stored.persons[static_cast<std::size_t>(person)];
         const QImage page = cli::composeMonthPage(
-            {record.Fio, record.BirthDate, today, periods(set), appLocale(), classicFont()});
+            {record.Fio, record.BirthDate, today, periods(set), QLocale(), classicFont()});
         QCOMPARE(page.size(), windowPage.size());
         QVERIFY(page == windowPage);
     }
