@@ -417,6 +417,14 @@ Exit status: 0 if done, 1 if the request cannot be met (no such person, a file c
         <source>%1 Старше %2  на %3  Дней  </source>
         <translation>%1 is %3 days older than %2</translation>
     </message>
+    <message>
+        <source>%1 Моложе %2  на 1  Дней  </source>
+        <translation>%1 is 1 day younger than %2</translation>
+    </message>
+    <message>
+        <source>%1 Старше %2  на 1  Дней  </source>
+        <translation>%1 is 1 day older than %2</translation>
+    </message>
 </context>
 <context>
     <name>Credits</name>

@@ -85,12 +85,18 @@ QString ageLine(const QString& name1, const QString& name2, std::int64_t signedD
     if (signedDays == 0)
         return QCoreApplication::translate("Compatibility", "%1разница в возрасте  0 Дней  ")
             .arg(name1);
-    const char* line = signedDays > 0
-                           ? QT_TRANSLATE_NOOP("Compatibility", "%1 Моложе %2  на %3  Дней  ")
-                           : QT_TRANSLATE_NOOP("Compatibility", "%1 Старше %2  на %3  Дней  ");
+    // One day has lines of its own, as English says "1 day".
+    const bool oneDay = std::abs(signedDays) == 1;
+    const char* line =
+        signedDays > 0
+            ? (oneDay ? QT_TRANSLATE_NOOP("Compatibility", "%1 Моложе %2  на 1  Дней  ")
+                      : QT_TRANSLATE_NOOP("Compatibility", "%1 Моложе %2  на %3  Дней  "))
+            : (oneDay ? QT_TRANSLATE_NOOP("Compatibility", "%1 Старше %2  на 1  Дней  ")
+                      : QT_TRANSLATE_NOOP("Compatibility", "%1 Старше %2  на %3  Дней  "));
     // One arg() call, so that a name holding "%2" is taken as it stands.
-    return QCoreApplication::translate("Compatibility", line)
-        .arg(name1, name2, QString::number(std::abs(signedDays)));
+    const QString text = QCoreApplication::translate("Compatibility", line);
+    return oneDay ? text.arg(name1, name2)
+                  : text.arg(name1, name2, QString::number(std::abs(signedDays)));
 }
 
 } // namespace kv

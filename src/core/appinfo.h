@@ -27,9 +27,7 @@ inline QLocale appLocale()
 
 // The program's own credit values, shown by the About window and printed on
 // the month page. The addresses lie under a reserved example domain.
-inline const QString CreditCity = QStringLiteral("г. Энск");
 inline const QString CreditYear = QStringLiteral("2026");
-inline const QString CreditProgrammer = QStringLiteral("команда Квенталь");
 inline const QString CreditProvider = QStringLiteral("example.org");
 inline const QString CreditEmail = QStringLiteral("kvental@example.org");
 inline const QString CreditWebPage = QStringLiteral("kvental.example.org");

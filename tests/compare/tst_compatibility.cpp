@@ -4,6 +4,7 @@
 
 #include "compare/analysistext.h"
 #include "compare/compatibility.h"
+#include "core/language.h"
 
 #include <QTest>
 
@@ -218,6 +219,61 @@ private Q_SLOTS:
         const Compatibility result = compatibility(PickerBirth + 19, PickerBirth, odd);
         QCOMPARE(result.percent[Intuitive], 0);
         QCOMPARE(result.fraction[Intuitive], 0.5);
+    }
+
+    // The lines under the charts in both languages; a name is taken as it
+    // stands, even one that looks like a place for a number.
+    void linesInBothLanguages_data()
+    {
+        QTest::addColumn<Language>("language");
+        QTest::addColumn<QString>("name1");
+        QTest::addColumn<qint64>("d");
+        QTest::addColumn<QString>("ageLine");
+        QTest::addColumn<QString>("physical");
+
+        QTest::newRow("ru younger") << Language::Russian << Name1 << qint64(12)
+                                    << QStringLiteral("Анна Моложе Борис  на 12  Дней  ")
+                                    << QStringLiteral("Совместимость физического биоритма 40%");
+        QTest::newRow("ru older") << Language::Russian << Name1 << qint64(-7)
+                                  << QStringLiteral("Анна Старше Борис  на 7  Дней  ")
+                                  << QStringLiteral("Совместимость физического биоритма 40%");
+        QTest::newRow("ru one day") << Language::Russian << Name1 << qint64(-1)
+                                    << QStringLiteral("Анна Старше Борис  на 1  Дней  ")
+                                    << QStringLiteral("Совместимость физического биоритма 40%");
+        QTest::newRow("ru same") << Language::Russian << Name1 << qint64(0)
+                                 << QStringLiteral("Аннаразница в возрасте  0 Дней  ")
+                                 << QStringLiteral("Совместимость физического биоритма 40%");
+        QTest::newRow("en younger") << Language::English << Name1 << qint64(12)
+                                    << QStringLiteral("Анна is 12 days younger than Борис")
+                                    << QStringLiteral("Physical compatibility 40%");
+        QTest::newRow("en older") << Language::English << Name1 << qint64(-7)
+                                  << QStringLiteral("Анна is 7 days older than Борис")
+                                  << QStringLiteral("Physical compatibility 40%");
+        QTest::newRow("en one day") << Language::English << Name1 << qint64(-1)
+                                    << QStringLiteral("Анна is 1 day older than Борис")
+                                    << QStringLiteral("Physical compatibility 40%");
+        QTest::newRow("en same") << Language::English << Name1 << qint64(0)
+                                 << QStringLiteral("Анна: no difference in age")
+                                 << QStringLiteral("Physical compatibility 40%");
+        QTest::newRow("en name with %2")
+            << Language::English << QStringLiteral("Ann %2 %3") << qint64(1)
+            << QStringLiteral("Ann %2 %3 is 1 day younger than Борис")
+            << QStringLiteral("Physical compatibility 40%");
+    }
+
+    void linesInBothLanguages()
+    {
+        QFETCH(Language, language);
+        QFETCH(QString, name1);
+        QFETCH(qint64, d);
+        QFETCH(QString, ageLine);
+        QFETCH(QString, physical);
+        applyLanguage(language);
+        const QString line = kv::ageLine(name1, Name2, d);
+        const QString percent = percentText(Physical, 40);
+        applyLanguage(Language::Russian);
+        QCOMPARE(line, ageLine);
+        QCOMPARE(percent, physical);
     }
 };
 
