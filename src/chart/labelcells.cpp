@@ -4,6 +4,7 @@
 
 #include "chart/canvas.h"
 #include "chart/chartrenderer.h"
+#include "chart/layout.h"
 #include "core/datevalue.h"
 
 #include <QFontMetrics>
@@ -73,6 +74,21 @@ QString monthText(const QLocale& locale, int month)
 QString weekdayText(const QLocale& locale, int isoDay)
 {
     return cut(locale.dayName(isoDay, QLocale::ShortFormat), 10);
+}
+
+std::vector<StripName> weekdayNames(const ChartInput& input)
+{
+    // The renderer's rule: a name for every day whose column is wider than 16 pixels.
+    std::vector<StripName> names;
+    const Layout layout = chartLayout(input);
+    if (layout.dayWidth <= 16 || input.stripSize.isEmpty())
+        return names;
+    DayWalker date(dateOf(input.current).addDays(-layout.daysEachSide));
+    for (int x = 0; x <= layout.width; x += layout.dayWidth, date.next())
+        if (date.valid())
+            names.push_back(
+                {x, layout.dayWidth, date.isoDay(), weekdayText(input.locale, date.isoDay())});
+    return names;
 }
 
 void DayWalker::next()

@@ -16,6 +16,10 @@
 #include <optional>
 #include <vector>
 
+namespace kv {
+struct ChartInput;
+} // namespace kv
+
 namespace kv::chart {
 
 // Cuts to at most `length` UTF-16 units without splitting a surrogate pair.
@@ -27,6 +31,18 @@ QString weekdayText(const QLocale& locale, int isoDay);
 // smoothed in grey so that their small sizes stay legible.
 QFont monthFont(QFont font);
 QFont weekdayFont(QFont font);
+
+// One name of the weekday strip as the renderer places it: the day's column
+// starts at x (strip pixels), the name's left edge lies half a day further.
+struct StripName {
+    int x = 0;
+    int dayWidth = 0;
+    int isoDay = 0; // 1 = Monday ... 7 = Sunday (red)
+    QString text;
+};
+// The names of the weekday strip of a render, for a picture that draws them at
+// its own scale over the strip's frame; none where the days are too narrow.
+std::vector<StripName> weekdayNames(const ChartInput& input);
 
 // Consecutive days from a start date, without a calendar lookup per day.
 class DayWalker {

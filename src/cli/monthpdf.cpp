@@ -79,7 +79,7 @@ public:
         in.locale = m_in.locale;
         in.font = m_in.font;
         const ChartOutput out = m_renderer.render(in);
-        return {out.chart, out.strip};
+        return {out.chart, out.strip, in};
     }
     QFont windowFont() const override { return m_in.font; }
     QLocale locale() const override { return m_in.locale; }
@@ -107,28 +107,37 @@ private:
 
 } // namespace
 
-QImage composeMonthPage(const MonthPageInput& input)
+namespace {
+
+void compose(const MonthPageInput& input, MonthPageComposer& composer, QImage& page)
 {
-    HeadlessMainWindow host(input);
-    MonthPageComposer composer(host);
     const int month = input.today.month();
     const MonthPageComposer::Request request{
         input.today.year(), month,
         CommandLineText::tr("Месяц %1").arg(monthListName(month, input.locale))};
     MonthPageComposer::Hooks hooks;
     hooks.processEvents = [] {}; // nothing else runs
-    QImage page;
     composer.compose(page, request, hooks);
+}
+
+} // namespace
+
+QImage composeMonthPage(const MonthPageInput& input)
+{
+    HeadlessMainWindow host(input);
+    MonthPageComposer composer(host);
+    QImage page;
+    compose(input, composer, page);
     return page;
 }
 
 bool writeMonthPdf(const MonthPageInput& input, const QString& path, QString* error)
 {
-    QImage page = composeMonthPage(input);
-    {
-        QPainter painter(&page);
-        drawCreditLine(painter, page.size());
-    }
+    HeadlessMainWindow host(input);
+    MonthPageComposer composer(host);
+    QImage page;
+    compose(input, composer, page);
+    composer.addCreditLine(page);
 
     // The printer writes to a file name of its own; the file is put in place
     // in one step only once it is whole.
@@ -142,7 +151,7 @@ bool writeMonthPdf(const MonthPageInput& input, const QString& path, QString* er
     const QString draft = scratch.filePath(QStringLiteral("page.pdf"));
     QPrinter printer(QPrinter::HighResolution);
     preparePdfPrinter(printer, draft);
-    if (!printMonthPage(printer, page))
+    if (!printMonthPage(printer, composer.content()))
         return fail(CommandLineText::tr("печать не удалась"));
     QFile written(draft);
     if (!written.open(QIODevice::ReadOnly))

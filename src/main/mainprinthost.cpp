@@ -53,7 +53,7 @@ PrintHost::Band MainPrintHost::renderPrintBand()
 {
     // The page takes the band from an ordinary render at the size just set.
     m_form.SpinEdit1Change();
-    return {m_form.lastChart().chart, m_form.lastChart().strip};
+    return {m_form.lastChart().chart, m_form.lastChart().strip, m_form.lastChartInput()};
 }
 
 QFont MainPrintHost::windowFont() const

@@ -383,6 +383,13 @@ ChartInput TForm1::chartInput() const
     return in;
 }
 
+ChartInput TForm1::lastChartInput() const
+{
+    ChartInput in = chartInput();
+    in.curves = selectedIndex() >= 0; // as Image11Paint draws
+    return in;
+}
+
 void TForm1::publish(const ChartOutput& out)
 {
     m_published = Published{out.daysLived, out.dayInCycle};

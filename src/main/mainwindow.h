@@ -76,6 +76,8 @@ public:
     void setComposing(bool on) { m_composing = on; }
     // The last full render.
     const ChartOutput& lastChart() const { return m_lastChart; }
+    // What the last full render was given, as long as nothing has changed since.
+    ChartInput lastChartInput() const;
     QPixmap facePicture(Cycle cycle) const;
 
     // The command that opens the person editor, shared with the comparison window.

@@ -17,6 +17,7 @@ bool s_composing = false;
 constexpr QSize BandWindowSize(600, 312);
 constexpr int BandDaysEachSide = 15;
 constexpr int RestoredDaysEachSide = 7;
+constexpr QSize Page(PageWidth, PageHeight);
 
 class ComposingGuard {
 public:
@@ -74,8 +75,10 @@ bool MonthPageComposer::compose(QImage& page, const Request& request, const Hook
         hooks.pageShown = [](bool) {};
     if (!hooks.pageChanged)
         hooks.pageChanged = [] {};
-    if (page.size() != QSize(PageWidth, PageHeight))
-        page = QImage(PageWidth, PageHeight, QImage::Format_RGB32);
+    const qreal ratio = request.devicePixelRatio > 0 ? request.devicePixelRatio : 1.0;
+    if (page.size() != pageImage(ratio).size() || page.devicePixelRatio() != ratio)
+        page = pageImage(ratio);
+    m_content = PageContent();
 
     layOutGrid(page, request, hooks);
     addBandAndTitles(page, request, hooks);
@@ -89,12 +92,14 @@ void MonthPageComposer::layOutGrid(QImage& page, const Request& request, const H
     m_host.refreshPerson();
     {
         QPainter painter(&page);
-        clearPage(painter, page.size());
+        clearPage(painter, Page);
     }
+    m_content.cleared = true;
     hooks.pageChanged();
 
     m_layout = layoutMonth(request.year, request.month, anchorSize(m_host.windowFont()));
     const QLocale locale = m_host.locale();
+    m_content.locale = locale;
     std::size_t nextHeader = 0;
     hooks.pageShown(false);
     for (const GridCell& cell : m_layout.cells) {
@@ -106,9 +111,13 @@ void MonthPageComposer::layOutGrid(QImage& page, const Request& request, const H
             drawDayNumber(painter, cell);
             drawCellFaces(painter, cell.anchor, faces);
         }
-        if (nextHeader < m_layout.headers.size() && m_layout.headers[nextHeader].day == cell.day)
-            drawHeaderRun(page, m_layout.headers[nextHeader++].x, first.addDays(cell.day - 1),
-                          locale, hooks.processEvents);
+        m_content.cells.push_back({cell, faces});
+        if (nextHeader < m_layout.headers.size() && m_layout.headers[nextHeader].day == cell.day) {
+            const int x = m_layout.headers[nextHeader++].x;
+            const QDate monday = first.addDays(cell.day - 1);
+            m_content.headers.push_back({cell.day, x, monday});
+            drawHeaderRun(page, x, monday, locale, hooks.processEvents);
+        }
         hooks.progress(3 * cell.day);
         if (cell.column == 7 || cell.day == m_layout.daysInMonth())
             hooks.processEvents();
@@ -123,16 +132,31 @@ void MonthPageComposer::addBandAndTitles(QImage& page, const Request& request, c
     m_host.setOuterSize(BandWindowSize);
     m_host.setDaysShown(BandDaysEachSide);
     m_host.setCurrentDate(QDate(request.year, request.month, 16));
-    const PrintHost::Band band = m_host.renderPrintBand();
+    m_content.band = m_host.renderPrintBand();
+    m_content.titles = true;
+    m_content.title = m_host.windowCaption();
+    m_content.monthLine = request.monthLine;
+    m_content.legend = true;
     {
         QPainter painter(&page);
-        drawBand(painter, page.size(), band);
-        drawTitles(painter, page.size(), m_host.windowCaption(), request.monthLine);
-        drawLegend(painter, page.size());
+        drawBand(painter, Page, *m_content.band);
+        drawTitles(painter, Page, m_content.title, m_content.monthLine);
+        drawLegend(painter, Page);
     }
     m_host.setOuterSize(noted);
     m_host.setDaysShown(RestoredDaysEachSide);
     hooks.pageChanged();
+}
+
+void MonthPageComposer::addCreditLine(QImage& page)
+{
+    if (page.isNull())
+        page = pageImage(1.0);
+    if (!m_content.cleared && m_content.picture.isNull())
+        m_content.picture = page.copy(); // a page that was never composed
+    m_content.creditLine = true;
+    QPainter painter(&page);
+    drawCreditLine(painter, Page);
 }
 
 } // namespace kv

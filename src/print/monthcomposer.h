@@ -3,6 +3,7 @@
 #pragma once
 
 #include "print/monthgrid.h"
+#include "print/monthpage.h"
 #include "print/printhost.h"
 
 #include <QImage>
@@ -31,13 +32,22 @@ public:
         int year = 0;
         int month = 0;     // 1 ... 12
         QString monthLine; // "Месяц" and the month's name
+        // Device pixels per page pixel of the picture: the screen's that shows it.
+        qreal devicePixelRatio = 1.0;
     };
 
     explicit MonthPageComposer(PrintHost& host) : m_host(host) {}
 
-    // Composes into page (made 553 x 757 when it is not). Returns false and
-    // changes nothing while any composition is running: compositions never nest.
+    // Composes into page (made 553 x 757 at the request's ratio when it is
+    // not). Returns false and changes nothing while any composition is
+    // running: compositions never nest.
     bool compose(QImage& page, const Request& request, const Hooks& hooks);
+
+    // What the last composition drew, with the credit line if added since:
+    // the page as printing draws it again.
+    const PageContent& content() const { return m_content; }
+    // The credit line that printing adds, on the page and in its content.
+    void addCreditLine(QImage& page);
 
     // Whether a composition is running anywhere in the program.
     static bool composing();
@@ -51,6 +61,7 @@ private:
 
     PrintHost& m_host;
     MonthLayout m_layout;
+    PageContent m_content;
 };
 
 } // namespace kv

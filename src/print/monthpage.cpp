@@ -2,14 +2,93 @@
 // Copyright 2026 Kvental developers; licensed under the GPL, version 3 or later.
 #include "print/monthpage.h"
 
+#include "chart/labelcells.h"
+#include "controls/faces.h"
 #include "core/appinfo.h"
 #include "core/biorhythm.h"
 #include "core/datevalue.h"
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <algorithm>
+#include <array>
+#include <cmath>
 
 namespace kv {
+
+namespace {
+
+// Whether the painter puts page pixels one to one on device pixels.
+bool atPagePixels(const QPainter& painter)
+{
+    return painter.deviceTransform().type() == QTransform::TxNone;
+}
+
+// Device pixels per page pixel, across and down, for the pictures on the page.
+QSizeF imageScale(const QPainter& painter, qreal maxImageScale)
+{
+    const QTransform t = painter.deviceTransform();
+    return QSizeF(std::min(std::hypot(t.m11(), t.m12()), maxImageScale),
+                  std::min(std::hypot(t.m21(), t.m22()), maxImageScale));
+}
+
+QImage premultiplied(const QImage& image)
+{
+    return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+// The face (1 ... 5) that a picture shows, at either of its screen sizes; 0
+// for any other picture.
+int faceShown(const QPixmap& pixmap)
+{
+    static const auto known = [] {
+        initResources();
+        std::array<QImage, 10> faces;
+        for (int face = 1; face <= 5; ++face) {
+            const auto i = static_cast<std::size_t>(face - 1);
+            faces[2 * i] = premultiplied(QImage(QStringLiteral(":/faces/face%1.png").arg(face)));
+            faces[2 * i + 1] =
+                premultiplied(QImage(QStringLiteral(":/faces/face%1@2x.png").arg(face)));
+        }
+        return faces;
+    }();
+    if (pixmap.width() != 32 && pixmap.width() != 64)
+        return 0;
+    QImage image = premultiplied(pixmap.toImage());
+    image.setDevicePixelRatio(1.0);
+    for (std::size_t i = 0; i < known.size(); ++i)
+        if (image == known[i])
+            return static_cast<int>(i / 2) + 1;
+    return 0;
+}
+
+// The face's picture drawn for the finest scale at hand: twice or four times
+// the screen's 32 pixels. Each is loaded once, so that a PDF file holds it once.
+const QImage& sharpFace(int face, qreal scale)
+{
+    static const auto pictures = [] {
+        initResources();
+        std::array<QImage, 10> faces;
+        for (int f = 1; f <= 5; ++f) {
+            const auto i = static_cast<std::size_t>(f - 1);
+            faces[2 * i] = QImage(QStringLiteral(":/faces/face%1@2x.png").arg(f));
+            faces[2 * i + 1] = QImage(QStringLiteral(":/faces/face%1@4x.png").arg(f));
+        }
+        return faces;
+    }();
+    const auto i = static_cast<std::size_t>(face - 1);
+    const QImage& four = pictures[2 * i + 1];
+    return scale > 2.0 && !four.isNull() ? four : pictures[2 * i];
+}
+
+// GDI's fill of x1 ... x2 - 1 by y1 ... y2 - 1 in page pixels.
+void fillPixels(QPainter& painter, int x1, int y1, int x2, int y2, const QColor& colour)
+{
+    if (x2 > x1 && y2 > y1)
+        painter.fillRect(QRectF(x1, y1, x2 - x1, y2 - y1), colour);
+}
+
+} // namespace
 
 QFont pageFont(int points)
 {
@@ -30,10 +109,16 @@ void drawOpaqueText(QPainter& painter, QPoint topLeft, const QString& text, cons
 
 void clearPage(QPainter& painter, QSize page)
 {
+    const int w = page.width();
+    const int h = page.height();
     painter.fillRect(QRect(QPoint(0, 0), page), Qt::white);
+    // The pen's one-pixel outline, as fills so that it keeps inside the page at any scale.
+    fillPixels(painter, 0, 0, w, 1, Qt::black);
+    fillPixels(painter, 0, h - 1, w, h, Qt::black);
+    fillPixels(painter, 0, 0, 1, h, Qt::black);
+    fillPixels(painter, w - 1, 0, w, h, Qt::black);
     painter.setPen(Qt::black);
     painter.setBrush(Qt::NoBrush);
-    painter.drawRect(0, 0, page.width() - 1, page.height() - 1);
 }
 
 void drawDayNumber(QPainter& painter, const GridCell& cell)
@@ -43,12 +128,31 @@ void drawDayNumber(QPainter& painter, const GridCell& cell)
                    cell.weekend() ? PageRed : QColor(Qt::black), Qt::white);
 }
 
-void drawCellFaces(QPainter& painter, QPoint anchor, const PrintHost::Faces& faces)
+void drawCellFaces(QPainter& painter, QPoint anchor, const PrintHost::Faces& faces,
+                   qreal maxImageScale)
 {
     static const QPoint offsets[3] = {{0, 8}, {12, 29}, {22, 8}};
-    for (std::size_t i = 0; i < faces.size(); ++i)
-        if (!faces[i].isNull())
-            painter.drawPixmap(anchor + offsets[i], faces[i]);
+    if (atPagePixels(painter)) {
+        for (std::size_t i = 0; i < faces.size(); ++i)
+            if (!faces[i].isNull())
+                painter.drawPixmap(anchor + offsets[i], faces[i]);
+        return;
+    }
+    const QSizeF scale = imageScale(painter, maxImageScale);
+    const qreal finest = std::max(scale.width(), scale.height());
+    painter.save();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    for (std::size_t i = 0; i < faces.size(); ++i) {
+        if (faces[i].isNull())
+            continue;
+        const QRectF target(anchor + offsets[i], QSizeF(32, 32));
+        const int face = faceShown(faces[i]);
+        if (face > 0)
+            painter.drawImage(target, sharpFace(face, finest));
+        else
+            painter.drawPixmap(target, faces[i], QRectF(faces[i].rect()));
+    }
+    painter.restore();
 }
 
 void drawWeekdayName(QPainter& painter, int x, QDate date, const QLocale& locale)
@@ -69,14 +173,99 @@ QRect bandStripRect(QSize page)
     return QRect(QPoint(15, 179), QPoint(page.width() - 10 - 1, 195 - 1));
 }
 
-void drawBand(QPainter& painter, QSize page, const PrintHost::Band& band)
+QFont stripNameFont()
 {
+    // The chart's own strip face: hinted for the screen, legible at 8 pixels.
+    return chart::weekdayFont(pageFont(6));
+}
+
+namespace {
+
+// The chart of the band rendered again for the device: at a ratio that covers
+// its rectangle's device pixels both ways, then brought to exactly that size.
+QImage bandChartFor(const QPainter& painter, QRect target, const PrintHost::Band& band,
+                    qreal maxImageScale)
+{
+    const QSizeF scale = imageScale(painter, maxImageScale);
+    const QSize device(
+        std::max(1, static_cast<int>(std::lround(target.width() * scale.width()))),
+        std::max(1, static_cast<int>(std::lround(target.height() * scale.height()))));
+    ChartInput input = band.input;
+    const QSize logical = input.chartSize;
+    input.devicePixelRatio = std::max(static_cast<qreal>(device.width()) / logical.width(),
+                                      static_cast<qreal>(device.height()) / logical.height());
+    ChartRenderer renderer;
+    QImage chart = renderer.render(input).chart;
+    if (chart.isNull())
+        return chart;
+    chart.setDevicePixelRatio(1.0);
+    return chart.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+// The weekday strip as the window's bitmap frames it, mapped into its page
+// rectangle, with the names drawn over it in the page's own pixels.
+void drawStrip(QPainter& painter, QRect target, const PrintHost::Band& band)
+{
+    // The bitmap: the strip's size plus two rows; its frame's right and bottom
+    // lines lie two and six pixels inside.
+    const QSize source(band.input.stripSize.width(), band.input.stripSize.height() + 2);
+    const qreal sx = static_cast<qreal>(target.width()) / source.width();
+    const qreal sy = static_cast<qreal>(target.height()) / source.height();
+    const int left = target.left();
+    const int top = target.top();
+    const int right = left + static_cast<int>(roundHalfEven((source.width() - 2) * sx));
+    const int bottom = top + static_cast<int>(roundHalfEven((source.height() - 6) * sy));
+    painter.fillRect(target, Qt::white);
+    fillPixels(painter, left + 1, top, right, bottom, QColor(0xFF, 0xFF, 0xE1)); // clInfoBk
+    fillPixels(painter, left, top, left + 1, bottom + 1, Qt::black);
+    fillPixels(painter, right, top, right + 1, bottom + 1, Qt::black);
+    fillPixels(painter, left, bottom, right + 1, bottom + 1, Qt::black);
+
+    const std::vector<chart::StripName> names = chart::weekdayNames(band.input);
+    if (names.empty())
+        return;
+    QFont font = stripNameFont();
+    // Each name is centred under its day; one that is wider than a day is
+    // drawn a little narrower rather than running into the next.
+    const qreal pitch = names.front().dayWidth * sx;
+    qreal widest = 0;
+    {
+        const QFontMetricsF metrics(font);
+        for (const chart::StripName& name : names)
+            widest = std::max(widest, metrics.horizontalAdvance(name.text));
+    }
+    if (widest > pitch - 2)
+        font.setStretch(std::max(50, static_cast<int>(100 * (pitch - 2) / widest)));
+    painter.save();
+    painter.setFont(font);
+    painter.setClipRect(QRect(QPoint(left + 1, top), QPoint(right - 1, bottom - 1)));
+    const QFontMetricsF metrics(font);
+    for (const chart::StripName& name : names) {
+        const qreal centre = left + (name.x + name.dayWidth / 2.0) * sx;
+        const qreal x = std::round(centre - metrics.horizontalAdvance(name.text) / 2);
+        painter.setPen(name.isoDay == 7 ? PageRed : QColor(Qt::black));
+        painter.drawText(QPointF(x, top + metrics.ascent()), name.text);
+    }
+    painter.restore();
+}
+
+} // namespace
+
+void drawBand(QPainter& painter, QSize page, const PrintHost::Band& band, qreal maxImageScale)
+{
+    const bool rendered = !band.input.chartSize.isEmpty() && !band.input.stripSize.isEmpty();
+    painter.save();
     painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
-    if (!band.chart.isNull())
-        painter.drawImage(bandChartRect(page), band.chart);
-    if (!band.strip.isNull())
+    const QRect chartRect = bandChartRect(page);
+    if (rendered && !atPagePixels(painter))
+        painter.drawImage(QRectF(chartRect), bandChartFor(painter, chartRect, band, maxImageScale));
+    else if (!band.chart.isNull())
+        painter.drawImage(chartRect, band.chart);
+    if (rendered)
+        drawStrip(painter, bandStripRect(page), band);
+    else if (!band.strip.isNull())
         painter.drawImage(bandStripRect(page), band.strip);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.restore();
 }
 
 int centredLeft(int pageWidth, int textWidth)
@@ -114,12 +303,23 @@ void drawLegend(QPainter& painter, QSize page)
         {PageAzure, 80, h - 120, 175, h - 45, {83, h - 97}, cycleCaption(Intellectual).left(8)},
     };
     painter.setFont(pageFont(14));
+    const bool pixels = atPagePixels(painter);
     for (const Entry& entry : entries) {
         painter.setPen(Qt::black);
         painter.setBrush(entry.colour);
-        // A stroked QRect spans its width plus one pixel.
-        painter.drawEllipse(
-            QRect(entry.x1, entry.y1, entry.x2 - entry.x1 - 1, entry.y2 - entry.y1 - 1));
+        if (pixels) {
+            // A stroked QRect spans its width plus one pixel.
+            painter.drawEllipse(
+                QRect(entry.x1, entry.y1, entry.x2 - entry.x1 - 1, entry.y2 - entry.y1 - 1));
+        } else {
+            // The same one-pixel outline inside the bounding corners, smooth.
+            painter.save();
+            painter.setRenderHint(QPainter::Antialiasing, true);
+            painter.setPen(QPen(Qt::black, 1.0));
+            painter.drawEllipse(QRectF(entry.x1 + 0.5, entry.y1 + 0.5, entry.x2 - entry.x1 - 1,
+                                       entry.y2 - entry.y1 - 1));
+            painter.restore();
+        }
         drawOpaqueText(painter, entry.text, entry.name, Qt::white, entry.colour);
     }
     painter.setBrush(Qt::NoBrush);
@@ -129,6 +329,59 @@ void drawCreditLine(QPainter& painter, QSize page)
 {
     painter.setFont(pageFont(6));
     drawOpaqueText(painter, {50, page.height() - 20}, creditLine(), Qt::black, Qt::white);
+}
+
+void drawPage(QPainter& painter, const PageContent& content, qreal maxImageScale)
+{
+    const QSize page(PageWidth, PageHeight);
+    if (!content.cleared) {
+        // Before its first composition the page is white, or what it was given.
+        painter.fillRect(QRect(QPoint(0, 0), page), Qt::white);
+        if (!content.picture.isNull()) {
+            painter.save();
+            painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+            painter.drawImage(QRect(QPoint(0, 0), page), content.picture);
+            painter.restore();
+        }
+    } else {
+        clearPage(painter, page);
+    }
+    auto header = content.headers.begin();
+    for (const PageContent::Cell& cell : content.cells) {
+        drawDayNumber(painter, cell.cell);
+        drawCellFaces(painter, cell.cell.anchor, cell.faces, maxImageScale);
+        for (; header != content.headers.end() && header->day == cell.cell.day; ++header)
+            for (int n = 0; n < 7; ++n)
+                drawWeekdayName(painter, header->x + n * HeaderPitch, header->monday.addDays(n),
+                                content.locale);
+    }
+    if (content.band)
+        drawBand(painter, page, *content.band, maxImageScale);
+    if (content.titles)
+        drawTitles(painter, page, content.title, content.monthLine);
+    if (content.legend)
+        drawLegend(painter, page);
+    // Opaque, the line drawn over itself stays as it was: once is all of them,
+    // and a smooth device never darkens it from print to print.
+    if (content.creditLine)
+        drawCreditLine(painter, page);
+}
+
+QImage pageImage(qreal ratio)
+{
+    QImage image(static_cast<int>(std::ceil(PageWidth * ratio)),
+                 static_cast<int>(std::ceil(PageHeight * ratio)), QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::white);
+    return image;
+}
+
+QImage renderPage(const PageContent& content, qreal ratio)
+{
+    QImage image = pageImage(ratio);
+    QPainter painter(&image);
+    drawPage(painter, content);
+    return image;
 }
 
 QRect printTarget(QSize printerPage)

@@ -7,7 +7,11 @@
 
 #include <QColor>
 #include <QFont>
+#include <QImage>
 #include <QRect>
+#include <limits>
+#include <optional>
+#include <vector>
 
 class QPainter;
 
@@ -17,6 +21,15 @@ namespace kv {
 // page keeps the classic canvas rules: pixel coordinates, text placed by its
 // top left corner and drawn opaque on the brush colour, rectangles and
 // ellipses that end just inside their right and bottom coordinates.
+//
+// Coordinates are the page's 553 x 757 pixels whatever the painter draws on.
+// Where the painter maps them one to one onto device pixels the classic pixel
+// rules hold exactly; on a finer device (a HiDPI screen, a printer, a PDF
+// file) the same geometry is drawn at the device's resolution: lines and
+// text as such, the chart band rendered again and the faces taken from their
+// sharper pictures, each no finer than maxImageScale device pixels a pixel.
+
+inline constexpr qreal AnyImageScale = std::numeric_limits<qreal>::infinity();
 
 inline const QColor PageRed{255, 0, 0};
 inline const QColor PageGreen{0, 128, 0};
@@ -35,15 +48,21 @@ void clearPage(QPainter& painter, QSize page);
 
 // The day number, 12 pt, red on Saturdays and Sundays.
 void drawDayNumber(QPainter& painter, const GridCell& cell);
-// The physical, emotional and intellectual faces of a day, each at its own size.
-void drawCellFaces(QPainter& painter, QPoint anchor, const PrintHost::Faces& faces);
+// The physical, emotional and intellectual faces of a day, each 32 x 32.
+void drawCellFaces(QPainter& painter, QPoint anchor, const PrintHost::Faces& faces,
+                   qreal maxImageScale = AnyImageScale);
 // One name of the weekday header, 14 pt, red for Saturday and Sunday.
 void drawWeekdayName(QPainter& painter, int x, QDate date, const QLocale& locale);
 
-// The chart and the weekday strip of one render, stretched into the band.
+// The band of one render: its chart stretched into the chart's rectangle and,
+// below it, the weekday strip's frame with the day names drawn at the page's
+// own scale, so that they stay legible where the strip is shrunk.
 QRect bandChartRect(QSize page);
 QRect bandStripRect(QSize page);
-void drawBand(QPainter& painter, QSize page, const PrintHost::Band& band);
+void drawBand(QPainter& painter, QSize page, const PrintHost::Band& band,
+              qreal maxImageScale = AnyImageScale);
+// The font of the strip's day names on the page.
+QFont stripNameFont();
 
 // Left edge of a text centred on the page: both halves rounded to even.
 int centredLeft(int pageWidth, int textWidth);
@@ -53,6 +72,42 @@ void drawTitles(QPainter& painter, QSize page, const QString& title, const QStri
 void drawLegend(QPainter& painter, QSize page);
 // The credit line that printing adds: 6 pt black on white near the foot.
 void drawCreditLine(QPainter& painter, QSize page);
+
+// What the page shows, kept apart from any picture of it so that it can be
+// drawn again at another resolution. A page known only as a picture (a
+// stand-in, or before its first composition) is that picture stretched.
+struct PageContent {
+    struct Cell {
+        GridCell cell;
+        PrintHost::Faces faces;
+    };
+    struct Header {
+        int day = 0; // drawn after this day's cell
+        int x = 0;
+        QDate monday;
+    };
+
+    PageContent() = default;
+    PageContent(const QImage& picture) : picture(picture) {} // NOLINT: a page is its picture
+
+    QImage picture;
+    bool cleared = false; // the white page with its frame
+    std::vector<Cell> cells;
+    std::vector<Header> headers;
+    QLocale locale;
+    std::optional<PrintHost::Band> band;
+    bool titles = false;
+    QString title;
+    QString monthLine;
+    bool legend = false;
+    bool creditLine = false; // printing has added it (once or more: the same)
+};
+
+// The whole page in page coordinates, in the order the composition draws it.
+void drawPage(QPainter& painter, const PageContent& content, qreal maxImageScale = AnyImageScale);
+// The page as a picture of 553 x 757 pixels at a device pixel ratio.
+QImage pageImage(qreal ratio);
+QImage renderPage(const PageContent& content, qreal ratio);
 
 // Printing and the paper-size view.
 

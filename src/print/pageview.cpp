@@ -30,13 +30,22 @@ const QImage& PageView::image() const
 
 QSize PageView::sizeHint() const
 {
-    return image().size();
+    return image().deviceIndependentSize().toSize();
 }
 
 void PageView::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    painter.drawImage(event->rect(), image(), event->rect());
+    const QImage& shown = image();
+    const qreal ratio = shown.devicePixelRatio();
+    const QRect area = event->rect();
+    if (ratio == 1.0) {
+        painter.drawImage(area, shown, area);
+        return;
+    }
+    // A picture drawn at the screen's device pixels goes onto them one to one.
+    painter.drawImage(QRectF(area), shown,
+                      QRectF(QPointF(area.topLeft()) * ratio, QSizeF(area.size()) * ratio));
 }
 
 } // namespace kv

@@ -2,6 +2,8 @@
 // Copyright 2026 Kvental developers; licensed under the GPL, version 3 or later.
 #pragma once
 
+#include "chart/chartrenderer.h"
+
 #include <QDate>
 #include <QFont>
 #include <QImage>
@@ -26,6 +28,9 @@ public:
     struct Band {
         QImage chart; // the chart bitmap (Image11's size)
         QImage strip; // the weekday strip bitmap (PB2's size plus two rows)
+        // What was rendered, so that the page can render it again at the
+        // resolution it is drawn at (an empty chart size when unknown).
+        ChartInput input;
     };
 
     virtual ~PrintHost();

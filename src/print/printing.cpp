@@ -11,6 +11,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QStandardPaths>
+#include <algorithm>
 
 namespace kv {
 
@@ -64,14 +65,26 @@ QSize pageMillimetres(const QString& printerName)
     return printer.isValid() ? printableMillimetres(printer) : pdfSheetMillimetres();
 }
 
-bool printMonthPage(QPrinter& printer, const QImage& page)
+bool printMonthPage(QPrinter& printer, const PageContent& page)
 {
     QPainter painter;
     if (!painter.begin(&printer))
         return false;
-    // Into a PDF the page goes without JPEG's smudges around its thin lines.
+    // Into a PDF the pictures go without JPEG's smudges around their thin lines.
     painter.setRenderHint(QPainter::LosslessImageRendering);
-    drawPageOnto(painter, printTarget(QSize(printer.width(), printer.height())), page);
+    const QRect target = printTarget(QSize(printer.width(), printer.height()));
+    if (!page.cleared && page.picture.isNull()) {
+        // Nothing composed yet: a white sheet.
+    } else if (!page.cleared && !page.creditLine) {
+        drawPageOnto(painter, target, page.picture);
+    } else {
+        painter.translate(target.topLeft());
+        painter.scale(static_cast<qreal>(target.width()) / PageWidth,
+                      static_cast<qreal>(target.height()) / PageHeight);
+        const qreal perInch = printer.resolution() > 0 ? printer.resolution() : PrintImageDpi;
+        const qreal scale = static_cast<qreal>(target.width()) / PageWidth;
+        drawPage(painter, page, scale * std::min<qreal>(1.0, PrintImageDpi / perInch));
+    }
     return painter.end();
 }
 

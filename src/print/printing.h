@@ -2,6 +2,8 @@
 // Copyright 2026 Kvental developers; licensed under the GPL, version 3 or later.
 #pragma once
 
+#include "print/monthpage.h"
+
 #include <QLocale>
 #include <QSize>
 #include <QString>
@@ -32,8 +34,13 @@ QSize pdfSheetMillimetres();
 // for a printer that is not there, so the paper-size view never fails.
 QSize pageMillimetres(const QString& printerName);
 
-// One print job of one sheet: the month page stretched into the margins.
-// Returns false when the printer cannot start the job.
-bool printMonthPage(QPrinter& printer, const QImage& page);
+// Images in print: fine enough for paper, coarse enough to keep files small.
+inline constexpr int PrintImageDpi = 600;
+
+// One print job of one sheet: the month page stretched into the margins and
+// drawn at the printer's resolution (text and lines as such, pictures at up
+// to PrintImageDpi, never compressed with loss). Returns false when the
+// printer cannot start the job.
+bool printMonthPage(QPrinter& printer, const PageContent& page);
 
 } // namespace kv

@@ -116,7 +116,7 @@ QSize CupsPrintSystem::pageMillimetres(const QString& printer) const
     return kv::pageMillimetres(printer);
 }
 
-PrintOutcome CupsPrintSystem::print(const QString& printer, const QImage& page)
+PrintOutcome CupsPrintSystem::print(const QString& printer, const PageContent& page)
 {
     const QPrinterInfo info = QPrinterInfo::printerInfo(printer);
     if (info.isNull() || !CupsDestination(printer).exists())

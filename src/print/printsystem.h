@@ -2,11 +2,11 @@
 // Copyright 2026 Kvental developers; licensed under the GPL, version 3 or later.
 #pragma once
 
+#include "print/monthpage.h"
+
 #include <QSize>
 #include <QString>
 #include <QStringList>
-
-class QImage;
 
 namespace kv {
 
@@ -28,7 +28,7 @@ public:
     // The printable area of the named printer's page in whole millimetres.
     virtual QSize pageMillimetres(const QString& printer) const = 0;
     // One job of one sheet: the month page stretched into the margins.
-    virtual PrintOutcome print(const QString& printer, const QImage& page) = 0;
+    virtual PrintOutcome print(const QString& printer, const PageContent& page) = 0;
 };
 
 // The system's printers: listed through Qt, and each job handed to the CUPS
@@ -39,7 +39,7 @@ public:
     QStringList printers() const override;
     QString defaultPrinter() const override;
     QSize pageMillimetres(const QString& printer) const override;
-    PrintOutcome print(const QString& printer, const QImage& page) override;
+    PrintOutcome print(const QString& printer, const PageContent& page) override;
 };
 
 // The printer that a list index chooses: an installed printer by its index;

@@ -283,9 +283,9 @@ void TForm3::SpeedButton2Click()
         updateContentSize();
     };
     hooks.pageChanged = [this] { PaintBox1->update(); };
-    const MonthPageComposer::Request request{m_clock.today().year(), CB_Manz->currentIndex() + 1,
-                                             L_M->text() + QLatin1Char(' ') +
-                                                 CB_Manz->currentText()};
+    const MonthPageComposer::Request request{
+        m_clock.today().year(), CB_Manz->currentIndex() + 1,
+        L_M->text() + QLatin1Char(' ') + CB_Manz->currentText(), PaintBox1->devicePixelRatioF()};
     m_composer.compose(m_page, request, hooks);
 
     // The paper-size view shows the new page, not the one before it.
@@ -366,10 +366,7 @@ void TForm3::SpeedButton3Click()
         m_printPending = true;
         return;
     }
-    {
-        QPainter painter(&m_page);
-        drawCreditLine(painter, m_page.size());
-    }
+    m_composer.addCreditLine(m_page);
     PaintBox1->update();
     if (m_printerIndex == pdfEntryIndex())
         printToPdf();
@@ -384,7 +381,7 @@ bool TForm3::printToPdf()
         return false;
     QPrinter printer(QPrinter::HighResolution);
     preparePdfPrinter(printer, path);
-    if (!printMonthPage(printer, m_page)) {
+    if (!printMonthPage(printer, m_composer.content())) {
         report(QStringLiteral("Не удалось записать PDF-файл «%1».").arg(path));
         return false;
     }
@@ -404,7 +401,7 @@ bool TForm3::printToPrinter()
                    .arg(PdfEntryName));
         return false;
     }
-    const PrintOutcome outcome = m_printSystem->print(name, m_page);
+    const PrintOutcome outcome = m_printSystem->print(name, m_composer.content());
     if (!outcome.printed) {
         report(outcome.message);
         return false;

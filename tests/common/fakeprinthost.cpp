@@ -56,7 +56,7 @@ kv::PrintHost::Band FakeHost::renderPrintBand()
     bandCalls.push_back({current, daysShown, outer});
     lastBand = render();
     note(QStringLiteral("band"));
-    return {lastBand.chart, lastBand.strip};
+    return {lastBand.chart, lastBand.strip, chartInput()};
 }
 
 QFont FakeHost::windowFont() const

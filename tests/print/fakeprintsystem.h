@@ -23,10 +23,10 @@ public:
     QStringList printers() const override { return names; }
     QString defaultPrinter() const override { return defaultName; }
     QSize pageMillimetres(const QString&) const override { return millimetres; }
-    kv::PrintOutcome print(const QString& printer, const QImage& page) override
+    kv::PrintOutcome print(const QString& printer, const kv::PageContent& page) override
     {
         printedOn << printer;
-        pages << page;
+        pages << kv::renderPage(page, 1.0);
         if (answer.message.isEmpty())
             return {true, kv::sentToPrinterText(printer)};
         return answer;

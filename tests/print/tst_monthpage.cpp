@@ -2,6 +2,8 @@
 // Copyright 2026 Kvental developers; licensed under the GPL, version 3 or later.
 #include "testmain.h"
 
+#include "chart/labelcells.h"
+#include "controls/faces.h"
 #include "core/appinfo.h"
 #include "core/palette.h"
 #include "fakeprinthost.h"
@@ -12,6 +14,7 @@
 
 #include <QPainter>
 #include <QTest>
+#include <cmath>
 
 using namespace kv;
 using namespace kvtest;
@@ -25,6 +28,7 @@ const QRgb Blue = qRgb(0, 0, 255);
 struct Composed {
     QImage page;
     MonthLayout layout;
+    PageContent content;
     bool ok = false;
 };
 
@@ -35,6 +39,7 @@ Composed compose(FakeHost& host, int year, int month, const MonthPageComposer::H
     const QString line = QStringLiteral("Месяц ") + appLocale().standaloneMonthName(month);
     result.ok = composer.compose(result.page, {year, month, line}, hooks);
     result.layout = composer.layout();
+    result.content = composer.content();
     return result;
 }
 
@@ -203,7 +208,9 @@ private Q_SLOTS:
         expected.fill(Qt::white);
         {
             QPainter painter(&expected);
-            drawBand(painter, expected.size(), {host.lastBand.chart, host.lastBand.strip});
+            QVERIFY(page.content.band.has_value());
+            QCOMPARE(page.content.band->chart, host.lastBand.chart);
+            drawBand(painter, expected.size(), *page.content.band);
         }
         const QRect bandArea(15, 50, 528, 145);
         QCOMPARE(page.page.copy(bandArea), expected.copy(bandArea));
@@ -344,6 +351,164 @@ private Q_SLOTS:
         }
         QVERIFY(composer.compose(page, request, {}));
         QCOMPARE(page, first);
+    }
+
+    // The page drawn again from what it shows is the composed picture itself.
+    void drawnAgainAsComposed_data()
+    {
+        QTest::addColumn<int>("month");
+        QTest::newRow("February") << 2;
+        QTest::newRow("June") << 6;
+        QTest::newRow("December") << 12;
+    }
+    void drawnAgainAsComposed()
+    {
+        QFETCH(int, month);
+        FakeHost host;
+        MonthPageComposer composer(host);
+        QImage page;
+        QVERIFY(composer.compose(page, {2026, month, QStringLiteral("Месяц")}, {}));
+        QCOMPARE(renderPage(composer.content(), 1.0), page);
+        composer.addCreditLine(page);
+        composer.addCreditLine(page);
+        QVERIFY(countDark(page, QRect(50, 737, 300, 10)) > 50);
+        QCOMPARE(renderPage(composer.content(), 1.0), page);
+    }
+
+    // The strip's names are the page's own: one under each day of the band,
+    // in the strip's face at full size, Sundays red, inside the strip's frame.
+    void stripNamesAtPageScale()
+    {
+        FakeHost host;
+        const Composed page = compose(host, 2026, 6);
+        QVERIFY(page.content.band.has_value());
+        const std::vector<chart::StripName> names = chart::weekdayNames(page.content.band->input);
+        QCOMPARE(int(names.size()), 30);
+        QCOMPARE(names.front().isoDay, 1); // 1 June 2026 is a Monday
+        const QRect strip = bandStripRect(page.page.size());
+        const qreal sx = strip.width() / 592.0;
+        const QFontMetrics metrics(stripNameFont());
+        for (const chart::StripName& name : names) {
+            const int centre = strip.left() + int((name.x + name.dayWidth / 2.0) * sx);
+            const QRect around(centre - 6, strip.top(), 12, 11);
+            if (around.right() >= strip.right() - 2)
+                continue; // the last name runs into the frame, as on the window's strip
+            // Glyphs smoothed in grey: count the pixels well off the strip's ground.
+            const QRgb ground = clInfoBk.rgb();
+            const int inked = countMatching(page.page, around, [&](QRgb p) {
+                return std::abs(qRed(p) - qRed(ground)) + std::abs(qGreen(p) - qGreen(ground)) +
+                           std::abs(qBlue(p) - qBlue(ground)) >
+                       150;
+            });
+            const int red = countMatching(page.page, around, [](QRgb p) {
+                return qRed(p) > 200 && qGreen(p) < 150 && qBlue(p) < 150;
+            });
+            QCOMPARE(red > 0, name.isoDay == 7);
+            QVERIFY2(inked >= 8, qPrintable(name.text + QString::number(inked)));
+        }
+        // Names 8 pixels high: legible, not the bitmap's shrunk ones.
+        QCOMPARE(stripNameFont().pixelSize(), 8);
+        QVERIFY(metrics.height() <= 11);
+        // The frame: black left and bottom lines, clInfoBk inside, white below.
+        QCOMPARE(page.page.pixel(strip.left(), strip.top() + 3) & 0xFFFFFF, Black & 0xFFFFFF);
+        QCOMPARE(page.page.pixel(strip.left() + 100, strip.top() + 11) & 0xFFFFFF,
+                 Black & 0xFFFFFF);
+        QCOMPARE(page.page.pixel(strip.left() + 3, strip.top() + 10) & 0xFFFFFF,
+                 clInfoBk.rgb() & 0xFFFFFF);
+        QCOMPARE(countColour(page.page, QRect(strip.left(), strip.top() + 12, strip.width(), 4),
+                             qRgb(255, 255, 255)),
+                 strip.width() * 4);
+    }
+
+    // At a device pixel ratio above 1 the page has the same geometry, drawn
+    // at device pixels: the same picture when brought down to page pixels, the
+    // faces from their sharper pictures one to one.
+    void devicePixelRatios_data()
+    {
+        QTest::addColumn<qreal>("ratio");
+        QTest::newRow("2") << 2.0;
+        QTest::newRow("1.5") << 1.5;
+        QTest::newRow("1.25") << 1.25;
+    }
+    void devicePixelRatios()
+    {
+        QFETCH(qreal, ratio);
+        FakeHost host;
+        MonthPageComposer composer(host);
+        QImage one;
+        QVERIFY(composer.compose(one, {2026, 6, QStringLiteral("Месяц июнь")}, {}));
+        QImage page;
+        QVERIFY(composer.compose(page, {2026, 6, QStringLiteral("Месяц июнь"), ratio}, {}));
+        QCOMPARE(page.devicePixelRatio(), ratio);
+        QCOMPARE(page.size(), QSize(int(std::ceil(553 * ratio)), int(std::ceil(757 * ratio))));
+        QCOMPARE(renderPage(composer.content(), ratio), page);
+
+        // Brought down to page pixels, every element is where it was.
+        QImage down = page.scaled(553, 757, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        down.setDevicePixelRatio(1.0);
+        const auto bounds = [](const QImage& image, QRect area, QRgb colour) {
+            const bool off = colour == qRgb(255, 255, 255);
+            return boundsOf(image, area, [colour, off](QRgb p) {
+                const int distance = std::abs(qRed(p) - qRed(colour)) +
+                                     std::abs(qGreen(p) - qGreen(colour)) +
+                                     std::abs(qBlue(p) - qBlue(colour));
+                return off ? distance > 150 : distance < 120;
+            });
+        };
+        const QRect areas[] = {QRect(0, 0, 553, 22), QRect(0, 22, 553, 24), QRect(2, 205, 549, 30),
+                               QRect(2, 630, 200, 120)};
+        // The header's ink, black and red, off the white page.
+        const QRgb colours[] = {Blue, Red, qRgb(255, 255, 255), qRgb(0, 128, 255)};
+        for (std::size_t i = 0; i < std::size(areas); ++i) {
+            const QRect a = bounds(one, areas[i], colours[i]);
+            const QRect b = bounds(down, areas[i], colours[i]);
+            QVERIFY2(a.isValid() && near(a, b, 2),
+                     qPrintable(QStringLiteral("%1: %2,%3 %4x%5 / %6,%7 %8x%9")
+                                    .arg(i)
+                                    .arg(a.x())
+                                    .arg(a.y())
+                                    .arg(a.width())
+                                    .arg(a.height())
+                                    .arg(b.x())
+                                    .arg(b.y())
+                                    .arg(b.width())
+                                    .arg(b.height())));
+        }
+        // The frame along the device's own edges.
+        QCOMPARE(page.pixel(0, 0) & 0xFFFFFF, Black & 0xFFFFFF);
+        QCOMPARE(page.pixel(int(552 * ratio), int(400 * ratio)) & 0xFFFFFF, Black & 0xFFFFFF);
+        QCOMPARE(page.pixel(int(std::ceil(ratio)), int(400 * ratio)) & 0xFFFFFF, 0xFFFFFFu);
+
+        // Overall, the two pictures agree but where edges fall between pixels.
+        int differing = 0;
+        forEachPixel(one, one.rect(), [&](int x, int y, QRgb p) {
+            const QRgb q = down.pixel(x, y);
+            differing += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) +
+                             std::abs(qBlue(p) - qBlue(q)) >
+                         200;
+        });
+        QVERIFY2(differing < 553 * 757 / 20, qPrintable(QString::number(differing)));
+
+        if (ratio == 2.0) {
+            // A face one to one from its 64-pixel picture: the left part of the
+            // physical face, which the other two leave uncovered.
+            initResources();
+            const QPoint at = (composer.layout().cells.front().anchor + QPoint(0, 8)) * 2;
+            QImage shown = page.copy(QRect(at, QSize(20, 40)));
+            shown.setDevicePixelRatio(1.0);
+            int matching = 0;
+            for (int face = 1; face <= 5; ++face) {
+                QImage expected(20, 40, QImage::Format_RGB32);
+                expected.fill(Qt::white);
+                QPainter painter(&expected);
+                QImage picture(QStringLiteral(":/faces/face%1@2x.png").arg(face));
+                picture.setDevicePixelRatio(1.0); // one to one, as the page shows it
+                painter.drawImage(0, 0, picture);
+                painter.end();
+                matching += shown == expected;
+            }
+            QCOMPARE(matching, 1);
+        }
     }
 
     void compositionsNeverNest()
