@@ -105,10 +105,6 @@ private:
     std::array<Face, CellCycles.size()> m_faces{NoFace, NoFace, NoFace};
 };
 
-} // namespace
-
-namespace {
-
 void compose(const MonthPageInput& input, MonthPageComposer& composer, QImage& page)
 {
     const int month = input.today.month();
