@@ -3,6 +3,7 @@
 #include "testmain.h"
 
 #include "controls/datepicker.h"
+#include "core/language.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -144,6 +145,19 @@ private Q_SLOTS:
         QCOMPARE(t.picker->date(), QDate(2001, 6, 15));
         QCOMPARE(t.text(), QStringLiteral("15.06.2001"));
         QCOMPARE(t.textColour(), normal);
+    }
+
+    // In English the tool tip says so in English, with the date as typed.
+    void impossibleDateRefusedInEnglish()
+    {
+        applyLanguage(Language::English);
+        Typing t(displayLocale(Language::English), QDate(2001, 6, 15));
+        QTest::keyClicks(t.picker, QStringLiteral("31021988"));
+        QTest::keyClick(t.picker, Qt::Key_Return);
+        const QString typed = t.text();
+        applyLanguage(Language::Russian);
+        QVERIFY(t.picker->holdsImpossibleDate());
+        QTRY_COMPARE(QToolTip::text(), QStringLiteral("No such date: ") + typed);
     }
 };
 
