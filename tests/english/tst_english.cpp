@@ -12,7 +12,9 @@
 // opening is an Opener of your own: open the window over the main window and
 // hand it to the Visit while it is open. Set live to false for a window that
 // can never be open while the language changes (it writes its texts once, when
-// it opens): it is then opened after the switch instead.
+// it opens): it is then opened after the switch instead, as in
+//     QTest::newRow("forecast") << Window{byCommand("N9"), false};
+// A text that must stay Cyrillic in English goes into OwnNames, with the reason.
 #include "testmain.h"
 
 #include "inifile.h"
