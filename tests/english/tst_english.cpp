@@ -116,11 +116,23 @@ void mainWindow(kvtest::MainWindowFixture& f, const Visit& visit)
     visit(f.form.get());
 }
 
-// The box the forecast command shows while the register is empty.
-void emptyRegisterBox(kvtest::MainWindowFixture& f, const Visit& visit)
+void emptyRegister(kvtest::MainWindowFixture& f)
 {
     while (f.form->persons().count() > 0)
         f.form->persons().remove(0);
+}
+
+// The main window with nobody to show.
+void emptyMainWindow(kvtest::MainWindowFixture& f, const Visit& visit)
+{
+    emptyRegister(f);
+    visit(f.form.get());
+}
+
+// The box the forecast command shows while the register is empty.
+void emptyRegisterBox(kvtest::MainWindowFixture& f, const Visit& visit)
+{
+    emptyRegister(f);
     byCommand("N9")(f, visit);
 }
 
@@ -338,6 +350,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<Window>("window");
         QTest::newRow("main") << Window{mainWindow};
+        QTest::newRow("mainEmpty") << Window{emptyMainWindow};
         QTest::newRow("emptyRegisterBox") << Window{emptyRegisterBox, false};
         QTest::newRow("saveErrorBox") << Window{saveErrorBox, false};
         QTest::newRow("personEditor") << Window{byCommand("N3")};
