@@ -190,7 +190,8 @@ void TForm1::resizeEvent(QResizeEvent* event)
 void TForm1::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
-    // The faces' descriptions are set as they change, in the language of that moment.
+    // The hints with keys and the faces' descriptions are written in the language
+    // of their moment: written again in the new one.
     if (event->type() == QEvent::LanguageChange) {
         writeHintsWithKeys();
         for (std::size_t n = 0; n < m_faces.size(); ++n) {
