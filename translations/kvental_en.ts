@@ -876,6 +876,29 @@ Exit status: 0 if done, 1 if the request cannot be met (no such person, a file c
     </message>
 </context>
 <context>
+    <name>PrintSystem</name>
+    <message>
+        <source>Страница отправлена на принтер «%1».</source>
+        <translation>The page has been sent to the printer “%1”.</translation>
+    </message>
+    <message>
+        <source>Принтер «%1» не найден. Страница не напечатана.</source>
+        <translation>The printer “%1” was not found. The page has not been printed.</translation>
+    </message>
+    <message>
+        <source>Принтер «%1» не принимает задания. Страница не напечатана.</source>
+        <translation>The printer “%1” is not accepting jobs. The page has not been printed.</translation>
+    </message>
+    <message>
+        <source>Сервер печати не принял страницу для принтера «%1».</source>
+        <translation>The print server did not accept the page for the printer “%1”.</translation>
+    </message>
+    <message>
+        <source>Принтер «%1» остановлен. Страница ждёт в очереди и выйдет, когда принтер снова включат.</source>
+        <translation>The printer “%1” is paused. The page is waiting in the queue and will be printed once the printer is resumed.</translation>
+    </message>
+</context>
+<context>
     <name>Reminders</name>
     <message>
         <source>Квенталь: напоминания</source>
@@ -1650,6 +1673,77 @@ and the perception of unconscious impulses, that is, intuition proper.</translat
     <message>
         <source>Ссылка</source>
         <translation>Link</translation>
+    </message>
+</context>
+<context>
+    <name>kv::TForm3</name>
+    <message>
+        <source>Сохранить страницу в PDF-файл</source>
+        <translation>Save the page as a PDF file</translation>
+    </message>
+    <message>
+        <source>Открыть</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Предпросмотр и Печать</source>
+        <translation>Preview and Print</translation>
+    </message>
+    <message>
+        <source>Страница месяца</source>
+        <translation>Month page</translation>
+    </message>
+    <message>
+        <source>Страница в размере листа</source>
+        <translation>Page at paper size</translation>
+    </message>
+    <message>
+        <source>Предпросмотр</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>Месяц</source>
+        <translation>Month</translation>
+    </message>
+    <message>
+        <source>Год</source>
+        <translation>Year</translation>
+    </message>
+    <message>
+        <source>Масштаб</source>
+        <translation>Scale</translation>
+    </message>
+    <message>
+        <source>Печать</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Принтер</source>
+        <translation>Printer</translation>
+    </message>
+    <message>
+        <source>PDF-файл</source>
+        <translation>PDF file</translation>
+    </message>
+    <message>
+        <source>принтеры</source>
+        <translation>printers</translation>
+    </message>
+    <message>
+        <source>Не удалось записать PDF-файл «%1».</source>
+        <translation>Could not write the PDF file “%1”.</translation>
+    </message>
+    <message>
+        <source>Страница сохранена в PDF-файл:
+%1</source>
+        <translation>The page has been saved as a PDF file:
+%1</translation>
+    </message>
+    <message>
+        <source>Не найден ни один принтер.
+Чтобы сохранить страницу в файл, выберите в списке принтеров «%1».</source>
+        <translation>No printer was found.
+To save the page to a file, choose “%1” in the list of printers.</translation>
     </message>
 </context>
 <context>

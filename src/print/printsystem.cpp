@@ -4,6 +4,7 @@
 
 #include "print/printing.h"
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QPageLayout>
 #include <QPrinter>
@@ -52,6 +53,12 @@ private:
     cups_dest_t* m_dest;
 };
 
+// The words of the print server's answers in the language installed.
+QString words(const char* source)
+{
+    return QCoreApplication::translate("PrintSystem", source);
+}
+
 QString withReason(const QString& text, const QString& reason)
 {
     return reason.isEmpty() ? text : text + QStringLiteral("\n(%1)").arg(reason);
@@ -72,33 +79,43 @@ QString chosenPrinterName(const QStringList& printers, const QString& defaultPri
 
 QString sentToPrinterText(const QString& printer)
 {
-    return QStringLiteral("Страница отправлена на принтер «%1».").arg(printer);
+    return words(QT_TRANSLATE_NOOP("PrintSystem", "Страница отправлена на принтер «%1»."))
+        .arg(printer);
 }
 
 QString printerNotFoundText(const QString& printer)
 {
-    return QStringLiteral("Принтер «%1» не найден. Страница не напечатана.").arg(printer);
+    return words(
+               QT_TRANSLATE_NOOP("PrintSystem", "Принтер «%1» не найден. Страница не напечатана."))
+        .arg(printer);
 }
 
 QString notAcceptingJobsText(const QString& printer, const QString& reason)
 {
     return withReason(
-        QStringLiteral("Принтер «%1» не принимает задания. Страница не напечатана.").arg(printer),
+        words(QT_TRANSLATE_NOOP("PrintSystem",
+                                "Принтер «%1» не принимает задания. Страница не напечатана."))
+            .arg(printer),
         reason);
 }
 
 QString submitFailedText(const QString& printer, const QString& reason)
 {
     return withReason(
-        QStringLiteral("Сервер печати не принял страницу для принтера «%1».").arg(printer), reason);
+        words(
+            QT_TRANSLATE_NOOP("PrintSystem", "Сервер печати не принял страницу для принтера «%1»."))
+            .arg(printer),
+        reason);
 }
 
 QString printerStoppedText(const QString& printer, const QString& reason)
 {
-    return withReason(QStringLiteral("Принтер «%1» остановлен. Страница ждёт в очереди и выйдет, "
-                                     "когда принтер снова включат.")
-                          .arg(printer),
-                      reason);
+    return withReason(
+        words(QT_TRANSLATE_NOOP("PrintSystem",
+                                "Принтер «%1» остановлен. Страница ждёт в очереди и выйдет, "
+                                "когда принтер снова включат."))
+            .arg(printer),
+        reason);
 }
 
 QStringList CupsPrintSystem::printers() const

@@ -5,6 +5,7 @@
 #include "controls/ellipsebutton.h"
 #include "controls/formkit.h"
 #include "controls/panelkelv.h"
+#include "controls/retranslator.h"
 #include "core/appinfo.h"
 #include "core/datevalue.h"
 #include "core/palette.h"
@@ -16,6 +17,7 @@
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QDir>
+#include <QEvent>
 #include <QFileDialog>
 #include <QLabel>
 #include <QMessageBox>
@@ -23,6 +25,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QSignalBlocker>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -38,7 +41,7 @@ constexpr int RectangleRadius = 100;
 
 QString defaultAskSaveFile(QWidget* parent, const QString& suggested)
 {
-    QFileDialog dialog(parent, QStringLiteral("Сохранить страницу в PDF-файл"), suggested,
+    QFileDialog dialog(parent, TForm3::tr("Сохранить страницу в PDF-файл"), suggested,
                        QStringLiteral("PDF (*.pdf)"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("pdf"));
@@ -58,7 +61,7 @@ void defaultShowNotice(QWidget* parent, const QString& text, const std::function
     QMessageBox box(QMessageBox::Information, appTitle(), text, QMessageBox::Ok, parent);
     QPushButton* open = nullptr;
     if (openFile)
-        open = box.addButton(QStringLiteral("Открыть"), QMessageBox::ActionRole);
+        open = box.addButton(TForm3::tr("Открыть"), QMessageBox::ActionRole);
     box.setDefaultButton(QMessageBox::Ok);
     box.exec();
     if (open && box.clickedButton() == open)
@@ -83,6 +86,12 @@ QComboBox* makeEditableList(QWidget* parent, const QString& accessibleName)
     return list;
 }
 
+// A text in the source language; the retranslator puts it into the language installed.
+QString source(const char* text)
+{
+    return QString::fromUtf8(text);
+}
+
 } // namespace
 
 TForm3::TForm3(PrintHost& host, Clock& clock, QWidget* parent)
@@ -94,7 +103,7 @@ TForm3::TForm3(PrintHost& host, Clock& clock, QWidget* parent)
       m_openUrl([](const QUrl& url) { return QDesktopServices::openUrl(url); })
 {
     setObjectName(QStringLiteral("Form3"));
-    setWindowTitle(QStringLiteral("Предпросмотр и Печать"));
+    setWindowTitle(source(QT_TR_NOOP("Предпросмотр и Печать")));
     setColour(this, QPalette::Window, clInfoBk);
     setAutoFillBackground(true);
     m_page.fill(Qt::white);
@@ -109,6 +118,8 @@ TForm3::TForm3(PrintHost& host, Clock& clock, QWidget* parent)
     Timer1->setInterval(10);
     connect(Timer1, &QTimer::timeout, this, &TForm3::Timer1Timer);
     Timer1->start();
+    new Retranslator(this, {"kv::TForm3"});
+    fitCaptions();
 }
 
 TForm3::~TForm3() = default;
@@ -128,11 +139,11 @@ void TForm3::buildControls()
     setColour(m_scrollContent, QPalette::Window, clInfoBk);
 
     PaintBox1 = place(new PageView(m_scrollContent), "PaintBox1", 0, 0, PageWidth, PageHeight);
-    PaintBox1->setAccessibleName(QStringLiteral("Страница месяца"));
+    PaintBox1->setAccessibleName(source(QT_TR_NOOP("Страница месяца")));
     PaintBox1->follow(&m_page);
     PaintBox1->hide();
     Image1 = place(new PageView(m_scrollContent), "Image1", 8, 8, 153, 185);
-    Image1->setAccessibleName(QStringLiteral("Страница в размере листа"));
+    Image1->setAccessibleName(source(QT_TR_NOOP("Страница в размере листа")));
     Image1->hide();
     Label1 = placeLabel(m_scrollContent, "Label1", QStringLiteral("Wait"), 136, 184);
     QFont waitFont = pageFont(18);
@@ -150,39 +161,38 @@ void TForm3::buildControls()
     setColour(tpanel_kelv1, QPalette::Window, clBtnFace);
     layout->addWidget(tpanel_kelv1);
 
-    auto* zelEllipseButton1 = place(makeEllipseButton(tpanel_kelv1, QStringLiteral("Предпросмотр")),
-                                    "zelEllipseButton1", 8, 2, 105, 32);
+    auto* zelEllipseButton1 =
+        place(makeEllipseButton(tpanel_kelv1, source(QT_TR_NOOP("Предпросмотр"))),
+              "zelEllipseButton1", 8, 2, 105, 32);
     connect(zelEllipseButton1, &TzelEllipseButton::clicked, this, &TForm3::SpeedButton2Click);
 
     auto* tpanel_kelv2 = place(new tpanel_kelv(tpanel_kelv1), "tpanel_kelv2", 216, 3, 146, 30);
-    L_M = placeLabel(tpanel_kelv2, "L_M", QStringLiteral("Месяц"), 72, -4);
-    placeLabel(tpanel_kelv2, "L_Y", QStringLiteral("Год"), 2, -2);
+    L_M = placeLabel(tpanel_kelv2, "L_M", source(QT_TR_NOOP("Месяц")), 72, -4);
+    L_Y = placeLabel(tpanel_kelv2, "L_Y", source(QT_TR_NOOP("Год")), 2, -2);
     placeLabel(tpanel_kelv2, "L_Year", QString::number(m_clock.today().year()), 2, 14);
     CB_Manz = place(new QComboBox(tpanel_kelv2), "CB_Manz", 41, 8, 96, 21);
-    CB_Manz->setAccessibleName(QStringLiteral("Месяц"));
+    CB_Manz->setAccessibleName(source(QT_TR_NOOP("Месяц")));
     CB_Manz->setMaxVisibleItems(12);
-    const QLocale locale = m_host.locale();
-    for (int month = 1; month <= 12; ++month)
-        CB_Manz->addItem(monthListName(month, locale));
+    fillMonthList();
     CB_Manz->setCurrentIndex(m_clock.today().month() - 1);
 
-    ComboBox1 = place(makeEditableList(tpanel_kelv1, QStringLiteral("Масштаб")), "ComboBox1", 160,
-                      8, 53, 21);
+    ComboBox1 = place(makeEditableList(tpanel_kelv1, source(QT_TR_NOOP("Масштаб"))), "ComboBox1",
+                      160, 8, 53, 21);
     ComboBox1->addItems({QStringLiteral("100%"), QStringLiteral("75%"), QStringLiteral("50%")});
     ComboBox1->setCurrentIndex(1);
     connect(ComboBox1, &QComboBox::currentTextChanged, this, &TForm3::ComboBox1Change);
 
-    auto* zelEllipseButton2 = place(makeEllipseButton(tpanel_kelv1, QStringLiteral("Печать")),
+    auto* zelEllipseButton2 = place(makeEllipseButton(tpanel_kelv1, source(QT_TR_NOOP("Печать"))),
                                     "zelEllipseButton2", 104, 0, 50, 34);
     connect(zelEllipseButton2, &TzelEllipseButton::clicked, this, &TForm3::SpeedButton3Click);
 
-    auto* Button1 =
-        place(new QPushButton(QStringLiteral("Принтер"), tpanel_kelv1), "Button1", 363, 8, 49, 25);
+    auto* Button1 = place(new QPushButton(source(QT_TR_NOOP("Принтер")), tpanel_kelv1), "Button1",
+                          363, 8, 49, 25);
     Button1->hide();
     connect(Button1, &QPushButton::clicked, this, &TForm3::Button1Click);
 
-    ComboBox2 = place(makeEditableList(tpanel_kelv1, QStringLiteral("Принтер")), "ComboBox2", 364,
-                      8, 169, 21);
+    ComboBox2 = place(makeEditableList(tpanel_kelv1, source(QT_TR_NOOP("Принтер"))), "ComboBox2",
+                      364, 8, 169, 21);
     connect(ComboBox2, &QComboBox::currentTextChanged, this, &TForm3::Button1Click);
 
     // Tab reads the window as it is laid out: the page, then the bar from left
@@ -202,20 +212,54 @@ void TForm3::setPrintSystem(PrintSystem& system)
     fillPrinterList();
 }
 
+void TForm3::fillMonthList()
+{
+    const QLocale locale = m_host.locale();
+    const QSignalBlocker quiet(CB_Manz);
+    const int chosen = CB_Manz->currentIndex();
+    CB_Manz->clear();
+    for (int month = 1; month <= 12; ++month)
+        CB_Manz->addItem(monthListName(month, locale));
+    CB_Manz->setCurrentIndex(chosen);
+}
+
+void TForm3::fitCaptions()
+{
+    // The retranslator has just set the captions; each label takes its text's size.
+    for (QLabel* label : {L_M, L_Y})
+        label->adjustSize();
+}
+
+void TForm3::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange)
+        return;
+    // The month names follow the language's locale; the list's own entries
+    // follow its words, and the choice stays as it was.
+    fitCaptions();
+    fillMonthList();
+    ComboBox2->setItemText(pdfEntryIndex(), tr("PDF-файл"));
+    if (ComboBox2->currentIndex() < 0 && ComboBox2->currentText() == m_printersPrompt)
+        ComboBox2->setEditText(tr("принтеры"));
+    m_printersPrompt = tr("принтеры");
+}
+
 void TForm3::fillPrinterList()
 {
     m_printers = m_printSystem->printers();
     ComboBox2->clear();
     ComboBox2->addItems(m_printers);
-    ComboBox2->addItem(PdfEntryName);
+    ComboBox2->addItem(tr("PDF-файл"));
     // With no printer at all the file is the only way out, chosen from the
     // start: the list lies beyond the window's edge at its starting size.
     if (m_printers.isEmpty()) {
         ComboBox2->setCurrentIndex(pdfEntryIndex());
     } else {
         ComboBox2->setCurrentIndex(-1);
-        ComboBox2->setEditText(QStringLiteral("принтеры"));
+        ComboBox2->setEditText(tr("принтеры"));
     }
+    m_printersPrompt = tr("принтеры");
     Button1Click();
 }
 
@@ -382,11 +426,10 @@ bool TForm3::printToPdf()
     QPrinter printer(QPrinter::HighResolution);
     preparePdfPrinter(printer, path);
     if (!printMonthPage(printer, m_composer.content())) {
-        report(QStringLiteral("Не удалось записать PDF-файл «%1».").arg(path));
+        report(tr("Не удалось записать PDF-файл «%1».").arg(path));
         return false;
     }
-    notify(QStringLiteral("Страница сохранена в PDF-файл:\n%1").arg(QDir::toNativeSeparators(path)),
-           path);
+    notify(tr("Страница сохранена в PDF-файл:\n%1").arg(QDir::toNativeSeparators(path)), path);
     return true;
 }
 
@@ -396,9 +439,9 @@ bool TForm3::printToPrinter()
     const QString name =
         chosenPrinterName(m_printers, m_printSystem->defaultPrinter(), m_printerIndex);
     if (name.isEmpty()) {
-        report(QStringLiteral("Не найден ни один принтер.\nЧтобы сохранить страницу в файл, "
-                              "выберите в списке принтеров «%1».")
-                   .arg(PdfEntryName));
+        report(tr("Не найден ни один принтер.\nЧтобы сохранить страницу в файл, "
+                  "выберите в списке принтеров «%1».")
+                   .arg(tr("PDF-файл")));
         return false;
     }
     const PrintOutcome outcome = m_printSystem->print(name, m_composer.content());

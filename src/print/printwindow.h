@@ -74,9 +74,12 @@ public Q_SLOTS:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void buildControls();
+    void fillMonthList();
+    void fitCaptions();
     void fillPrinterList();
     void setReveal();
     void runPending();
@@ -93,6 +96,8 @@ private:
     std::unique_ptr<PrintSystem> m_systemPrinters;
     PrintSystem* m_printSystem = nullptr;
     QStringList m_printers;
+    // The words that the printer list shows until a printer is chosen.
+    QString m_printersPrompt;
     int m_printerIndex = -1;
     bool m_previewPending = false;
     bool m_printPending = false;
@@ -103,6 +108,7 @@ private:
 
     // The controls that the handlers use; the others live on as children only.
     QLabel* L_M = nullptr;
+    QLabel* L_Y = nullptr;
     QComboBox* CB_Manz = nullptr;
     QComboBox* ComboBox1 = nullptr;
     QComboBox* ComboBox2 = nullptr;

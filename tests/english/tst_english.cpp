@@ -362,6 +362,12 @@ private Q_SLOTS:
         QTest::newRow("specialDays") << Window{byCommand("specialDays")};
         QTest::newRow("overview") << Window{byCommand("overview")};
         QTest::newRow("reminders") << Window{byCommand("reminders")};
+        // Walked once its opening has run out and the page is composed.
+        QTest::newRow("print") << Window{byCommand("N5", [](QWidget* w) {
+            auto* opening = w->findChild<QTimer*>(QStringLiteral("Timer1"));
+            QVERIFY(opening);
+            QTRY_VERIFY_WITH_TIMEOUT(!opening->isActive(), 20000);
+        })};
     }
 
     void windows()

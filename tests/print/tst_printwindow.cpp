@@ -2,9 +2,12 @@
 // Copyright 2026 Kvental developers; licensed under the GPL, version 3 or later.
 #include "testmain.h"
 
+#include "controls/ellipsebutton.h"
+#include "core/language.h"
 #include "fakeprinthost.h"
 #include "fakeprintsystem.h"
 #include "imagetools.h"
+#include "languagescope.h"
 #include "print/monthpage.h"
 #include "print/pageview.h"
 #include "print/printing.h"
@@ -649,6 +652,55 @@ private Q_SLOTS:
         QCOMPARE(f.notices.size(), 1);
         // The window stays open: Enter is the button's, not the dialog's.
         QVERIFY(f.form->isVisible());
+    }
+
+    // In English the window speaks English, its captions keep their whole
+    // words, and back in Russian it reads as before.
+    void englishWords()
+    {
+        LanguageScope english(Language::English);
+        Fixture f;
+        QCOMPARE(f.form->windowTitle(), QStringLiteral("Preview and Print"));
+        QCOMPARE(f.child<TzelEllipseButton>("zelEllipseButton1")->caption(),
+                 QStringLiteral("Preview"));
+        QCOMPARE(f.child<TzelEllipseButton>("zelEllipseButton2")->caption(),
+                 QStringLiteral("Print"));
+        auto* year = f.child<QLabel>("L_Y");
+        QCOMPARE(year->text(), QStringLiteral("Year"));
+        QVERIFY(year->width() >= year->fontMetrics().horizontalAdvance(year->text()));
+        QCOMPARE(f.child<QLabel>("L_M")->text(), QStringLiteral("Month"));
+        auto* printers = f.child<QComboBox>("ComboBox2");
+        QCOMPARE(printers->currentText(), QStringLiteral("printers"));
+        QCOMPARE(printers->itemText(f.form->pdfEntryIndex()), QStringLiteral("PDF file"));
+        QCOMPARE(cyrillicTexts(*f.form, TwoPrinters), QStringList());
+
+        f.compose();
+        f.child<TzelEllipseButton>("zelEllipseButton2")->click();
+        QCOMPARE(f.notices,
+                 QStringList{QStringLiteral("The page has been sent to the printer “Лазерный”.")});
+        f.choosePdf();
+        QTemporaryDir dir;
+        f.form->setSaveFileAsker(
+            [&](QWidget*, const QString&) { return dir.filePath("missing/folder/page.pdf"); });
+        QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");
+        f.form->SpeedButton3Click();
+        QCOMPARE(f.messages.size(), 1);
+        QVERIFY2(f.messages.front().startsWith(QStringLiteral("Could not write the PDF file “")),
+                 qPrintable(f.messages.front()));
+
+        // Back in Russian while open.
+        printers->setCurrentIndex(-1);
+        printers->setEditText(QStringLiteral("printers"));
+        applyLanguage(Language::Russian);
+        QVERIFY(kvtest::handlePostedEvents());
+        QCOMPARE(f.form->windowTitle(), QStringLiteral("Предпросмотр и Печать"));
+        QCOMPARE(f.child<TzelEllipseButton>("zelEllipseButton1")->caption(),
+                 QStringLiteral("Предпросмотр"));
+        QCOMPARE(year->text(), QStringLiteral("Год"));
+        QCOMPARE(year->size(), year->sizeHint());
+        QCOMPARE(printers->currentText(), QStringLiteral("принтеры"));
+        QCOMPARE(printers->itemText(f.form->pdfEntryIndex()), QStringLiteral("PDF-файл"));
+        QCOMPARE(f.form->printerIndex(), -1);
     }
 
     void gallery()
