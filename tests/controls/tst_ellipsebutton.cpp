@@ -928,7 +928,8 @@ private Q_SLOTS:
             {{50, 34}, QStringLiteral("Печать"), Qt::black, false},
         };
         const int rowHeight = 40;
-        QImage sheet(3 * 115 + 10, int(samples.size()) * rowHeight + 10, QImage::Format_RGB32);
+        // Columns: the full, pressed and released looks, and the full look with the focus.
+        QImage sheet(4 * 115 + 10, int(samples.size()) * rowHeight + 10, QImage::Format_RGB32);
         sheet.fill(clBtnFace);
         // The same at a device pixel ratio of 2, as a HiDPI screen shows them.
         QImage dense(sheet.size() * 2, QImage::Format_RGB32);
@@ -937,7 +938,7 @@ private Q_SLOTS:
         QPainter p2(&dense);
         for (int i = 0; i < samples.size(); ++i) {
             const Sample& s = samples[i];
-            for (int look = 0; look < 3; ++look) {
+            for (int look = 0; look < 4; ++look) {
                 Stage stage(s.size);
                 TzelEllipseButton& b = *stage.button;
                 QFont font = b.font();
@@ -950,6 +951,12 @@ private Q_SLOTS:
                     sendMouse(&b, QEvent::MouseButtonPress, middle);
                 if (look == 2)
                     click(&b, middle, middle);
+                if (look == 3) {
+                    QApplication::setActiveWindow(&stage.window);
+                    QVERIFY(QTest::qWaitForWindowActive(&stage.window));
+                    b.setFocus(Qt::TabFocusReason);
+                    QVERIFY(b.hasFocus());
+                }
                 p.drawImage(10 + look * 115, 10 + i * rowHeight, onScreen(b));
                 p2.drawImage(2 * (10 + look * 115), 2 * (10 + i * rowHeight),
                              rendered(b, 2.0, clBtnFace));
