@@ -4,6 +4,7 @@
 
 #include "exchangetools.h"
 #include "inifile.h"
+#include "languagescope.h"
 #include "modaltools.h"
 
 #include "exchange/exchangedialogs.h"
@@ -59,6 +60,55 @@ private Q_SLOTS:
         QCOMPARE(seen.text, QStringLiteral("Файл не найден: ") + path);
         QCOMPARE(seen.more, QStringLiteral("Ничего не добавлено."));
         QCOMPARE(model.count(), 0);
+    }
+
+    // In English the dialogs, their filters, the suggested file and the report
+    // speak English; the persons' names stay as they are.
+    void dialogsInEnglish()
+    {
+        const LanguageScope in(Language::English);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("contacts.vcf");
+        QVERIFY(kvtest::writeFile(path,
+                                  "BEGIN:VCARD\nVERSION:3.0\nFN:Анна\nBDAY:1985-03-04\nEND:VCARD\n"
+                                  "BEGIN:VCARD\nVERSION:3.0\nFN:Борис\nBDAY:--0304\nEND:VCARD\n"));
+        PersonModel model;
+        QWidget parent;
+        Box seen;
+        QString title;
+        QStringList filters;
+        whenModal<QFileDialog>(this, [&](QFileDialog* dialog) {
+            title = dialog->windowTitle();
+            filters = dialog->nameFilters();
+            closeBox(this, &seen);
+            dialog->selectFile(path);
+            static_cast<QDialog*>(dialog)->accept();
+        });
+        QCOMPARE(importPersonsWithDialog(&parent, model), 1);
+        QCOMPARE(title, QStringLiteral("Import persons"));
+        QCOMPARE(filters, (QStringList{QStringLiteral("Address books and tables (*.vcf *.vcard "
+                                                      "*.csv *.txt)"),
+                                       QStringLiteral("All files (*)")}));
+        QCOMPARE(seen.title, QStringLiteral("Kvental"));
+        QCOMPARE(seen.text, QStringLiteral("Added: 1. Skipped: 1"));
+        QCOMPARE(seen.more, QStringLiteral("no year of birth: 1"));
+
+        closeBox(this, &seen);
+        QCOMPARE(importPersonsFromFile(&parent, model, dir.filePath("missing.csv")), 0);
+        QCOMPARE(seen.text, QStringLiteral("File not found: ") + dir.filePath("missing.csv"));
+        QCOMPARE(seen.more, QStringLiteral("Nothing was added."));
+
+        QString suggested;
+        whenModal<QFileDialog>(this, [&](QFileDialog* dialog) {
+            title = dialog->windowTitle();
+            filters = dialog->nameFilters();
+            suggested = dialog->selectedFiles().value(0);
+            dialog->reject();
+        });
+        QVERIFY(!exportPersonsWithDialog(&parent, model));
+        QCOMPARE(title, QStringLiteral("Export persons"));
+        QCOMPARE(filters, QStringList{QStringLiteral("CSV table (*.csv)")});
+        QVERIFY2(suggested.endsWith(QStringLiteral("/Persons.csv")), qPrintable(suggested));
     }
 
     void cancelledImportAddsNobody()
