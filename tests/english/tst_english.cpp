@@ -32,6 +32,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QFileSystemModel>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -259,7 +260,9 @@ void addWidget(Texts& t, QWidget* w)
             t.add(at + QStringLiteral(".tab%1.toolTip").arg(i), bar->tabToolTip(i));
         }
     }
-    if (auto* view = qobject_cast<QAbstractItemView*>(w))
+    // The files on the disk that a file dialog lists are no texts of the program.
+    if (auto* view = qobject_cast<QAbstractItemView*>(w);
+        view && !qobject_cast<const QFileSystemModel*>(view->model()))
         addModel(t, at + QStringLiteral(".model"), view->model());
     const auto actions = w->actions();
     for (const QAction* a : actions)
@@ -368,6 +371,10 @@ private Q_SLOTS:
             QVERIFY(opening);
             QTRY_VERIFY_WITH_TIMEOUT(!opening->isActive(), 20000);
         })};
+        // The file dialogs take the program's title and filters when they
+        // open, and nothing can switch the language while they are open.
+        QTest::newRow("import") << Window{byCommand("Menu_import"), false};
+        QTest::newRow("export") << Window{byCommand("Menu_export"), false};
     }
 
     void windows()
