@@ -11,6 +11,7 @@
 #include "print/monthcomposer.h"
 #include "print/monthgrid.h"
 #include "print/monthpage.h"
+#include "print/pageview.h"
 
 #include <QPainter>
 #include <QTest>
@@ -509,6 +510,23 @@ private Q_SLOTS:
             }
             QCOMPARE(matching, 1);
         }
+    }
+
+    // The preview puts a page drawn at device pixels onto them one to one.
+    void previewShowsDevicePixels()
+    {
+        FakeHost host;
+        MonthPageComposer composer(host);
+        QImage page;
+        QVERIFY(composer.compose(page, {2026, 6, QStringLiteral("Месяц июнь"), 2.0}, {}));
+        PageView view;
+        view.follow(&page);
+        QCOMPARE(view.sizeHint(), QSize(553, 757));
+        view.resize(view.sizeHint());
+        QImage shown = pageImage(2.0);
+        shown.fill(Qt::black);
+        view.render(&shown);
+        QCOMPARE(shown, page);
     }
 
     void compositionsNeverNest()

@@ -2,17 +2,34 @@
 // Copyright 2026 Kvental developers; licensed under the GPL, version 3 or later.
 #include "testmain.h"
 
+#include "core/appinfo.h"
+#include "fakeprinthost.h"
+#include "print/monthcomposer.h"
 #include "print/monthgrid.h"
 #include "print/printing.h"
 
 #include <QPrinter>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
 using namespace kv;
+
+namespace {
+
+QString runTool(const QString& tool, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(tool, arguments);
+    if (!process.waitForFinished(30000))
+        return QString();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+} // namespace
 
 class TestPdfImages : public QObject {
     Q_OBJECT
@@ -50,6 +67,57 @@ private Q_SLOTS:
             QVERIFY2(columns.size() > 8, qPrintable(line));
             QCOMPARE(columns.at(8), QStringLiteral("image"));
         }
+    }
+
+    // A composed page goes in at the printer's resolution: its text as text
+    // (found again in the file), its pictures lossless at 300 pixels to the
+    // inch and more, each face once however often the page shows it.
+    void composedPageAtPrintResolution()
+    {
+        const QString pdfimages = QStandardPaths::findExecutable(QStringLiteral("pdfimages"));
+        const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+        if (pdfimages.isEmpty() || pdftotext.isEmpty())
+            QSKIP("poppler-utils are not installed");
+        kvtest::FakeHost host;
+        MonthPageComposer composer(host);
+        QImage page;
+        QVERIFY(composer.compose(page, {2026, 6, QStringLiteral("Месяц Июнь")}, {}));
+        composer.addCreditLine(page);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("page.pdf"));
+        {
+            QPrinter printer(QPrinter::HighResolution);
+            preparePdfPrinter(printer, path);
+            QVERIFY(printMonthPage(printer, composer.content()));
+        }
+
+        const QStringList lines = runTool(pdfimages, {QStringLiteral("-list"), path})
+                                      .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QVERIFY2(lines.size() >= 4, qPrintable(lines.join(QLatin1Char('\n'))));
+        QSet<QString> objects;
+        bool chart = false;
+        for (const QString& line : lines.mid(2)) {
+            // page num type width height color comp bpc enc interp object ID x-ppi y-ppi ...
+            const QStringList columns = line.simplified().split(QLatin1Char(' '));
+            QVERIFY2(columns.size() > 13, qPrintable(line));
+            QCOMPARE(columns.at(8), QStringLiteral("image"));
+            QVERIFY2(columns.at(12).toInt() >= 300 && columns.at(13).toInt() >= 300,
+                     qPrintable(line));
+            if (columns.at(2) == QStringLiteral("image"))
+                objects.insert(columns.at(10));
+            chart = chart || columns.at(3).toInt() > 2000;
+        }
+        QVERIFY(chart);
+        QVERIFY2(objects.size() <= 6, qPrintable(lines.join(QLatin1Char('\n'))));
+
+        // Runs of blanks come out as one.
+        const QString text = runTool(pdftotext, {path, QStringLiteral("-")}).simplified();
+        QVERIFY2(text.contains(host.windowCaption().simplified()), qPrintable(text));
+        QVERIFY(text.contains(QStringLiteral("Месяц Июнь")));
+        QVERIFY(text.contains(QStringLiteral("Физический")));
+        QVERIFY(text.contains(CreditEmail));
+        // The weekday header and the strip's names: every name at least 5 times.
+        QVERIFY(text.count(QStringLiteral("ср")) >= 5);
     }
 };
 

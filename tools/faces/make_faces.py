@@ -4,7 +4,7 @@
 """Draws the five potential faces and the application icon as PNG files.
 
 The faces are 32 x 32 pixel art in the classic sixteen colours (and 64 x 64
-for HiDPI screens, face<n>@2x.png); the
+for HiDPI screens, face<n>@2x.png, and 128 x 128 for print, face<n>@4x.png); the
 application icon is the smiling face, drawn from the same shapes at every icon
 size (sampled several times per pixel above 32 pixels so its edges are smooth).
 
@@ -262,6 +262,9 @@ def main():
         # device pixels to a pixel: the shapes sampled at 64 x 64, still in
         # the sixteen colours.
         write_png(os.path.join(out, "faces", f"face{number}@2x.png"), render(face, 64, 1))
+        # And at four times, so that a printed page's faces have 300 and more
+        # pixels to the inch.
+        write_png(os.path.join(out, "faces", f"face{number}@4x.png"), render(face, 128, 1))
     for size in (16, 32, 48, 64, 128, 256):
         supersample = 1 if size == 32 else 4
         write_png(os.path.join(out, "icons", f"kvental-{size}.png"),
