@@ -793,6 +793,19 @@ Exit status: 0 if done, 1 if the request cannot be met (no such person, a file c
     </message>
 </context>
 <context>
+    <name>MonthPage</name>
+    <message>
+        <source>Эмоцион</source>
+        <comment>the emotional cycle on the page&apos;s legend, 7 letters</comment>
+        <translation>Emotional</translation>
+    </message>
+    <message>
+        <source>Интелект</source>
+        <comment>the intellectual cycle on the page&apos;s legend, 8 letters</comment>
+        <translation>Intellect</translation>
+    </message>
+</context>
+<context>
     <name>Overview</name>
     <message>
         <source>смех</source>

@@ -8,6 +8,7 @@
 #include "core/biorhythm.h"
 #include "core/datevalue.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QPainter>
 #include <algorithm>
@@ -283,9 +284,15 @@ void drawTitles(QPainter& painter, QSize page, const QString& title, const QStri
                    monthLine, PageRed, Qt::white);
 }
 
-static QString cycleCaption(Cycle cycle)
+std::array<QString, 3> legendNames()
 {
-    return cycleCaption(static_cast<int>(cycle));
+    // The captions of Label10 to Label12, the last two cut to 7 and 8 letters
+    // ("Эмоцион", "Интелект"); another language words them to fit.
+    return {cycleCaption(static_cast<int>(Physical)),
+            QCoreApplication::translate("MonthPage", "Эмоцион",
+                                        "the emotional cycle on the page's legend, 7 letters"),
+            QCoreApplication::translate("MonthPage", "Интелект",
+                                        "the intellectual cycle on the page's legend, 8 letters")};
 }
 
 void drawLegend(QPainter& painter, QSize page)
@@ -297,10 +304,11 @@ void drawLegend(QPainter& painter, QSize page)
         QString name;
     };
     const int h = page.height();
+    const std::array<QString, 3> names = legendNames();
     const Entry entries[] = {
-        {PageRed, 15, h - 120, 110, h - 45, {18, h - 97}, cycleCaption(Physical)},
-        {PageGreen, 50, h - 90, 148, h - 18, {59, h - 59}, cycleCaption(Emotional).left(7)},
-        {PageAzure, 80, h - 120, 175, h - 45, {83, h - 97}, cycleCaption(Intellectual).left(8)},
+        {PageRed, 15, h - 120, 110, h - 45, {18, h - 97}, names[0]},
+        {PageGreen, 50, h - 90, 148, h - 18, {59, h - 59}, names[1]},
+        {PageAzure, 80, h - 120, 175, h - 45, {83, h - 97}, names[2]},
     };
     painter.setFont(pageFont(14));
     const bool pixels = atPagePixels(painter);

@@ -9,6 +9,7 @@
 #include <QFont>
 #include <QImage>
 #include <QRect>
+#include <array>
 #include <limits>
 #include <optional>
 #include <vector>
@@ -68,6 +69,8 @@ QFont stripNameFont();
 int centredLeft(int pageWidth, int textWidth);
 // The title (blue) and the month line (red), 14 pt, centred.
 void drawTitles(QPainter& painter, QSize page, const QString& title, const QString& monthLine);
+// The names on the legend: physical, emotional, intellectual.
+std::array<QString, 3> legendNames();
 // The three overlapping cycle ellipses with their cut names.
 void drawLegend(QPainter& painter, QSize page);
 // The credit line that printing adds: 6 pt black on white near the foot.

@@ -50,6 +50,8 @@ public:
 
     // The month page (553 x 757).
     const QImage& page() const { return m_page; }
+    // What the page shows, as printing draws it.
+    const PageContent& pageContent() const { return m_composer.content(); }
     const MonthLayout& layout() const { return m_composer.layout(); }
     int progressPercent() const { return ProgressPercent; }
     int scaleDivisor() const { return ScaleDivisor; }

@@ -5,6 +5,7 @@
 #include "chart/labelcells.h"
 #include "controls/faces.h"
 #include "core/appinfo.h"
+#include "core/language.h"
 #include "core/palette.h"
 #include "fakeprinthost.h"
 #include "imagetools.h"
@@ -527,6 +528,39 @@ private Q_SLOTS:
         shown.fill(Qt::black);
         view.render(&shown);
         QCOMPARE(shown, page);
+    }
+
+    // The legend's names: in Russian the captions of Label10 to Label12, the
+    // last two cut to 7 and 8 letters; in English words that fit.
+    void legendNames_data()
+    {
+        QTest::addColumn<bool>("english");
+        QTest::addColumn<QStringList>("names");
+        QTest::newRow("Russian") << false
+                                 << QStringList{cycleCaption(0), cycleCaption(1).left(7),
+                                                cycleCaption(2).left(8)};
+        QTest::newRow("English") << true << QStringList{"Physical", "Emotional", "Intellect"};
+    }
+    void legendNames()
+    {
+        QFETCH(bool, english);
+        QFETCH(QStringList, names);
+        applyLanguage(english ? Language::English : Language::Russian);
+        const auto shown = kv::legendNames();
+        applyLanguage(Language::Russian);
+        QCOMPARE((QStringList{shown[0], shown[1], shown[2]}), names);
+        if (!english)
+            QCOMPARE(names, (QStringList{"Физический", "Эмоцион", "Интелект"}));
+        // The English names end within their ellipses (left edge + width
+        // before the right bound), where the Russian first one runs over.
+        if (english) {
+            const QFontMetrics metrics(pageFont(14));
+            const int left[] = {18, 59, 83};
+            const int right[] = {110, 148, 175};
+            for (int i = 0; i < 3; ++i)
+                QVERIFY2(left[i] + metrics.horizontalAdvance(names[i]) <= right[i],
+                         qPrintable(names[i]));
+        }
     }
 
     void compositionsNeverNest()
