@@ -20,8 +20,13 @@
 #include "inifile.h"
 #include "mainwindowfixture.h"
 
+#include "chart/labelcells.h"
+#include "core/appinfo.h"
 #include "core/language.h"
 #include "main/mainwindow.h"
+#include "print/monthcomposer.h"
+#include "print/monthpage.h"
+#include "print/printwindow.h"
 #include "register/personmodel.h"
 
 #include <QAbstractButton>
@@ -419,6 +424,35 @@ private Q_SLOTS:
             QCOMPARE(inEnglish.lines, english.lines);
             QCOMPARE(inRussian.lines, russian.lines);
         }
+    }
+
+    // The month page is a picture: its texts are read from what it shows.
+    void monthPage()
+    {
+        kv::PageContent content;
+        walk(Language::English,
+             byCommand("N5",
+                       [](QWidget* w) {
+                           auto* form = qobject_cast<kv::TForm3*>(w);
+                           QVERIFY(form);
+                           QTRY_VERIFY_WITH_TIMEOUT(!form->pageContent().cells.empty() &&
+                                                        !kv::MonthPageComposer::composing(),
+                                                    20000);
+                       }),
+             [&](QWidget* w) { content = qobject_cast<kv::TForm3*>(w)->pageContent(); });
+        QVERIFY(content.band.has_value());
+        Texts t;
+        t.add(QStringLiteral("title"), content.title);
+        t.add(QStringLiteral("month line"), content.monthLine);
+        for (const QString& name : kv::legendNames())
+            t.add(QStringLiteral("legend"), name);
+        t.add(QStringLiteral("credit line"), kv::creditLine());
+        for (int day = 1; day <= 7; ++day)
+            t.add(QStringLiteral("header"), content.locale.dayName(day, QLocale::ShortFormat));
+        for (const kv::chart::StripName& name : kv::chart::weekdayNames(content.band->input))
+            t.add(QStringLiteral("strip"), name.text);
+        QVERIFY(noCyrillic(t));
+        QVERIFY(content.monthLine.startsWith(QStringLiteral("Month ")));
     }
 };
 
