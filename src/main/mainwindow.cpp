@@ -324,6 +324,13 @@ void TForm1::usePeriods(PeriodSet set, QAction* item)
 
 void TForm1::zelEllipseButton5Click()
 {
+    // Pressed with Space or Enter (or by a screen reader) while the pointer is
+    // elsewhere: the menu opens as the menu keys open it, not far from here.
+    const auto* button = findChild<QWidget*>(QStringLiteral("zelEllipseButton5"));
+    if (button && !button->rect().contains(button->mapFromGlobal(QCursor::pos()))) {
+        openMenuFromKeyboard();
+        return;
+    }
     PopupMenu1->popupAt(QCursor::pos());
 }
 

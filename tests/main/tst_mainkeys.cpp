@@ -168,6 +168,28 @@ private Q_SLOTS:
         QCOMPARE(k.current(), FixedToday);
     }
 
+    // The menu button reached by Tab and pressed with Space opens the menu
+    // where the menu keys do, wherever the pointer is.
+    void menuButtonFromTheKeyboard()
+    {
+        Keyboard k;
+        QVERIFY(k.showActive());
+        QCursor::setPos(k.form->mapToGlobal(QPoint(-500, -500)));
+        auto* button = k.find<TzelEllipseButton>("zelEllipseButton5");
+        k.find<QWidget>("SpinEdit2")->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), button);
+        QTest::keyClick(button, Qt::Key_Space);
+        QMenu* menu = k.menu();
+        QTRY_VERIFY(menu->isVisible());
+        QCOMPARE(menu->activeAction(), k.find<QAction>("N1"));
+        const QRect chart(k.find<QWidget>("Image11")->mapToGlobal(QPoint(0, 0)),
+                          k.find<QWidget>("Image11")->size());
+        QVERIFY(chart.intersects(menu->geometry()));
+        QTest::keyClick(menu, Qt::Key_Escape);
+        QTRY_VERIFY(!menu->isVisible());
+    }
+
     void enterInTheMenuRunsTheItem()
     {
         Keyboard k;
