@@ -472,7 +472,7 @@ Exit status: 0 if done, 1 if the request cannot be met (no such person, a file c
     <name>Exchange</name>
     <message>
         <source>В файле нет ни одной строки с данными.</source>
-        <translation>The file holds no line of data.</translation>
+        <translation>The file has no lines with data.</translation>
     </message>
     <message>
         <source>Файл не похож ни на vCard, ни на таблицу со столбцами «Имя» и «Дата рождения».</source>
@@ -528,7 +528,7 @@ Exit status: 0 if done, 1 if the request cannot be met (no such person, a file c
     </message>
     <message>
         <source>Это не vCard и не таблица CSV: в файле двоичные данные.</source>
-        <translation>This is neither a vCard nor a CSV table: the file holds binary data.</translation>
+        <translation>This is neither a vCard nor a CSV table: the file contains binary data.</translation>
     </message>
     <message>
         <source>Файл не найден: %1</source>
@@ -584,7 +584,7 @@ Exit status: 0 if done, 1 if the request cannot be met (no such person, a file c
     </message>
     <message>
         <source>Карточка в строке %1 испорчена: %2 в поле %3.</source>
-        <translation>The card on line %1 is damaged: %2 in the field %3.</translation>
+        <translation>The card on line %1 is damaged: %2 in field %3.</translation>
     </message>
     <message>
         <source>неверная запись quoted-printable</source>
@@ -919,7 +919,7 @@ Exit status: 0 if done, 1 if the request cannot be met (no such person, a file c
     </message>
     <message>
         <source>Напомнить об особых днях биоритмов при входе в систему</source>
-        <translation>Tell of special biorhythm days at log-in</translation>
+        <translation>Reminds you of special biorhythm days when you log in</translation>
     </message>
     <message>
         <source>Не удалось записать файл автозапуска «%1»</source>
@@ -939,7 +939,7 @@ Exit status: 0 if done, 1 if the request cannot be met (no such person, a file c
     </message>
     <message>
         <source>нет сеансовой шины D-Bus, и уведомления показать некому</source>
-        <translation>there is no D-Bus session bus, so nothing can show the notification</translation>
+        <translation>there is no D-Bus session bus, so no notification can be shown</translation>
     </message>
     <message>
         <source>Открыть</source>

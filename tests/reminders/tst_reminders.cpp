@@ -281,13 +281,14 @@ private Q_SLOTS:
         const QString entry = autostartEntry(program, settingsPath);
         QVERIFY2(entry.contains(u'\n' + QStringLiteral("Exec=") + exec + u'\n'), qPrintable(entry));
         // The name and comment in the language of the run that wrote the entry.
-        QVERIFY2(entry.contains(language == Language::English
-                                    ? QStringLiteral("\nName=Kvental: reminders\nComment=Tell of "
-                                                     "special biorhythm days at log-in\n")
-                                    : QStringLiteral("\nName=Квенталь: напоминания\nComment="
-                                                     "Напомнить об особых днях биоритмов при "
-                                                     "входе в систему\n")),
-                 qPrintable(entry));
+        QVERIFY2(
+            entry.contains(language == Language::English
+                               ? QStringLiteral("\nName=Kvental: reminders\nComment=Reminds you "
+                                                "of special biorhythm days when you log in\n")
+                               : QStringLiteral("\nName=Квенталь: напоминания\nComment="
+                                                "Напомнить об особых днях биоритмов при "
+                                                "входе в систему\n")),
+            qPrintable(entry));
         QCOMPARE(hasCyrillic(entry), language == Language::Russian);
 
         QTemporaryDir dir;
