@@ -10,6 +10,7 @@
 
 #include <QCoreApplication>
 #include <QFontMetrics>
+#include <QPaintEngine>
 #include <QPainter>
 #include <algorithm>
 #include <array>
@@ -235,17 +236,29 @@ void drawStrip(QPainter& painter, QRect target, const PrintHost::Band& band)
         for (const chart::StripName& name : names)
             widest = std::max(widest, metrics.horizontalAdvance(name.text));
     }
-    if (widest > pitch - 2)
-        font.setStretch(std::max(50, static_cast<int>(100 * (pitch - 2) / widest)));
+    // A PDF file keeps a font's glyphs as they are: there the names are narrowed by the painter.
+    const qreal narrowing = widest > pitch - 3 ? (pitch - 3) / widest : 1.0;
+    const bool pdf = painter.paintEngine() && painter.paintEngine()->type() == QPaintEngine::Pdf;
+    if (narrowing < 1.0 && !pdf)
+        font.setStretch(std::max(50, static_cast<int>(100 * narrowing)));
     painter.save();
     painter.setFont(font);
     painter.setClipRect(QRect(QPoint(left + 1, top), QPoint(right - 1, bottom - 1)));
     const QFontMetricsF metrics(font);
+    const qreal squeeze = pdf ? narrowing : 1.0;
     for (const chart::StripName& name : names) {
         const qreal centre = left + (name.x + name.dayWidth / 2.0) * sx;
-        const qreal x = std::round(centre - metrics.horizontalAdvance(name.text) / 2);
+        const qreal x = std::round(centre - squeeze * metrics.horizontalAdvance(name.text) / 2);
         painter.setPen(name.isoDay == 7 ? PageRed : QColor(Qt::black));
-        painter.drawText(QPointF(x, top + metrics.ascent()), name.text);
+        if (squeeze < 1.0) {
+            const QTransform before = painter.transform();
+            painter.translate(x, top + metrics.ascent());
+            painter.scale(squeeze, 1.0);
+            painter.drawText(QPointF(0, 0), name.text);
+            painter.setTransform(before);
+        } else {
+            painter.drawText(QPointF(x, top + metrics.ascent()), name.text);
+        }
     }
     painter.restore();
 }
