@@ -87,10 +87,10 @@ QStringList inputsOf(QWidget* window)
     return names;
 }
 
-// Presses Tab from the window's first focus until it comes round to it again,
+// Presses Tab (or Shift+Tab) from the focus until it comes round to it again,
 // noting each control once per stay (a date field keeps Tab for its sections).
 // A control that keeps Tab for good ends the round there.
-QStringList tabRound(QWidget* window)
+QStringList tabRound(QWidget* window, Qt::Key key = Qt::Key_Tab)
 {
     QStringList visited;
     QWidget* first = owner(QApplication::focusWidget());
@@ -111,7 +111,7 @@ QStringList tabRound(QWidget* window)
         } else if (++stay > 8) {
             return visited;
         }
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::keyClick(QApplication::focusWidget(), key);
     }
     return visited << QStringLiteral("<no way round>");
 }
@@ -201,7 +201,7 @@ private Q_SLOTS:
         QFETCH(bool, ordered);
         MainWindowFixture f(ThreePersons);
         QVERIFY(f.show());
-        QStringList round, inputs;
+        QStringList round, back, inputs;
         bool walked = false;
         const auto walk = [&](QWidget* window) {
             walked = true;
@@ -214,6 +214,7 @@ private Q_SLOTS:
                 QTest::keyClick(button, Qt::Key_Space);
             }
             round = tabRound(window);
+            back = tabRound(window, Qt::Key_Backtab);
             inputs = inputsOf(window);
         };
         if (command.isEmpty()) {
@@ -244,6 +245,11 @@ private Q_SLOTS:
         QCOMPARE(sorted(round), inputs);
         if (ordered) {
             QCOMPARE(round, expected);
+            // Shift+Tab goes the same way back.
+            QStringList reversed{expected.constFirst()};
+            for (auto i = expected.size() - 1; i > 0; --i)
+                reversed << expected.at(i);
+            QCOMPARE(back, reversed);
         } else {
             for (const QString& name : std::as_const(expected))
                 QVERIFY2(round.contains(name), qPrintable(name));
