@@ -140,7 +140,7 @@ void TForm3::buildControls()
 
     PaintBox1 = place(new PageView(m_scrollContent), "PaintBox1", 0, 0, PageWidth, PageHeight);
     PaintBox1->setAccessibleName(source(QT_TR_NOOP("Страница месяца")));
-    PaintBox1->follow(&m_page);
+    PaintBox1->follow(&m_page, &m_composer.content());
     PaintBox1->hide();
     Image1 = place(new PageView(m_scrollContent), "Image1", 8, 8, 153, 185);
     Image1->setAccessibleName(source(QT_TR_NOOP("Страница в размере листа")));

@@ -563,6 +563,39 @@ private Q_SLOTS:
         }
     }
 
+    // A page composed for one screen and shown on another is drawn again from
+    // its content at that screen's pixels.
+    void previewFollowsTheScreen_data()
+    {
+        QTest::addColumn<qreal>("composed");
+        QTest::addColumn<qreal>("screen");
+        QTest::newRow("1 on 2") << 1.0 << 2.0;
+        QTest::newRow("2 on 1") << 2.0 << 1.0;
+        QTest::newRow("1 on 1.5") << 1.0 << 1.5;
+    }
+    void previewFollowsTheScreen()
+    {
+        QFETCH(qreal, composed);
+        QFETCH(qreal, screen);
+        FakeHost host;
+        MonthPageComposer composer(host);
+        QImage page;
+        QVERIFY(composer.compose(page, {2026, 6, QStringLiteral("Месяц июнь"), composed}, {}));
+        PageView view;
+        view.follow(&page, &composer.content());
+        view.resize(553, 757);
+        const auto shown = [&] {
+            QImage target = pageImage(screen);
+            target.fill(Qt::black);
+            view.render(&target);
+            return target;
+        };
+        QCOMPARE(shown(), renderPage(composer.content(), screen));
+        // The credit line printing adds shows too.
+        composer.addCreditLine(page);
+        QCOMPARE(shown(), renderPage(composer.content(), screen));
+    }
+
     void compositionsNeverNest()
     {
         FakeHost host;
