@@ -37,6 +37,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileSystemModel>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -153,6 +154,39 @@ void saveErrorBox(kvtest::MainWindowFixture& f, const Visit& visit)
     f.form->close();
     QVERIFY(seen);
     QVERIFY(QDir().rmdir(f.path()));
+}
+
+// The report that an import shows once the chosen file is read: one person
+// added, one already in the register, one without a year.
+void importReportBox(kvtest::MainWindowFixture& f, const Visit& visit)
+{
+    const QString path = f.dir.filePath(QStringLiteral("contacts.vcf"));
+    QVERIFY(kvtest::writeFile(
+        path, "BEGIN:VCARD\nVERSION:3.0\nFN:Зарен Ольвин\nBDAY:1976-06-16\nEND:VCARD\n"
+              "BEGIN:VCARD\nVERSION:3.0\nFN:Анна Петрова\nBDAY:1988-03-02\nEND:VCARD\n"
+              "BEGIN:VCARD\nVERSION:3.0\nFN:Иван Сидоров\nBDAY:--1121\nEND:VCARD\n"));
+    bool seen = false;
+    auto* poll = new QTimer(f.form.get());
+    poll->setInterval(0);
+    QObject::connect(poll, &QTimer::timeout, f.form.get(), [&, poll] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible())
+            return;
+        poll->stop();
+        poll->deleteLater();
+        whenModal(f.form.get(), {}, visit, &seen);
+        dialog->selectFile(path);
+        static_cast<QDialog*>(dialog)->accept(); // QFileDialog hides it
+    });
+    poll->start();
+    auto* action = f.find<QAction>("Menu_import");
+    QVERIFY(action);
+    const int before = f.form->persons().count();
+    action->trigger();
+    QVERIFY(seen);
+    // The register as it was, so that the next import reports the same.
+    while (f.form->persons().count() > before)
+        f.form->persons().remove(before);
 }
 
 void press(QWidget* window, const char* button)
@@ -380,6 +414,7 @@ private Q_SLOTS:
         // open, and nothing can switch the language while they are open.
         QTest::newRow("import") << Window{byCommand("Menu_import"), false};
         QTest::newRow("export") << Window{byCommand("Menu_export"), false};
+        QTest::newRow("importReport") << Window{importReportBox, false};
     }
 
     void windows()
