@@ -116,7 +116,11 @@ void drawPass(const ChartInput& input, const Layout& layout, const CurvePass& cu
 
 } // namespace chart
 
-ChartRenderer::ChartRenderer() : m_labels(std::make_unique<chart::LabelCache>()) {}
+ChartRenderer::ChartRenderer()
+    : m_labels(std::make_unique<chart::LabelCache>()),
+      m_scaled(std::make_unique<chart::ScaledCache>())
+{
+}
 
 ChartRenderer::~ChartRenderer() = default;
 
@@ -129,7 +133,7 @@ ChartOutput ChartRenderer::render(const ChartInput& input, chart::CurveDrawer dr
 {
     using namespace chart;
     if (input.devicePixelRatio > 1.0)
-        return renderScaled(input, input.devicePixelRatio);
+        return renderScaled(input, input.devicePixelRatio, *m_scaled);
     ChartOutput out;
     const Layout layout = chartLayout(input);
     const int W = layout.width;

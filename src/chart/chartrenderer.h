@@ -79,14 +79,16 @@ struct ChartOutput {
 namespace chart {
 class LabelCache;
 struct CurvePass;
+struct ScaledCache;
 // Draws the curves of one pass onto the chart bitmap (Format_RGB32).
 using CurveDrawer = void (*)(QImage& chart, const CurvePass& pass);
 } // namespace chart
 
 // Draws the chart and its strips and computes the numbers they publish. It
 // keeps the pictures of the labels it has drawn, for each font and locale it
-// met, so that a redraw mostly copies them: one renderer per window, used on
-// that window's thread.
+// met, so that a redraw mostly copies them, and above ratio 1 the chart's
+// unchanging parts and its last pictures, so that a redraw draws only what
+// changed: one renderer per window, used on that window's thread.
 class ChartRenderer {
 public:
     ChartRenderer();
@@ -101,6 +103,7 @@ public:
 
 private:
     std::unique_ptr<chart::LabelCache> m_labels;
+    std::unique_ptr<chart::ScaledCache> m_scaled;
 };
 
 } // namespace kv

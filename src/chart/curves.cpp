@@ -11,8 +11,6 @@
 
 namespace kv::chart {
 
-namespace {
-
 // Some code paths of the libraries leave the upper halves of the AVX
 // registers in use; each call into libm's AVX sine then pays a state
 // transition that makes it many times slower (twenty times on the build
@@ -26,8 +24,6 @@ void clearUpperVectorState()
         asm volatile("vzeroupper");
 #endif
 }
-
-} // namespace
 
 bool curveTaken(const CurvePass& pass, int cycle)
 {

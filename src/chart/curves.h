@@ -54,6 +54,9 @@ private:
     double m_margin;
 };
 
+// Before a loop of libm sines: see curves.cpp.
+void clearUpperVectorState();
+
 // Draws the curves of one pass onto the chart (Format_RGB32): the renderer's
 // own curve loop, pixel-identical to the plain one.
 void drawCurves(QImage& chart, const CurvePass& pass);

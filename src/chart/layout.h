@@ -18,6 +18,8 @@ struct Layout {
     int amplitude = 0;
     int axis = 0;
     int dashStep = 0;
+
+    bool operator==(const Layout&) const = default;
 };
 
 inline Layout chartLayout(const ChartInput& input)

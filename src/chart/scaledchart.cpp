@@ -5,23 +5,27 @@
 #include "chart/canvas.h"
 #include "chart/curves.h"
 #include "chart/labelcells.h"
-#include "chart/layout.h"
 
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace kv::chart {
 
 namespace {
 
+QSize deviceSize(QSize logical, qreal ratio)
+{
+    return QSize(static_cast<int>(std::ceil(logical.width() * ratio)),
+                 static_cast<int>(std::ceil(logical.height() * ratio)));
+}
+
 QImage deviceImage(QSize logical, qreal ratio, QRgb colour)
 {
     if (logical.isEmpty())
         return QImage();
-    const QSize device(static_cast<int>(std::ceil(logical.width() * ratio)),
-                       static_cast<int>(std::ceil(logical.height() * ratio)));
-    QImage image(device, QImage::Format_RGB32);
+    QImage image(deviceSize(logical, ratio), QImage::Format_RGB32);
     if (image.isNull())
         return image;
     image.fill(colour);
@@ -36,35 +40,55 @@ void fill(QPainter& p, int x1, int y1, int x2, int y2, QRgb colour)
         p.fillRect(QRectF(x1, y1, x2 - x1, y2 - y1), QColor(colour));
 }
 
-void rectangle(QPainter& p, int x1, int y1, int x2, int y2)
+// `filled` when the inside is clInfoBk already.
+void rectangle(QPainter& p, int x1, int y1, int x2, int y2, bool filled = false)
 {
     if (x2 <= x1 || y2 <= y1)
         return;
-    fill(p, x1 + 1, y1 + 1, x2 - 1, y2 - 1, infoBk());
+    if (!filled)
+        fill(p, x1 + 1, y1 + 1, x2 - 1, y2 - 1, infoBk());
     fill(p, x1, y1, x2, y1 + 1, Black);
     fill(p, x1, y2 - 1, x2, y2, Black);
     fill(p, x1, y1, x1 + 1, y2, Black);
     fill(p, x2 - 1, y1, x2, y2, Black);
 }
 
-// Text with its top-left corner at (x, y) on an opaque clInfoBk ground.
-void text(QPainter& p, const QString& s, int x, int y, QRgb colour)
+// Text with its top-left corner at (x, y) on an opaque clInfoBk ground;
+// returns the logical area it may have touched.
+QRectF text(QPainter& p, const QString& s, int x, int y, QRgb colour)
 {
     const QFontMetricsF metrics = p.fontMetrics();
-    p.fillRect(QRectF(x, y, metrics.horizontalAdvance(s), metrics.height()), QColor(infoBk()));
+    const QRectF cell(x, y, metrics.horizontalAdvance(s), metrics.height());
+    p.fillRect(cell, QColor(infoBk()));
     p.setPen(QColor(colour));
-    p.drawText(QPointF(x, y + metrics.ascent()), s);
+    const QPointF origin(x, y + metrics.ascent());
+    p.drawText(origin, s);
+    return cell.united(metrics.boundingRect(s).translated(origin));
 }
 
-using Geometry = Layout;
+// The device pixels that drawing within a logical area may touch, with room
+// for smoothing, within the picture.
+QRect deviceArea(const QRectF& logical, qreal ratio, QSize size)
+{
+    const int margin = 2 * static_cast<int>(std::ceil(ratio));
+    const QRectF scaled(logical.x() * ratio, logical.y() * ratio, logical.width() * ratio,
+                        logical.height() * ratio);
+    return scaled.toAlignedRect()
+        .adjusted(-margin, -margin, margin, margin)
+        .intersected(QRect(QPoint(0, 0), size));
+}
 
 // The pixel loop's rule at device resolution: in every device column the
 // curve's row band, one logical pixel high (two when wide), joined to the
-// band of the column before, so a steep curve stays unbroken.
-void drawCurvesScaled(QImage& image, const Geometry& g, const CurvePass& pass, qreal ratio)
+// band of the column before, so a steep curve stays unbroken. The bands go
+// into `spans` when it is given.
+void drawCurvesScaled(QImage& image, const Layout& g, const CurvePass& pass, qreal ratio,
+                      std::vector<DeviceSpan>* spans)
 {
+    clearUpperVectorState();
     Canvas canvas(image);
     const int W = g.width;
+    const int height = image.height();
     for (int i = 0; i < CycleCount; ++i) {
         const auto n = static_cast<std::size_t>(i);
         if (!curveTaken(pass, i) || !curveDrawn(pass, i))
@@ -94,49 +118,63 @@ void drawCurvesScaled(QImage& image, const Geometry& g, const CurvePass& pass, q
                 high = std::max(high, previous + band - 1);
             }
             canvas.fill(column, low, column + 1, high, pass.colour[n]);
+            if (spans && column >= 0 && low < height && high > 0 && low < high)
+                spans->push_back({column, std::max(low, 0), std::min(high, height)});
             previous = top;
             joined = true;
         }
     }
 }
 
-void drawPassScaled(const ChartInput& input, const Geometry& g, const CurvePass& curves,
-                    qreal ratio, QImage& chartImage, QImage& strip, QImage& monthStrip,
-                    const QSize& stripLogical, const QSize& monthLogical)
+void drawLines(QPainter& chart, const Layout& g)
 {
-    QFont font = input.font;
+    const int c = g.centre;
+    fill(chart, c, 0, c + 1, g.height - 1, Black);
+    fill(chart, 0, g.axis, g.width, g.axis + 1, Black);
+    for (int y = 0; y <= g.height - 1; y += g.dashStep)
+        fill(chart, c - 2, y, c + 3, y + 1, Red);
+}
+
+void drawTick(QPainter& chart, const Layout& g, int x)
+{
+    fill(chart, x, g.axis - 3, x + 1, g.axis + 3, Black);
+}
+
+int numberLeft(const Layout& g, int x)
+{
+    return x + static_cast<int>(roundHalfEven(g.dayWidth / 2.0)) - 9;
+}
+
+int numberTop(const Layout& g)
+{
+    return static_cast<int>(roundHalfEven(g.height / 2.0)) - 25;
+}
+
+QString dayNumber(int day)
+{
+    return QString::number(day);
+}
+
+// The month and weekday strips of one pass.
+void drawStrips(const ChartInput& input, const Layout& g, QImage& strip, QImage& monthStrip,
+                const QSize& stripLogical, const QSize& monthLogical)
+{
     QFont small = input.font;
     small.setPixelSize(8); // 6 points at 96 dpi
-
     QPainter month(&monthStrip);
-    month.setFont(font);
+    month.setFont(input.font);
     rectangle(month, 0, 3, monthLogical.width() - 1, monthLogical.height() + 1);
     QPainter weekdays(&strip);
     weekdays.setFont(small);
     rectangle(weekdays, 0, -1, stripLogical.width() - 1, stripLogical.height() - 5);
 
-    const int W = g.width;
-    const int H = g.height;
-    const int c = g.centre;
-    const int y0 = g.axis;
-    QPainter chart(&chartImage);
-    chart.setFont(font);
-    fill(chart, c, 0, c + 1, H - 1, Black);
-    fill(chart, 0, y0, W, y0 + 1, Black);
-    for (int y = 0; y <= H - 1; y += g.dashStep)
-        fill(chart, c - 2, y, c + 3, y + 1, Red);
-
     const int dayWidth = g.dayWidth;
     const int half = static_cast<int>(roundHalfEven(dayWidth / 2.0));
-    const int numberY = static_cast<int>(roundHalfEven(H / 2.0)) - 25;
     DayWalker date(dateOf(input.current).addDays(-g.daysEachSide));
-    for (int x = 0; x <= W; x += dayWidth, date.next()) {
-        fill(chart, x, y0 - 3, x + 1, y0 + 3, Black);
+    for (int x = 0; x <= g.width; x += dayWidth, date.next()) {
         if (!date.valid())
             continue;
         const int day = date.day();
-        if (dayWidth >= 12)
-            text(chart, QString::number(day), x + half - 9, numberY, Black);
         if (day == 1) {
             const int previous = date.month() == 1 ? 12 : date.month() - 1;
             text(month, monthText(input.locale, previous), x - dayWidth - 10, 7, Black);
@@ -149,8 +187,122 @@ void drawPassScaled(const ChartInput& input, const Geometry& g, const CurvePass&
             text(weekdays, weekdayText(input.locale, date.isoDay()), x + half, 0,
                  date.isoDay() == 7 ? Red : Black);
     }
-    chart.end();
-    drawCurvesScaled(chartImage, g, curves, ratio);
+}
+
+// The chart's lines, ticks and day numbers of one comparison pass, drawn whole.
+void drawChartPass(const ChartInput& input, const Layout& g, QImage& chartImage)
+{
+    QPainter chart(&chartImage);
+    chart.setFont(input.font);
+    drawLines(chart, g);
+    DayWalker date(dateOf(input.current).addDays(-g.daysEachSide));
+    for (int x = 0; x <= g.width; x += g.dayWidth, date.next()) {
+        drawTick(chart, g, x);
+        if (date.valid() && g.dayWidth >= 12)
+            text(chart, dayNumber(date.day()), numberLeft(g, x), numberTop(g), Black);
+    }
+}
+
+// The parts of the chart that do not change with the date, as a pass draws
+// them on a new picture before its day numbers and curves.
+QImage drawBase(const ChartInput& input, const Layout& g, qreal ratio)
+{
+    QImage base = deviceImage(input.chartSize, ratio, infoBk());
+    if (base.isNull())
+        return base;
+    QPainter p(&base);
+    const int W = g.width;
+    const int H = g.height;
+    fill(p, W - 1, 0, W, H, White);
+    fill(p, 0, H - 1, W, H, White);
+    rectangle(p, 0, 0, W - 1, H - 1, true);
+    drawLines(p, g);
+    for (int x = 0; x <= W; x += g.dayWidth)
+        drawTick(p, g, x);
+    return base;
+}
+
+// Puts back the unchanging parts under what the picture's last redraw drew.
+void restore(ScaledPicture& picture, const QImage& base)
+{
+    QImage& image = picture.image;
+    uchar* bits = image.bits();
+    const uchar* from = base.constBits();
+    const qsizetype stride = image.bytesPerLine();
+    const qsizetype baseStride = base.bytesPerLine();
+    for (const QRect& r : picture.texts) {
+        if (r.isEmpty())
+            continue;
+        const auto bytes = static_cast<std::size_t>(r.width()) * sizeof(QRgb);
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            std::memcpy(bits + y * stride + r.left() * qsizetype(sizeof(QRgb)),
+                        from + y * baseStride + r.left() * qsizetype(sizeof(QRgb)), bytes);
+    }
+    for (const DeviceSpan& s : picture.spans)
+        for (int y = s.top; y < s.bottom; ++y)
+            reinterpret_cast<QRgb*>(bits + y * stride)[s.column] =
+                reinterpret_cast<const QRgb*>(from + y * baseStride)[s.column];
+    picture.texts.clear();
+    picture.spans.clear();
+}
+
+// A picture holding only the unchanging parts: one the renderer handed out
+// before and nobody holds any more, put back, or else a new one.
+ScaledPicture* freePicture(const ChartInput& input, const Layout& g, qreal ratio,
+                           ScaledCache& cache)
+{
+    const QSize size = deviceSize(input.chartSize, ratio);
+    if (cache.base.isNull() || !(cache.layout == g) || cache.size != size || cache.ratio != ratio) {
+        cache = ScaledCache();
+        cache.layout = g;
+        cache.size = size;
+        cache.ratio = ratio;
+        cache.base = drawBase(input, g, ratio);
+        if (cache.base.isNull())
+            return nullptr;
+    }
+    for (ScaledPicture& picture : cache.pictures) {
+        if (!picture.image.isNull() && picture.image.isDetached()) {
+            restore(picture, cache.base);
+            return &picture;
+        }
+    }
+    ScaledPicture& picture = cache.pictures[cache.next];
+    cache.next = (cache.next + 1) % cache.pictures.size();
+    picture = ScaledPicture();
+    picture.image = cache.base.copy();
+    picture.image.setDevicePixelRatio(ratio);
+    return &picture;
+}
+
+// The chart of a normal pass: the day numbers and the curves over the
+// unchanging parts, in the order a whole pass draws them.
+QImage drawChart(const ChartInput& input, const Layout& g, const CurvePass& curves, qreal ratio,
+                 ScaledCache& cache)
+{
+    ScaledPicture* picture = freePicture(input, g, ratio, cache);
+    if (!picture)
+        return QImage();
+    QImage& image = picture->image;
+    {
+        QPainter chart(&image);
+        chart.setFont(input.font);
+        // Each tick again just before its day's number, as a whole pass
+        // draws them, so that a number reaching a later tick ends under it.
+        DayWalker date(dateOf(input.current).addDays(-g.daysEachSide));
+        for (int x = 0; x <= g.width; x += g.dayWidth, date.next()) {
+            drawTick(chart, g, x);
+            if (!date.valid() || g.dayWidth < 12)
+                continue;
+            const QRect touched = deviceArea(
+                text(chart, dayNumber(date.day()), numberLeft(g, x), numberTop(g), Black), ratio,
+                image.size());
+            if (!touched.isEmpty())
+                picture->texts.push_back(touched);
+        }
+    }
+    drawCurvesScaled(image, g, curves, ratio, &picture->spans);
+    return image;
 }
 
 bool anyFlag(const std::array<int, CycleCount>& flags, int value)
@@ -160,25 +312,31 @@ bool anyFlag(const std::array<int, CycleCount>& flags, int value)
 
 } // namespace
 
-ChartOutput renderScaled(const ChartInput& input, qreal ratio)
+ChartOutput renderScaled(const ChartInput& input, qreal ratio, ScaledCache& cache)
 {
     ChartOutput out;
-    const Geometry g = chartLayout(input);
+    const Layout g = chartLayout(input);
     const int W = g.width;
     const int H = g.height;
     const int D = g.daysEachSide;
     out.dayWidth = g.dayWidth;
+
+    auto& flags = out.compareFlags;
+    flags = input.compareFlags;
+    const bool comparison = std::any_of(flags.begin(), flags.end(), [](int f) { return f != 0; });
 
     const QSize stripLogical(input.stripSize.width(), input.stripSize.height() + 2);
     const bool drawable = !input.chartSize.isEmpty() && !input.stripSize.isEmpty() &&
                           !input.monthStripSize.isEmpty() && g.dayWidth >= 1 && g.dashStep >= 1;
     QImage strip;
     if (drawable) {
-        out.chart = deviceImage(input.chartSize, ratio, infoBk());
-        QPainter p(&out.chart);
-        fill(p, W - 1, 0, W, H, White);
-        fill(p, 0, H - 1, W, H, White);
-        rectangle(p, 0, 0, W - 1, H - 1);
+        if (comparison) {
+            out.chart = deviceImage(input.chartSize, ratio, infoBk());
+            QPainter p(&out.chart);
+            fill(p, W - 1, 0, W, H, White);
+            fill(p, 0, H - 1, W, H, White);
+            rectangle(p, 0, 0, W - 1, H - 1, true);
+        }
         strip = deviceImage(stripLogical, ratio, infoBk());
         QPainter s(&strip);
         fill(s, 0, std::max(0, stripLogical.height() - 5), stripLogical.width(),
@@ -192,9 +350,6 @@ ChartOutput renderScaled(const ChartInput& input, qreal ratio)
         out.monthStrip = deviceImage(input.monthStripSize, ratio, infoBk());
     }
 
-    auto& flags = out.compareFlags;
-    flags = input.compareFlags;
-    const bool comparison = std::any_of(flags.begin(), flags.end(), [](int f) { return f != 0; });
     for (;;) {
         const DateValue birth = comparison && anyFlag(flags, 2) ? input.secondBirth : input.birth;
         const double elapsed = elapsedDays(birth, input.current);
@@ -220,9 +375,15 @@ ChartOutput renderScaled(const ChartInput& input, qreal ratio)
             else
                 curves.flags[i] = CompareOther;
         }
-        if (drawable)
-            drawPassScaled(input, g, curves, ratio, out.chart, strip, out.monthStrip,
-                           input.stripSize, input.monthStripSize);
+        if (drawable) {
+            drawStrips(input, g, strip, out.monthStrip, input.stripSize, input.monthStripSize);
+            if (comparison) {
+                drawChartPass(input, g, out.chart);
+                drawCurvesScaled(out.chart, g, curves, ratio, nullptr);
+            } else {
+                out.chart = drawChart(input, g, curves, ratio, cache);
+            }
+        }
         if (!anyFlag(flags, 1))
             break;
         std::replace(flags.begin(), flags.end(), 1, 2);
