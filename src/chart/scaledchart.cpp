@@ -247,32 +247,34 @@ void restore(ScaledPicture& picture, const QImage& base)
 }
 
 // A picture holding only the unchanging parts: one the renderer handed out
-// before and nobody holds any more, put back, or else a new one.
+// before and nobody holds any more, put back, or else a new one. The kept
+// parts are drawn apart only when a picture is put back, so a redraw at a
+// new size costs no more than drawing it whole.
 ScaledPicture* freePicture(const ChartInput& input, const Layout& g, qreal ratio,
                            ScaledCache& cache)
 {
     const QSize size = deviceSize(input.chartSize, ratio);
-    if (cache.base.isNull() || !(cache.layout == g) || cache.size != size || cache.ratio != ratio) {
+    if (!(cache.layout == g) || cache.size != size || cache.ratio != ratio) {
         cache = ScaledCache();
         cache.layout = g;
         cache.size = size;
         cache.ratio = ratio;
-        cache.base = drawBase(input, g, ratio);
-        if (cache.base.isNull())
-            return nullptr;
     }
     for (ScaledPicture& picture : cache.pictures) {
-        if (!picture.image.isNull() && picture.image.isDetached()) {
-            restore(picture, cache.base);
-            return &picture;
-        }
+        if (picture.image.isNull() || !picture.image.isDetached())
+            continue;
+        if (cache.base.isNull())
+            cache.base = drawBase(input, g, ratio);
+        if (cache.base.isNull())
+            return nullptr;
+        restore(picture, cache.base);
+        return &picture;
     }
     ScaledPicture& picture = cache.pictures[cache.next];
     cache.next = (cache.next + 1) % cache.pictures.size();
     picture = ScaledPicture();
-    picture.image = cache.base.copy();
-    picture.image.setDevicePixelRatio(ratio);
-    return &picture;
+    picture.image = drawBase(input, g, ratio);
+    return picture.image.isNull() ? nullptr : &picture;
 }
 
 // The chart of a normal pass: the day numbers and the curves over the

@@ -37,7 +37,7 @@ struct ScaledCache {
     Layout layout;
     QSize size; // device pixels
     qreal ratio = 0;
-    QImage base; // frame, lines, dashes and ticks
+    QImage base; // frame, lines, dashes and ticks; drawn when first needed
     std::array<ScaledPicture, 2> pictures;
     std::size_t next = 0; // the picture replaced when both are held
 };

@@ -8,7 +8,9 @@
 
 #include <QApplication>
 #include <QTest>
+#include <array>
 #include <cmath>
+#include <iterator>
 
 using namespace kv;
 
@@ -172,6 +174,73 @@ private Q_SLOTS:
                 ++oddSteps;
         }
         QVERIFY2(oddSteps > 50, qPrintable(QString::number(oddSteps)));
+    }
+
+    // A renderer keeps the chart's unchanging parts and its last pictures;
+    // stepping through days, with pictures held elsewhere or let go, across a
+    // comparison and a new size, it draws what a new renderer draws.
+    void reusedRendererDrawsAsNew_data()
+    {
+        QTest::addColumn<int>("days");
+        QTest::addColumn<qreal>("ratio");
+        QTest::addColumn<QSize>("size");
+        for (const qreal ratio : {2.0, 1.5, 1.25})
+            for (const int days : {2, 7, 30})
+                QTest::addRow("%d days at %g", days, ratio) << days << ratio << QSize(382, 123);
+        // The narrowest days that still carry numbers, and wide ones.
+        QTest::addRow("twelve pixels a day") << 13 << 2.0 << QSize(312, 90);
+        QTest::addRow("wide days") << 2 << 2.0 << QSize(700, 160);
+    }
+    void reusedRendererDrawsAsNew()
+    {
+        QFETCH(int, days);
+        QFETCH(qreal, ratio);
+        QFETCH(QSize, size);
+        ChartInput in = input(days, ratio);
+        in.chartSize = size;
+        in.stripSize.setWidth(size.width());
+        in.monthStripSize.setWidth(size.width());
+        ChartRenderer kept;
+        std::array<ChartOutput, 2> held;
+        const int steps[] = {0, 1, 1, -1, 30, 1, -400, 1, 0, 1, 1, 1};
+        for (int i = 0; i < int(std::size(steps)); ++i) {
+            in.current += steps[i];
+            if (i == 5)
+                in.intuitive = false;
+            if (i == 6) // a comparison chart in between
+                in.compareFlags = {CompareOther, CompareFirst, CompareOther, CompareOther};
+            else
+                in.compareFlags = {};
+            if (i == 8) {
+                in.chartSize += QSize(10, 4);
+                in.stripSize.rwidth() += 10;
+                in.monthStripSize.rwidth() += 10;
+            }
+            const ChartOutput expected = ChartRenderer().render(in);
+            const ChartOutput actual = kept.render(in);
+            QVERIFY2(actual.chart == expected.chart, qPrintable(QString::number(i)));
+            QVERIFY(actual.chart.devicePixelRatio() == ratio);
+            QVERIFY(actual.stripShown == expected.stripShown);
+            QVERIFY(actual.monthStrip == expected.monthStrip);
+            QCOMPARE(actual.dayInCycle, expected.dayInCycle);
+            // Every third picture is let go at once, the others held for a while.
+            if (i % 3 != 2)
+                held[static_cast<std::size_t>(i % 2)] = actual;
+        }
+    }
+
+    // A picture handed out stays as it was while later ones are drawn.
+    void heldPictureStays()
+    {
+        ChartInput in = input(7, 2.0);
+        ChartRenderer renderer;
+        const ChartOutput first = renderer.render(in);
+        const QImage copy = first.chart.copy();
+        for (int i = 0; i < 4; ++i) {
+            in.current += 1;
+            renderer.render(in);
+        }
+        QVERIFY(first.chart == copy);
     }
 
     void comparisonAtRatioTwo()
