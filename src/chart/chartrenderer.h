@@ -7,6 +7,7 @@
 #include <QFont>
 #include <QImage>
 #include <QLocale>
+#include <QRegion>
 #include <QSize>
 #include <QString>
 #include <array>
@@ -74,6 +75,12 @@ struct ChartOutput {
     // In comparison mode, for each cycle whose flag was 1 or 2, the chart as
     // copied into that cycle's comparison image (both persons' curves).
     std::array<QImage, CycleCount> compareCharts;
+    // Above ratio 1, after a normal call: the chart differs from the one this
+    // renderer handed out before it, whose QImage::cacheKey() is chartBefore,
+    // only within chartChanged (logical pixels), so a window showing that one
+    // needs to repaint no more. chartBefore is 0 when this is not known.
+    qint64 chartBefore = 0;
+    QRegion chartChanged;
 };
 
 namespace chart {

@@ -155,18 +155,19 @@ QString dayNumber(int day)
     return QString::number(day);
 }
 
-// The month and weekday strips of one pass.
+// The month and weekday strips of one pass; the first finds their insides
+// clInfoBk already.
 void drawStrips(const ChartInput& input, const Layout& g, QImage& strip, QImage& monthStrip,
-                const QSize& stripLogical, const QSize& monthLogical)
+                const QSize& stripLogical, const QSize& monthLogical, bool first)
 {
     QFont small = input.font;
     small.setPixelSize(8); // 6 points at 96 dpi
     QPainter month(&monthStrip);
     month.setFont(input.font);
-    rectangle(month, 0, 3, monthLogical.width() - 1, monthLogical.height() + 1);
+    rectangle(month, 0, 3, monthLogical.width() - 1, monthLogical.height() + 1, first);
     QPainter weekdays(&strip);
     weekdays.setFont(small);
-    rectangle(weekdays, 0, -1, stripLogical.width() - 1, stripLogical.height() - 5);
+    rectangle(weekdays, 0, -1, stripLogical.width() - 1, stripLogical.height() - 5, first);
 
     const int dayWidth = g.dayWidth;
     const int half = static_cast<int>(roundHalfEven(dayWidth / 2.0));
@@ -277,14 +278,66 @@ ScaledPicture* freePicture(const ChartInput& input, const Layout& g, qreal ratio
     return picture.image.isNull() ? nullptr : &picture;
 }
 
+// What a redraw drew over the unchanging parts, as a few device rectangles:
+// the day numbers, and each curve's rows within strips of columns.
+std::vector<QRect> drawnArea(const ScaledPicture& picture)
+{
+    constexpr int StripWidth = 64;
+    std::vector<QRect> area = picture.texts;
+    QRect current;
+    int strip = -1;
+    int column = -1;
+    for (const DeviceSpan& s : picture.spans) {
+        const QRect rows(s.column, s.top, 1, s.bottom - s.top);
+        // A new strip, or the next curve starting again from the left.
+        if (s.column / StripWidth != strip || s.column < column) {
+            if (current.isValid())
+                area.push_back(current);
+            current = rows;
+            strip = s.column / StripWidth;
+        } else {
+            current = current.united(rows);
+        }
+        column = s.column;
+    }
+    if (current.isValid())
+        area.push_back(current);
+    return area;
+}
+
+// The logical region covering device rectangles; strips are united in pairs so
+// that the many small rectangles cost little.
+QRegion logicalRegion(const std::vector<QRect>& first, const std::vector<QRect>& second,
+                      qreal ratio)
+{
+    std::vector<QRegion> parts;
+    parts.reserve(first.size() + second.size());
+    for (const std::vector<QRect>* rects : {&first, &second})
+        for (const QRect& r : *rects)
+            parts.emplace_back(
+                QRectF(r.x() / ratio, r.y() / ratio, r.width() / ratio, r.height() / ratio)
+                    .toAlignedRect());
+    while (parts.size() > 1) {
+        std::vector<QRegion> merged;
+        merged.reserve(parts.size() / 2 + 1);
+        for (std::size_t i = 0; i + 1 < parts.size(); i += 2)
+            merged.push_back(parts[i].united(parts[i + 1]));
+        if (parts.size() % 2)
+            merged.push_back(parts.back());
+        parts.swap(merged);
+    }
+    return parts.empty() ? QRegion() : parts.front();
+}
+
 // The chart of a normal pass: the day numbers and the curves over the
 // unchanging parts, in the order a whole pass draws them.
-QImage drawChart(const ChartInput& input, const Layout& g, const CurvePass& curves, qreal ratio,
-                 ScaledCache& cache)
+void drawChart(const ChartInput& input, const Layout& g, const CurvePass& curves, qreal ratio,
+               ScaledCache& cache, ChartOutput& out)
 {
+    const qint64 before = cache.lastKey;
     ScaledPicture* picture = freePicture(input, g, ratio, cache);
     if (!picture)
-        return QImage();
+        return;
     QImage& image = picture->image;
     {
         QPainter chart(&image);
@@ -304,7 +357,14 @@ QImage drawChart(const ChartInput& input, const Layout& g, const CurvePass& curv
         }
     }
     drawCurvesScaled(image, g, curves, ratio, &picture->spans);
-    return image;
+    std::vector<QRect> area = drawnArea(*picture);
+    if (before != 0 && before == cache.lastKey) {
+        out.chartBefore = before;
+        out.chartChanged = logicalRegion(cache.lastArea, area, ratio);
+    }
+    out.chart = image;
+    cache.lastKey = image.cacheKey();
+    cache.lastArea = std::move(area);
 }
 
 bool anyFlag(const std::array<int, CycleCount>& flags, int value)
@@ -352,7 +412,7 @@ ChartOutput renderScaled(const ChartInput& input, qreal ratio, ScaledCache& cach
         out.monthStrip = deviceImage(input.monthStripSize, ratio, infoBk());
     }
 
-    for (;;) {
+    for (bool first = true;; first = false) {
         const DateValue birth = comparison && anyFlag(flags, 2) ? input.secondBirth : input.birth;
         const double elapsed = elapsedDays(birth, input.current);
         const bool usable = std::isfinite(elapsed) && std::abs(elapsed) < 1e12;
@@ -378,12 +438,13 @@ ChartOutput renderScaled(const ChartInput& input, qreal ratio, ScaledCache& cach
                 curves.flags[i] = CompareOther;
         }
         if (drawable) {
-            drawStrips(input, g, strip, out.monthStrip, input.stripSize, input.monthStripSize);
+            drawStrips(input, g, strip, out.monthStrip, input.stripSize, input.monthStripSize,
+                       first);
             if (comparison) {
                 drawChartPass(input, g, out.chart);
                 drawCurvesScaled(out.chart, g, curves, ratio, nullptr);
             } else {
-                out.chart = drawChart(input, g, curves, ratio, cache);
+                drawChart(input, g, curves, ratio, cache, out);
             }
         }
         if (!anyFlag(flags, 1))

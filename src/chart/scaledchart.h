@@ -40,6 +40,10 @@ struct ScaledCache {
     QImage base; // frame, lines, dashes and ticks; drawn when first needed
     std::array<ScaledPicture, 2> pictures;
     std::size_t next = 0; // the picture replaced when both are held
+    // The last picture handed out and the device areas drawn on it over the
+    // unchanging parts, coarsely.
+    qint64 lastKey = 0;
+    std::vector<QRect> lastArea;
 };
 
 // The chart and its strips at a device pixel ratio above 1: the same logical

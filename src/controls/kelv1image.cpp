@@ -21,6 +21,17 @@ void TKelv1_Image::setPicture(const QImage& picture)
     update();
 }
 
+void TKelv1_Image::setPicture(const QImage& picture, const QRegion& changed)
+{
+    if (picture.size() != m_picture.size() ||
+        picture.devicePixelRatio() != m_picture.devicePixelRatio() || m_autoSize) {
+        setPicture(picture);
+        return;
+    }
+    m_picture = picture;
+    update(changed);
+}
+
 void TKelv1_Image::setPicture(const QPixmap& picture)
 {
     setPicture(picture.toImage());

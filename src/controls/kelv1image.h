@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QImage>
+#include <QRegion>
 #include <QWidget>
 
 namespace kv {
@@ -18,6 +19,9 @@ public:
     QImage picture() const { return m_picture; }
     void setPicture(const QImage& picture);
     void setPicture(const QPixmap& picture);
+    // A picture of the same size that differs from the one shown only within
+    // `changed`: only that part is painted again.
+    void setPicture(const QImage& picture, const QRegion& changed);
     void clearPicture() { setPicture(QImage()); }
 
     bool stretch() const { return m_stretch; }

@@ -422,7 +422,11 @@ void TForm1::Image11Paint()
     } else {
         publish(out);
     }
-    Image11->setPicture(out.chart);
+    // At a high resolution most of the chart stays as it was from day to day.
+    if (out.chartBefore != 0 && Image11->picture().cacheKey() == out.chartBefore)
+        Image11->setPicture(out.chart, out.chartChanged);
+    else
+        Image11->setPicture(out.chart);
     PB2->setPicture(out.stripShown);
     PB1->setPicture(out.monthStrip);
     m_lastChart = std::move(out);

@@ -229,6 +229,51 @@ private Q_SLOTS:
         }
     }
 
+    // Each chart says where it differs from the one handed out before it,
+    // so a window repaints only there: every differing device pixel lies in
+    // that region, and with a week or less each side the region is at most
+    // half the picture (steep curves of many days cover more).
+    void changedRegionCoversDifferences_data()
+    {
+        QTest::addColumn<int>("days");
+        QTest::addColumn<qreal>("ratio");
+        for (const qreal ratio : {2.0, 1.5})
+            for (const int days : {2, 7, 30})
+                QTest::addRow("%d days at %g", days, ratio) << days << ratio;
+    }
+    void changedRegionCoversDifferences()
+    {
+        QFETCH(int, days);
+        QFETCH(qreal, ratio);
+        ChartInput in = input(days, ratio);
+        in.chartSize = QSize(960, 400);
+        in.stripSize.setWidth(960);
+        in.monthStripSize.setWidth(960);
+        ChartRenderer renderer;
+        ChartOutput shown = renderer.render(in);
+        QCOMPARE(shown.chartBefore, 0);
+        qint64 changedArea = 0;
+        for (const int step : {1, 1, 1, 30, -1}) {
+            in.current += step;
+            ChartOutput next = renderer.render(in);
+            QCOMPARE(next.chartBefore, shown.chart.cacheKey());
+            const QRegion changed = next.chartChanged;
+            for (int y = 0; y < next.chart.height(); ++y)
+                for (int x = 0; x < next.chart.width(); ++x)
+                    if (next.chart.pixel(x, y) != shown.chart.pixel(x, y))
+                        QVERIFY2(changed.contains(QPoint(int(x / ratio), int(y / ratio))),
+                                 qPrintable(QStringLiteral("%1, %2").arg(x).arg(y)));
+            for (const QRect& r : changed)
+                changedArea += qint64(r.width()) * r.height();
+            shown = next;
+        }
+        if (days <= 7)
+            QVERIFY2(changedArea < 5 * 960 * 400 / 2, qPrintable(QString::number(changedArea)));
+        // A picture of another size, or one that nobody showed, is new.
+        in.chartSize += QSize(10, 0);
+        QCOMPARE(renderer.render(in).chartBefore, 0);
+    }
+
     // A picture handed out stays as it was while later ones are drawn.
     void heldPictureStays()
     {
