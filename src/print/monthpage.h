@@ -91,7 +91,8 @@ struct PageContent {
     };
 
     PageContent() = default;
-    PageContent(const QImage& picture) : picture(picture) {} // NOLINT: a page is its picture
+    // Implicit: a page given only as a picture prints as that picture.
+    PageContent(const QImage& picture) : picture(picture) {}
 
     QImage picture;
     bool cleared = false; // the white page with its frame
