@@ -34,9 +34,12 @@ QSizeF imageScale(const QPainter& painter, qreal maxImageScale)
                   std::min(std::hypot(t.m21(), t.m22()), maxImageScale));
 }
 
+// A picture's pixels alone, for comparing: one format, no device pixel ratio.
 QImage premultiplied(const QImage& image)
 {
-    return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QImage pixels = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    pixels.setDevicePixelRatio(1.0);
+    return pixels;
 }
 
 // The face (1 ... 5) that a picture shows, at either of its screen sizes; 0
@@ -56,8 +59,7 @@ int faceShown(const QPixmap& pixmap)
     }();
     if (pixmap.width() != 32 && pixmap.width() != 64)
         return 0;
-    QImage image = premultiplied(pixmap.toImage());
-    image.setDevicePixelRatio(1.0);
+    const QImage image = premultiplied(pixmap.toImage());
     for (std::size_t i = 0; i < known.size(); ++i)
         if (image == known[i])
             return static_cast<int>(i / 2) + 1;

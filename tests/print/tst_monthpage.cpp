@@ -596,6 +596,38 @@ private Q_SLOTS:
         QCOMPARE(shown(), renderPage(composer.content(), screen));
     }
 
+    // On a device four times finer the faces come from their 128-pixel
+    // pictures, whichever of the screen's pictures the window showed.
+    void facesFromTheirSharpestPictures_data()
+    {
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("32 pixels") << QStringLiteral(":/faces/face3.png");
+        QTest::newRow("64 pixels") << QStringLiteral(":/faces/face3@2x.png");
+    }
+    void facesFromTheirSharpestPictures()
+    {
+        QFETCH(QString, shown);
+        initResources();
+        QImage target(128, 128, QImage::Format_RGB32);
+        target.fill(Qt::white);
+        target.setDevicePixelRatio(4.0);
+        {
+            QPainter painter(&target);
+            drawCellFaces(painter, QPoint(0, -8), {QPixmap(shown), QPixmap(), QPixmap()});
+        }
+        target.setDevicePixelRatio(1.0);
+        QImage expected(128, 128, QImage::Format_RGB32);
+        expected.fill(Qt::white);
+        {
+            QImage sharp(QStringLiteral(":/faces/face3@4x.png"));
+            QCOMPARE(sharp.size(), QSize(128, 128));
+            sharp.setDevicePixelRatio(1.0);
+            QPainter painter(&expected);
+            painter.drawImage(0, 0, sharp);
+        }
+        QCOMPARE(target, expected);
+    }
+
     void compositionsNeverNest()
     {
         FakeHost host;
