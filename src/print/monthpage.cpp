@@ -431,4 +431,26 @@ void drawPageOnto(QPainter& painter, const QRect& target, const QImage& page)
     painter.drawImage(target, page);
 }
 
+QImage paperView(const QImage& page, const PageContent& content, QSize size, qreal ratio)
+{
+    const bool again = ratio > 1.0 && content.cleared;
+    if (!again)
+        ratio = 1.0;
+    QImage view(static_cast<int>(std::ceil(size.width() * ratio)),
+                static_cast<int>(std::ceil(size.height() * ratio)), QImage::Format_RGB32);
+    view.setDevicePixelRatio(ratio);
+    view.fill(Qt::white);
+    QPainter painter(&view);
+    if (!again) {
+        drawPageOnto(painter, QRect(QPoint(0, 0), size), page);
+        return view;
+    }
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    painter.scale(static_cast<qreal>(size.width()) / PageWidth,
+                  static_cast<qreal>(size.height()) / PageHeight);
+    drawPage(painter, content);
+    painter.end();
+    return view;
+}
+
 } // namespace kv

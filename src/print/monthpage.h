@@ -124,5 +124,9 @@ QRect printTarget(QSize printerPage);
 QSize paperViewSize(QSize millimetres, double screenDpi, int divisor);
 // The whole page stretched into target: shared by the paper-size view and the printer.
 void drawPageOnto(QPainter& painter, const QRect& target, const QImage& page);
+// The paper-size view of a given logical size at a device pixel ratio: above
+// ratio 1 a composed page is drawn again at the device's pixels, else the
+// picture is stretched as before.
+QImage paperView(const QImage& page, const PageContent& content, QSize size, qreal ratio);
 
 } // namespace kv

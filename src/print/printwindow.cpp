@@ -21,7 +21,6 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QMessageBox>
-#include <QPainter>
 #include <QPrinter>
 #include <QPushButton>
 #include <QScrollArea>
@@ -378,13 +377,7 @@ void TForm3::SpeedButton4Click()
     const QSize millimetres =
         printer.isEmpty() ? pdfSheetMillimetres() : m_printSystem->pageMillimetres(printer);
     const QSize size = paperViewSize(millimetres, logicalDpiX(), ScaleDivisor);
-    QImage view(size, QImage::Format_RGB32);
-    view.fill(Qt::white);
-    {
-        QPainter painter(&view);
-        drawPageOnto(painter, view.rect(), m_page);
-    }
-    Image1->setImage(view);
+    Image1->setImage(paperView(m_page, m_composer.content(), size, devicePixelRatioF()));
     Image1->resize(size);
     updateContentSize();
 }

@@ -530,6 +530,54 @@ private Q_SLOTS:
         QCOMPARE(shown, page);
     }
 
+    // The paper-size view: at ratio 1 the stretched picture as always; above it
+    // the page drawn again at device pixels, in the same place but not a
+    // blown-up copy of the ratio-1 view.
+    void paperViewAtDevicePixels()
+    {
+        FakeHost host;
+        MonthPageComposer composer(host);
+        QImage page;
+        QVERIFY(composer.compose(page, {2026, 6, QStringLiteral("Месяц июнь")}, {}));
+        const QSize size(398, 545);
+
+        QImage stretched(size, QImage::Format_RGB32);
+        stretched.fill(Qt::white);
+        {
+            QPainter painter(&stretched);
+            drawPageOnto(painter, stretched.rect(), page);
+        }
+        const QImage one = paperView(page, composer.content(), size, 1.0);
+        QCOMPARE(one, stretched);
+        // A page known only as its picture has nothing to draw again.
+        QCOMPARE(paperView(page, PageContent(page), size, 2.0), stretched);
+
+        const QImage two = paperView(page, composer.content(), size, 2.0);
+        QCOMPARE(two.devicePixelRatio(), 2.0);
+        QCOMPARE(two.size(), size * 2);
+        QImage blownUp = one.scaled(size * 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        blownUp.setDevicePixelRatio(2.0);
+        QVERIFY(two != blownUp);
+        QImage down = two.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        down.setDevicePixelRatio(1.0);
+        const auto blueInk = [](QRgb p) {
+            return qBlue(p) > 180 && qRed(p) < 90 && qGreen(p) < 90;
+        };
+        const QRect title(0, 0, size.width(), 20);
+        const QRect a = boundsOf(one, title, blueInk);
+        const QRect b = boundsOf(down, title, blueInk);
+        QVERIFY(a.isValid());
+        QVERIFY2(near(a, b, 2), qPrintable(QStringLiteral("%1,%2 %3x%4 / %5,%6 %7x%8")
+                                               .arg(a.x())
+                                               .arg(a.y())
+                                               .arg(a.width())
+                                               .arg(a.height())
+                                               .arg(b.x())
+                                               .arg(b.y())
+                                               .arg(b.width())
+                                               .arg(b.height())));
+    }
+
     // The legend's names: in Russian the captions of Label10 to Label12, the
     // last two cut to 7 and 8 letters; in English words that fit.
     void legendNames_data()
