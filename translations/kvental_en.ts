@@ -604,6 +604,29 @@ Exit status: 0 if done, 1 if the request cannot be met (no such person, a file c
     </message>
 </context>
 <context>
+    <name>Face</name>
+    <message>
+        <source>смех</source>
+        <translation>laughter</translation>
+    </message>
+    <message>
+        <source>улыбка</source>
+        <translation>smile</translation>
+    </message>
+    <message>
+        <source>спокойствие</source>
+        <translation>calm</translation>
+    </message>
+    <message>
+        <source>грусть</source>
+        <translation>sadness</translation>
+    </message>
+    <message>
+        <source>гнев</source>
+        <translation>anger</translation>
+    </message>
+</context>
+<context>
     <name>Forecast</name>
     <message>
         <source>Человек находится в отличной форме. Сейчас время действовать, а не ждать: отдых и безделье были бы самой большой ошибкой. Беритесь за новые дела, расширяйте сферу своего влияния, заводите знакомства — все начатое в эти дни имеет хорошие шансы на успех. Это самое продуктивное время, и упускать его жаль.</source>
@@ -807,26 +830,6 @@ Exit status: 0 if done, 1 if the request cannot be met (no such person, a file c
 </context>
 <context>
     <name>Overview</name>
-    <message>
-        <source>смех</source>
-        <translation>laughter</translation>
-    </message>
-    <message>
-        <source>улыбка</source>
-        <translation>smile</translation>
-    </message>
-    <message>
-        <source>спокойствие</source>
-        <translation>calm</translation>
-    </message>
-    <message>
-        <source>грусть</source>
-        <translation>sadness</translation>
-    </message>
-    <message>
-        <source>гнев</source>
-        <translation>anger</translation>
-    </message>
     <message>
         <source>Имя</source>
         <translation>Name</translation>
@@ -1643,26 +1646,6 @@ and the perception of unconscious impulses, that is, intuition proper.</translat
     <message>
         <source>Закрыть без сохранения</source>
         <translation>Close without saving</translation>
-    </message>
-    <message>
-        <source>смех</source>
-        <translation>laughing</translation>
-    </message>
-    <message>
-        <source>улыбка</source>
-        <translation>smiling</translation>
-    </message>
-    <message>
-        <source>спокойствие</source>
-        <translation>calm</translation>
-    </message>
-    <message>
-        <source>грусть</source>
-        <translation>sad</translation>
-    </message>
-    <message>
-        <source>гнев</source>
-        <translation>angry</translation>
     </message>
     <message>
         <source>Нет ни одной личности. Добавьте личность кнопкой «+».</source>

@@ -2,6 +2,8 @@
 // Copyright 2026 Kvental developers; licensed under the GPL, version 3 or later.
 #include "core/potential.h"
 
+#include <QCoreApplication>
+
 namespace kv {
 
 Face potentialFace(int period, int dayInCycle, Face previous)
@@ -25,6 +27,18 @@ Face potentialFace(int period, int dayInCycle, Face previous)
     if (s <= v && v <= s + 1)
         face = Angry;
     return face;
+}
+
+QString faceWord(Face face)
+{
+    static const char* const words[] = {"",
+                                        QT_TRANSLATE_NOOP("Face", "смех"),
+                                        QT_TRANSLATE_NOOP("Face", "улыбка"),
+                                        QT_TRANSLATE_NOOP("Face", "спокойствие"),
+                                        QT_TRANSLATE_NOOP("Face", "грусть"),
+                                        QT_TRANSLATE_NOOP("Face", "гнев")};
+    return face > NoFace && face <= Angry ? QCoreApplication::translate("Face", words[face])
+                                          : QString();
 }
 
 } // namespace kv

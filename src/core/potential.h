@@ -2,6 +2,8 @@
 // Copyright 2026 Kvental developers; licensed under the GPL, version 3 or later.
 #pragma once
 
+#include <QString>
+
 namespace kv {
 
 // The five faces of the potential indicators, in the order of their icons.
@@ -10,5 +12,8 @@ enum Face : int { NoFace = 0, Laughing = 1, Smiling = 2, Neutral = 3, Sad = 4, A
 // The face for a day in cycle under an integer indicator period; a day that
 // matches no rule keeps the face shown before.
 Face potentialFace(int period, int dayInCycle, Face previous);
+
+// The word for a face in the current language («смех», «гнев»…); empty for NoFace.
+QString faceWord(Face face);
 
 } // namespace kv

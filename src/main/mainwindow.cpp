@@ -196,7 +196,7 @@ void TForm1::changeEvent(QEvent* event)
         writeHintsWithKeys();
         for (std::size_t n = 0; n < m_faces.size(); ++n) {
             if (m_faces[n])
-                m_faces[n]->setAccessibleDescription(faceName(m_faceShown[n]));
+                m_faces[n]->setAccessibleDescription(faceWord(m_faceShown[n]));
         }
     }
     if (event->type() != QEvent::WindowStateChange || !m_shown)
@@ -357,19 +357,8 @@ void TForm1::ShowPotential(int period, Cycle cycle)
     if (face == NoFace || face == previous)
         return;
     m_faceShown[n] = face;
-    m_faces[n]->setAccessibleDescription(faceName(face));
+    m_faces[n]->setAccessibleDescription(faceWord(face));
     m_faces[n]->setPicture(facePixmap(face));
-}
-
-QString TForm1::faceName(Face face)
-{
-    static const char* const names[] = {"",
-                                        QT_TR_NOOP("смех"),
-                                        QT_TR_NOOP("улыбка"),
-                                        QT_TR_NOOP("спокойствие"),
-                                        QT_TR_NOOP("грусть"),
-                                        QT_TR_NOOP("гнев")};
-    return face > NoFace && face <= Angry ? tr(names[face]) : QString();
 }
 
 // ---- the chart -----------------------------------------------------------------

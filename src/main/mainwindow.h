@@ -158,8 +158,6 @@ private:
     // in each language, as the names of the keys are Qt's own texts.
     void setHintWithKeys(QObject* target, const QString& hint, const QKeySequence& keys);
     void writeHintsWithKeys();
-    // What a face shows, as a screen reader says it; empty for NoFace.
-    static QString faceName(Face face);
     void usePeriods(PeriodSet set, QAction* item);
 
     Clock& m_clock;

@@ -57,25 +57,6 @@ std::vector<OverviewRow> overviewRows(const std::vector<TFIO>& persons, QDate da
     return rows;
 }
 
-QString faceWord(Face face)
-{
-    switch (face) {
-    case Laughing:
-        return words(QT_TRANSLATE_NOOP("Overview", "смех"));
-    case Smiling:
-        return words(QT_TRANSLATE_NOOP("Overview", "улыбка"));
-    case Neutral:
-        return words(QT_TRANSLATE_NOOP("Overview", "спокойствие"));
-    case Sad:
-        return words(QT_TRANSLATE_NOOP("Overview", "грусть"));
-    case Angry:
-        return words(QT_TRANSLATE_NOOP("Overview", "гнев"));
-    case NoFace:
-        break;
-    }
-    return QString();
-}
-
 std::array<QString, 8> overviewColumnTitles()
 {
     return {

@@ -45,10 +45,6 @@ OverviewRow overviewRow(const QString& name, DateValue recordBirthDate, QDate da
 std::vector<OverviewRow> overviewRows(const std::vector<TFIO>& persons, QDate date,
                                       const Periods& periods);
 
-// The word for a face as the main window's indicators tell it to a screen
-// reader («улыбка»), in the language installed; empty for NoFace.
-QString faceWord(Face face);
-
 // The column titles of the CSV and the table's hints, in column order, in the
 // language installed: the CSV is for people and their spreadsheets.
 std::array<QString, 8> overviewColumnTitles();

@@ -14,9 +14,6 @@ class QPrinter;
 
 namespace kv {
 
-// The last entry of the printer list: the page written into a PDF file.
-inline const QString PdfEntryName = QStringLiteral("PDF-файл");
-
 // A month's name as lists show it: nominative, first letter in capitals.
 QString monthListName(int month, const QLocale& locale);
 // Where the PDF of a month is suggested: "Июнь-2026.pdf" in the user's
