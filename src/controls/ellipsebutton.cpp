@@ -9,8 +9,10 @@
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QResizeEvent>
+#include <QtMath>
 
 #include <algorithm>
 #include <cmath>
@@ -198,12 +200,53 @@ void TzelEllipseButton::updateMask()
 void TzelEllipseButton::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
+    // The device's pixels to a pixel: the screen's ratio, or that of the
+    // picture that the button is rendered into.
+    const QTransform device = p.deviceTransform();
+    const qreal scale = std::max<qreal>(1.0, device.m11());
+    // The picture is copied pixel for pixel only where its pixels fall on whole
+    // device pixels; elsewhere, or on a printer, the button is drawn afresh.
+    const bool copyable = p.paintEngine()->type() == QPaintEngine::Raster &&
+                          device.type() <= QTransform::TxScale && device.m11() == scale &&
+                          device.m22() == scale && device.dx() == std::round(device.dx()) &&
+                          device.dy() == std::round(device.dy());
+    if (!copyable) {
+        drawPicture(p, scale);
+        return;
+    }
+    // The caption's size in pixels follows the device's resolution.
+    const QSize dpi(p.device()->logicalDpiX(), p.device()->logicalDpiY());
+    const PictureKey key{size(),  scale,       dpi,    m_look, hasFocus(),
+                         m_color, textColor(), text(), font()};
+    if (key != m_pictureKey || m_picture.isNull()) {
+        m_picture = QImage(QSize(qCeil(width() * scale), qCeil(height() * scale)),
+                           QImage::Format_ARGB32_Premultiplied);
+        m_picture.setDevicePixelRatio(scale);
+        m_picture.setDotsPerMeterX(qRound(dpi.width() / 0.0254));
+        m_picture.setDotsPerMeterY(qRound(dpi.height() / 0.0254));
+        if (m_picture.logicalDpiX() != dpi.width() || m_picture.logicalDpiY() != dpi.height()) {
+            m_picture = QImage();
+            drawPicture(p, scale);
+            return;
+        }
+        m_picture.fill(Qt::transparent);
+        {
+            QPainter picture(&m_picture);
+            drawPicture(picture, scale);
+        }
+        // Copied in device pixels, one to one.
+        m_picture.setDevicePixelRatio(1.0);
+        m_pictureKey = key;
+    }
+    const DevicePixels pixels(p, scale);
+    p.drawImage(QPoint(0, 0), m_picture);
+}
+
+void TzelEllipseButton::drawPicture(QPainter& p, qreal scale) const
+{
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setRenderHint(QPainter::TextAntialiasing, true);
 
-    // The device's pixels to a pixel: the screen's ratio, or that of the
-    // picture that the button is rendered into.
-    const qreal scale = std::max<qreal>(1.0, p.deviceTransform().m11());
     const Geometry g{width(), height(), width() / 5, height() / 5, scale};
     const QString caption = text();
     const QFontMetrics fm(font());

@@ -4,11 +4,14 @@
 
 #include <QAbstractButton>
 #include <QColor>
+#include <QFont>
+#include <QImage>
 #include <QPointer>
 #include <QRegion>
 #include <QSize>
 
 class QAction;
+class QPainter;
 
 namespace kv {
 
@@ -84,6 +87,21 @@ private:
     void raiseClick();
     void signalLeave();
     void syncWithAction();
+    void drawPicture(QPainter& p, qreal scale) const;
+
+    // Everything that the picture depends on; a repaint that finds them all
+    // unchanged copies the picture drawn last.
+    struct PictureKey {
+        QSize size;
+        qreal scale = 0;
+        QSize dpi;
+        Look look = Look::Full;
+        bool focus = false;
+        QColor color, ink;
+        QString caption;
+        QFont font;
+        bool operator==(const PictureKey&) const = default;
+    };
 
     QColor m_color;
     Look m_look = Look::Full;
@@ -93,6 +111,9 @@ private:
     bool m_leftWhileHeld = false;
     QSize m_maskSize;
     QPointer<QAction> m_action;
+    PictureKey m_pictureKey;
+    // Transparent wherever the button leaves the device as it was.
+    QImage m_picture;
 };
 
 } // namespace kv

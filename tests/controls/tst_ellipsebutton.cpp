@@ -910,6 +910,104 @@ private Q_SLOTS:
         QCOMPARE(b->grab().toImage(), rest);
     }
 
+    // The picture is kept between paints: painted again, after a change and
+    // after the change is undone, the button looks as one drawn for the first
+    // time in the same state.
+    void repaintsAfterChanges_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<qreal>("ratio");
+        const QStringList changes = {QStringLiteral("size"),     QStringLiteral("pressed"),
+                                     QStringLiteral("released"), QStringLiteral("focus"),
+                                     QStringLiteral("caption"),  QStringLiteral("language"),
+                                     QStringLiteral("font"),     QStringLiteral("colour"),
+                                     QStringLiteral("ink"),      QStringLiteral("ratio")};
+        for (const QString& change : changes)
+            for (const qreal ratio : {1.0, 2.0, 1.25})
+                QTest::addRow("%s at %.2f", qPrintable(change), ratio) << change << ratio;
+    }
+    void repaintsAfterChanges()
+    {
+        QFETCH(QString, change);
+        QFETCH(qreal, ratio);
+        const auto prepare = [](Stage& stage) {
+            TzelEllipseButton& b = *stage.button;
+            b.setTextColor(Qt::blue);
+            b.setCaption(QStringLiteral("Печать"));
+            QApplication::setActiveWindow(&stage.window);
+            if (!QTest::qWaitForWindowActive(&stage.window))
+                return false;
+            // The active window hands its focus to its only control.
+            b.clearFocus();
+            return !b.hasFocus();
+        };
+        // Brings the button into the changed state, or back from it.
+        const auto apply = [&change](TzelEllipseButton& b, bool on) {
+            const QPoint middle(b.width() / 2, b.height() / 2);
+            if (change == QLatin1String("size"))
+                b.resize(on ? QSize(71, 33) : QSize(57, 26));
+            else if (change == QLatin1String("pressed") && on)
+                sendMouse(&b, QEvent::MouseButtonPress, middle);
+            else if (change == QLatin1String("released") && on)
+                click(&b, middle, middle);
+            else if (change == QLatin1String("pressed") || change == QLatin1String("released"))
+                b.setColor(b.color());
+            else if (change == QLatin1String("focus") && on)
+                b.setFocus(Qt::TabFocusReason);
+            else if (change == QLatin1String("focus"))
+                b.clearFocus();
+            else if (change == QLatin1String("caption"))
+                b.setCaption(on ? QStringLiteral("Прогноз") : QStringLiteral("Печать"));
+            else if (change == QLatin1String("language")) {
+                // The window retranslates its buttons' captions.
+                QEvent languageChange(QEvent::LanguageChange);
+                QApplication::sendEvent(&b, &languageChange);
+                b.setCaption(on ? QStringLiteral("Print") : QStringLiteral("Печать"));
+            } else if (change == QLatin1String("font")) {
+                QFont font = b.font();
+                font.setBold(on);
+                b.setFont(font);
+            } else if (change == QLatin1String("colour"))
+                b.setColor(on ? QColor(clMaroon) : QColor(clBtnFace));
+            else if (change == QLatin1String("ink"))
+                b.setTextColor(on ? QColor(clNavy) : QColor(Qt::blue));
+        };
+        const qreal changedRatio = change == QLatin1String("ratio") ? 2.0 / ratio : ratio;
+
+        // Drawn for the first time, at that ratio: a button never shown
+        // unless the focus or the mouse needs a window.
+        QImage fresh;
+        if (change == QLatin1String("focus") || change == QLatin1String("pressed") ||
+            change == QLatin1String("released")) {
+            Stage stage(QSize(57, 26));
+            QVERIFY(prepare(stage));
+            apply(*stage.button, true);
+            fresh = rendered(*stage.button, changedRatio);
+        } else {
+            TzelEllipseButton hidden;
+            hidden.resize(57, 26);
+            hidden.setTextColor(Qt::blue);
+            hidden.setCaption(QStringLiteral("Печать"));
+            apply(hidden, true);
+            fresh = rendered(hidden, changedRatio);
+        }
+        Stage stage(QSize(57, 26));
+        QVERIFY(prepare(stage));
+        TzelEllipseButton& b = *stage.button;
+        const QImage first = rendered(b, ratio);
+        QCOMPARE(rendered(b, ratio), first);
+        QCOMPARE(b.grab().toImage(), b.grab().toImage());
+
+        apply(b, true);
+        QCOMPARE(b.hasFocus(), change == QLatin1String("focus"));
+        QCOMPARE(rendered(b, changedRatio), fresh);
+        QVERIFY(fresh != first);
+        QCOMPARE(rendered(b, changedRatio), fresh);
+
+        apply(b, false);
+        QCOMPARE(rendered(b, ratio), first);
+    }
+
     void gallery()
     {
         struct Sample {
