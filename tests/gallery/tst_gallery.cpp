@@ -2,7 +2,8 @@
 // Copyright 2026 Kvental developers; licensed under the GPL, version 3 or later.
 // Opens every window with a fixed clock and a fixture settings file, through
 // the commands of the main window, and writes a PNG of each into the build
-// tree for looking at them; then every one again in English, as <name>_en.png.
+// tree for looking at them; then every one again in English, as <name>_en.png,
+// and those of the pass at a device pixel ratio of 2 as well.
 #include "testmain.h"
 
 #include "core/language.h"
@@ -32,17 +33,21 @@ bool openingDone(QWidget* window)
 
 } // namespace
 
-class TestGallery : public QObject {
+// What every pass of the gallery shares: its language, set for the whole pass
+// and marking the name of every picture ("_en"), and the photographing of the
+// windows that the commands of the main window open.
+class GalleryPass : public QObject {
     Q_OBJECT
-protected:
-    // Ends the name of every picture: the language's mark.
-    virtual QString suffix() const { return {}; }
+public:
+    explicit GalleryPass(kv::Language language) : m_language(language) {}
 
-private:
+protected:
     bool save(QWidget& window, const QString& name) const
     {
+        const QString mark =
+            m_language == kv::Language::English ? QStringLiteral("_en") : QString();
         const QString file =
-            kvtest::galleryDir() + QLatin1Char('/') + name + suffix() + QStringLiteral(".png");
+            kvtest::galleryDir() + QLatin1Char('/') + name + mark + QStringLiteral(".png");
         return window.grab().save(file);
     }
 
@@ -81,6 +86,19 @@ private:
     }
 
 private Q_SLOTS:
+    void initTestCase() { kv::applyLanguage(m_language); }
+    void cleanupTestCase() { kv::applyLanguage(kv::Language::Russian); }
+
+private:
+    kv::Language m_language;
+};
+
+class TestGallery : public GalleryPass {
+    Q_OBJECT
+public:
+    explicit TestGallery(kv::Language language = kv::Language::Russian) : GalleryPass(language) {}
+
+private Q_SLOTS:
     void mainWindow()
     {
         Gallery g;
@@ -108,21 +126,16 @@ private Q_SLOTS:
     void remindersWindow() { photograph("reminders", QStringLiteral("gallery-reminders")); }
 };
 
-// Every window of the gallery in English.
-class TestGalleryEnglish : public TestGallery {
-    Q_OBJECT
-protected:
-    QString suffix() const override { return QStringLiteral("_en"); }
-
-private Q_SLOTS:
-    void initTestCase() { kv::applyLanguage(kv::Language::English); }
-    void cleanupTestCase() { kv::applyLanguage(kv::Language::Russian); }
-};
-
 // The same at a device pixel ratio of 2, as ctest runs it a second time with
 // QT_SCALE_FACTOR=2 ("gallery_scale2"); at ratio 1 there is nothing to show.
-class TestGalleryScale2 : public QObject {
+class TestGalleryScale2 : public GalleryPass {
     Q_OBJECT
+public:
+    explicit TestGalleryScale2(kv::Language language = kv::Language::Russian)
+        : GalleryPass(language)
+    {
+    }
+
 private Q_SLOTS:
     void init()
     {
@@ -139,37 +152,29 @@ private Q_SLOTS:
         const QImage chart = g.form->lastChart().chart;
         QCOMPARE(chart.devicePixelRatio(), 2.0);
         QCOMPARE(chart.size(), g.find<QWidget>("Image11")->size() * 2);
-        const QPixmap shot = g.form->grab();
-        QCOMPARE(shot.size(), g.form->size() * 2);
-        QVERIFY(shot.save(kvtest::galleryDir() + QStringLiteral("/main-x2.png")));
+        QCOMPARE(g.form->grab().size(), g.form->size() * 2);
+        QVERIFY(save(*g.form, QStringLiteral("main-x2")));
     }
 
     void printWindow() { photograph("N5", QStringLiteral("gallery-print-x2"), true); }
-    void aboutWindow() { photograph("N1", QStringLiteral("gallery-about-x2"), false); }
+    void aboutWindow() { photograph("N1", QStringLiteral("gallery-about-x2")); }
+};
 
-private:
-    static void photograph(const char* command, const QString& name, bool waitForOpening)
-    {
-        Gallery g;
-        QVERIFY(g.show());
-        bool saved = false;
-        g.form->setChildWindowHook([&](QWidget* w) {
-            QTimer::singleShot(0, w, [&, w] {
-                if (QTest::qWaitForWindowExposed(w) &&
-                    QTest::qWaitFor([=] { return !waitForOpening || openingDone(w); }, 10000)) {
-                    QVERIFY(kvtest::handlePostedEvents());
-                    saved = w->grab().save(kvtest::galleryDir() + QLatin1Char('/') + name +
-                                           QStringLiteral(".png"));
-                }
-                w->close();
-            });
-        });
-        g.find<QAction>(command)->trigger();
-        QVERIFY2(saved, qPrintable(name));
-    }
+// Every window of the gallery in English, as <name>_en.png.
+class TestGalleryEnglish : public TestGallery {
+    Q_OBJECT
+public:
+    TestGalleryEnglish() : TestGallery(kv::Language::English) {}
+};
+
+class TestGalleryScale2English : public TestGalleryScale2 {
+    Q_OBJECT
+public:
+    TestGalleryScale2English() : TestGalleryScale2(kv::Language::English) {}
 };
 
 KV_TEST(TestGalleryScale2)
 KV_TEST(TestGallery)
 KV_TEST(TestGalleryEnglish)
+KV_TEST(TestGalleryScale2English)
 #include "tst_gallery.moc"
