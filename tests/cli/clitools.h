@@ -8,7 +8,6 @@
 #include "register/settings.h"
 
 #include <QByteArray>
-#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStringList>
@@ -36,12 +35,6 @@ inline bool writeFixture(const QString& path)
 {
     QString error;
     return kv::saveSettings(path, fixtureSettings(), kv::appLocale(), &error);
-}
-
-inline QByteArray contents(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 struct Run {

@@ -4,6 +4,7 @@
 
 #include "cli/options.h"
 #include "clitools.h"
+#include "filetools.h"
 
 #include <QTest>
 
@@ -91,7 +92,7 @@ private Q_SLOTS:
         QFETCH(QString, manualPage);
         const clitools::InLanguage in(language);
         const QString help = helpText();
-        const QString manual = QString::fromUtf8(clitools::contents(manualPage));
+        const QString manual = QString::fromUtf8(kvtest::readFile(manualPage));
         QVERIFY(!manual.isEmpty());
         const bool english = language == kv::Language::English;
         QCOMPARE(clitools::hasCyrillic(help), !english);

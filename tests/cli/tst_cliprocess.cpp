@@ -4,6 +4,7 @@
 
 #include "clitools.h"
 #include "exchange/personexport.h"
+#include "filetools.h"
 #include "register/languagesetting.h"
 
 #include <QDir>
@@ -22,7 +23,7 @@ private Q_SLOTS:
         QVERIFY(m_dir.isValid());
         m_settings = m_dir.filePath(QStringLiteral("MY11.INI"));
         QVERIFY(writeFixture(m_settings));
-        m_fixture = contents(m_settings);
+        m_fixture = kvtest::readFile(m_settings);
         m_config = m_dir.filePath(QStringLiteral("config"));
         QVERIFY(QDir().mkpath(m_config));
     }
@@ -220,7 +221,7 @@ private Q_SLOTS:
             QCOMPARE(err.contains(QStringLiteral("kvental --help")), exitCode == 2);
         }
         // The settings file is only ever read.
-        QCOMPARE(contents(m_settings), m_fixture);
+        QCOMPARE(kvtest::readFile(m_settings), m_fixture);
         QVERIFY(QDir(m_config).isEmpty());
     }
 
@@ -253,7 +254,7 @@ private Q_SLOTS:
             QCOMPARE(err.contains(QStringLiteral("Try 'kvental --help' for more information.\n")),
                      exitCode == 2);
         }
-        QCOMPARE(contents(m_settings), m_fixture);
+        QCOMPARE(kvtest::readFile(m_settings), m_fixture);
     }
 
     void englishOutputs_data()
@@ -392,7 +393,7 @@ private Q_SLOTS:
             runProgram(forecast + QStringList{QStringLiteral("-o"), path}, m_config);
         QCOMPARE(written.exitCode, 0);
         QVERIFY(written.out.isEmpty());
-        QCOMPARE(contents(path), shown.out);
+        QCOMPARE(kvtest::readFile(path), shown.out);
         // Replaced in one step: no scratch file is left beside it.
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
                  QStringList{QStringLiteral("прогноз.txt")});
@@ -402,7 +403,7 @@ private Q_SLOTS:
             forecast + QStringList{QStringLiteral("--person=Никто"), QStringLiteral("-o"), path},
             m_config);
         QCOMPARE(failed.exitCode, 1);
-        QCOMPARE(contents(path), shown.out);
+        QCOMPARE(kvtest::readFile(path), shown.out);
     }
 
     void settingsComeFromTheConfigurationFolder()
@@ -418,7 +419,7 @@ private Q_SLOTS:
             {QStringLiteral("--forecast"), QStringLiteral("--date=2026-06-15")}, config.path());
         QCOMPARE(run.exitCode, 0);
         QVERIFY(run.out.startsWith(" На экране отображены  Квенталь  Анна Каренина"));
-        QCOMPARE(contents(stored), m_fixture);
+        QCOMPARE(kvtest::readFile(stored), m_fixture);
         QCOMPARE(QFileInfo(stored).lastModified(), modified);
 
         // No settings file at all: the window's default person, and still nothing written.
@@ -438,8 +439,8 @@ private Q_SLOTS:
             {QStringLiteral("--export"), csv, QStringLiteral("--settings"), m_settings}, m_config);
         QCOMPARE(exported.exitCode, 0);
         QVERIFY(exported.out.isEmpty());
-        QCOMPARE(contents(csv), kv::personsCsv(fixtureSettings().persons));
-        QCOMPARE(contents(m_settings), m_fixture);
+        QCOMPARE(kvtest::readFile(csv), kv::personsCsv(fixtureSettings().persons));
+        QCOMPARE(kvtest::readFile(m_settings), m_fixture);
 
         // Import into a copy: one new person, the three others already there.
         const QString settings = dir.filePath(QStringLiteral("MY11.INI"));
@@ -458,13 +459,13 @@ private Q_SLOTS:
         QCOMPARE(kv::dateOf(after.persons.back().BirthDate), QDate(1983, 2, 1));
 
         // A refused file changes nothing.
-        const QByteArray kept = contents(settings);
+        const QByteArray kept = kvtest::readFile(settings);
         const Run refused = runProgram(
             {QStringLiteral("--import"), m_settings, QStringLiteral("--settings"), settings},
             m_config);
         QCOMPARE(refused.exitCode, 1);
         QVERIFY(refused.out.isEmpty());
-        QCOMPARE(contents(settings), kept);
+        QCOMPARE(kvtest::readFile(settings), kept);
     }
 
     void importCreatesANamedSettingsFileThatIsNotThereYet()
@@ -496,12 +497,12 @@ private Q_SLOTS:
         QCOMPARE(run.exitCode, 0);
         QVERIFY(run.out.isEmpty());
         QVERIFY2(run.err.isEmpty(), run.err.constData());
-        const QByteArray pdf = contents(path);
+        const QByteArray pdf = kvtest::readFile(path);
         QVERIFY(pdf.startsWith("%PDF-"));
         QVERIFY(pdf.contains("/MediaBox [0 0 595.000000 842.000000]")); // A4 in points
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
                  QStringList{QStringLiteral("март.pdf")});
-        QCOMPARE(contents(m_settings), m_fixture);
+        QCOMPARE(kvtest::readFile(m_settings), m_fixture);
     }
 
 private:

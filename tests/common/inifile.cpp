@@ -2,8 +2,6 @@
 // Copyright 2026 Kvental developers; licensed under the GPL, version 3 or later.
 #include "inifile.h"
 
-#include <QFile>
-
 namespace kvtest {
 
 QByteArray settingsIni(const QList<IniPerson>& persons, const IniOptions& options)
@@ -25,18 +23,6 @@ QByteArray settingsIni(const QList<IniPerson>& persons, const IniOptions& option
                     .arg(person.birth.year());
     }
     return QByteArray("\xEF\xBB\xBF") + text.toUtf8();
-}
-
-QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 } // namespace kvtest

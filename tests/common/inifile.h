@@ -2,13 +2,15 @@
 // Copyright 2026 Kvental developers; licensed under the GPL, version 3 or later.
 #pragma once
 
+#include "filetools.h"
+
 #include <QByteArray>
 #include <QDate>
 #include <QList>
 #include <QString>
 
 // Settings files for tests: MY11.INI text written the way the program lays it
-// out, and whole-file reads and writes.
+// out (the whole-file reads and writes come along from filetools.h).
 namespace kvtest {
 
 struct IniPerson {
@@ -25,8 +27,5 @@ struct IniOptions {
 // [alg], [Kol_Vo] and [Fio] with every person, in UTF-8 behind a byte-order
 // mark, so that any name is kept.
 QByteArray settingsIni(const QList<IniPerson>& persons, const IniOptions& options = {});
-
-QByteArray readFile(const QString& path);
-bool writeFile(const QString& path, const QByteArray& bytes);
 
 } // namespace kvtest

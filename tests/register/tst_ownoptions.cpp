@@ -3,6 +3,7 @@
 #include "testmain.h"
 
 #include "filetools.h"
+#include "registerlocale.h"
 
 #include "register/settings.h"
 
@@ -71,14 +72,14 @@ private Q_SLOTS:
             QVERIFY(*back.window == *s.window);
         QCOMPARE(back.persons.size(), std::size_t(1));
         // Nothing of ours to keep: no section of ours either.
-        QCOMPARE(readAll(path).contains("[Kvental]"), placed || intuitive || days != 7);
+        QCOMPARE(kvtest::readFile(path).contains("[Kvental]"), placed || intuitive || days != 7);
     }
 
     void windowsFileWithoutOurSection()
     {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("MY11.INI"));
-        QVERIFY(writeAll(path, windowsFile()));
+        QVERIFY(kvtest::writeFile(path, windowsFile()));
         Settings s = loadSettings(path, Russian);
         QCOMPARE(s.daysShown, DefaultDaysShown);
         QVERIFY(!s.intuitive);
@@ -88,7 +89,7 @@ private Q_SLOTS:
         s.daysShown = 12;
         s.window = Settings::WindowPlace{QPoint(10, 20), QSize(500, 300)};
         QVERIFY(saveSettings(path, s, Russian, nullptr));
-        const QByteArray saved = readAll(path);
+        const QByteArray saved = kvtest::readFile(path);
         // The described lines are the Windows program's own, in their order,
         // and still Windows-1251; ours follow all of them.
         const QList<QByteArray> before = linesOf(windowsFile());
@@ -124,7 +125,7 @@ private Q_SLOTS:
         QFETCH(bool, placed);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("MY11.INI"));
-        QVERIFY(writeAll(path, windowsFile() + "[Kvental]\r\n" + section));
+        QVERIFY(kvtest::writeFile(path, windowsFile() + "[Kvental]\r\n" + section));
         const Settings s = loadSettings(path, Russian);
         QCOMPARE(s.daysShown, days);
         QCOMPARE(s.window.has_value(), placed);

@@ -3,6 +3,7 @@
 #include "testmain.h"
 
 #include "filetools.h"
+#include "registerlocale.h"
 
 #include "register/profilefile.h"
 #include "register/settings.h"
@@ -228,7 +229,7 @@ private Q_SLOTS:
         Settings s;
         s.persons = {{dateValue(born, 0.4794062963), QStringLiteral("Персона")}};
         QVERIFY(saveSettings(path, s, locale, nullptr));
-        QVERIFY(readAll(path).contains("Birth1=" + text.toLatin1() + "\r\n"));
+        QVERIFY(kvtest::readFile(path).contains("Birth1=" + text.toLatin1() + "\r\n"));
         QCOMPARE(parseBirthDateText(text, locale), born);
 
         const Settings once = loadSettings(path, locale);
@@ -312,11 +313,12 @@ private Q_SLOTS:
         if (content == "<dir>")
             QVERIFY(QDir().mkpath(path));
         else if (content == "<huge>")
-            QVERIFY(writeAll(path, QByteArray(ProfileFile::MaxFileSize + 1, ';')));
+            QVERIFY(kvtest::writeFile(path, QByteArray(ProfileFile::MaxFileSize + 1, ';')));
         else if (!content.isEmpty())
-            QVERIFY(writeAll(path, content.startsWith("\xEF\xBB\xBF") || content.contains('\x01')
-                                       ? content
-                                       : cp1251(QString::fromUtf8(content))));
+            QVERIFY(kvtest::writeFile(path,
+                                      content.startsWith("\xEF\xBB\xBF") || content.contains('\x01')
+                                          ? content
+                                          : cp1251(QString::fromUtf8(content))));
 
         SettingsWarnings warnings;
         loadSettings(path, Russian);
@@ -353,10 +355,10 @@ private Q_SLOTS:
     {
         QTemporaryDir dir;
         const QString path = dir.filePath("MY11.INI");
-        QVERIFY(writeAll(path,
-                         "[Kol_Vo]\r\ncount=3\r\n[Fio]\r\nBirth1=01.02.1990\r\nBirth_year1=0\r\n"
-                         "Birth2=01.02.1990\r\nBirth_year2=10000\r\n"
-                         "Birth3=01.02.1990\r\nBirth_year3=-2147483648\r\n"));
+        QVERIFY(kvtest::writeFile(
+            path, "[Kol_Vo]\r\ncount=3\r\n[Fio]\r\nBirth1=01.02.1990\r\nBirth_year1=0\r\n"
+                  "Birth2=01.02.1990\r\nBirth_year2=10000\r\n"
+                  "Birth3=01.02.1990\r\nBirth_year3=-2147483648\r\n"));
         const Settings s = loadSettings(path, Russian);
         QCOMPARE(datesOf(s), (QList<QDate>{{1990, 2, 1}, {1990, 2, 1}, {1990, 2, 1}}));
     }
@@ -388,7 +390,7 @@ private Q_SLOTS:
                                                 "Birth2=06.07.2001\r\n"
                                                 "FIO2=Kim\r\n"
                                                 "Birth_year2=2001\r\n");
-        QCOMPARE(readAll(path), cp1251(expected));
+        QCOMPARE(kvtest::readFile(path), cp1251(expected));
     }
 
     void saveKeepsOtherLinesAndStaleKeys()
@@ -396,10 +398,10 @@ private Q_SLOTS:
         QTemporaryDir dir;
         const QString path = dir.filePath("MY11.INI");
         QVERIFY(QFile::copy(kvtest::fixture("shrunk.ini"), path));
-        QVERIFY(writeAll(path, readAll(path) + "; note\r\n[Other]\r\nx=1\r\n"));
+        QVERIFY(kvtest::writeFile(path, kvtest::readFile(path) + "; note\r\n[Other]\r\nx=1\r\n"));
         QVERIFY(saveSettings(path, sample(2), Russian, nullptr));
 
-        const QByteArray bytes = readAll(path);
+        const QByteArray bytes = kvtest::readFile(path);
         QVERIFY(bytes.contains(cp1251(QStringLiteral("FIO5=П5\r\n"))));
         QVERIFY(bytes.contains(cp1251(QStringLiteral("FIO3=П3\r\n"))));
         QVERIFY(bytes.contains(cp1251(QStringLiteral("FIO2=Персона 2\r\n"))));
@@ -423,8 +425,8 @@ private Q_SLOTS:
         Settings empty;
         empty.line = -1;
         QVERIFY(saveSettings(path, empty, Russian, nullptr));
-        QVERIFY(readAll(path).contains("count=0\r\n"));
-        QVERIFY(readAll(path).contains("line=-1\r\n"));
+        QVERIFY(kvtest::readFile(path).contains("count=0\r\n"));
+        QVERIFY(kvtest::readFile(path).contains("line=-1\r\n"));
 
         const Settings s = loadSettings(path, Russian);
         QCOMPARE(namesOf(s), QStringList{"Персона 1"});
@@ -439,9 +441,9 @@ private Q_SLOTS:
         Settings s;
         s.persons = {{27926.0, QStringLiteral("A\nB\r\n[alg]\tx\x01y")}};
         QVERIFY(saveSettings(path, s, Russian, nullptr));
-        QCOMPARE(readAll(path).count("\r\n"), 11);
-        QCOMPARE(readAll(path).count('\n'), 11);
-        QVERIFY(readAll(path).contains("FIO1=A B  [alg] x y\r\n"));
+        QCOMPARE(kvtest::readFile(path).count("\r\n"), 11);
+        QCOMPARE(kvtest::readFile(path).count('\n'), 11);
+        QVERIFY(kvtest::readFile(path).contains("FIO1=A B  [alg] x y\r\n"));
         const Settings back = loadSettings(path, Russian);
         QCOMPARE(namesOf(back), QStringList{"A B  [alg] x y"});
         QVERIFY(back.standardSet());
@@ -463,7 +465,7 @@ private Q_SLOTS:
         Settings s = sample(2);
         s.persons[1].Fio = name;
         QVERIFY(saveSettings(path, s, Russian, nullptr));
-        const QByteArray bytes = readAll(path);
+        const QByteArray bytes = kvtest::readFile(path);
         QVERIFY(bytes.startsWith("\xEF\xBB\xBF"));
         QVERIFY(bytes.contains(QStringLiteral("FIO1=Персона 1\r\n").toUtf8()));
 
@@ -475,8 +477,8 @@ private Q_SLOTS:
         // Once no value needs it the file goes back to Windows-1251.
         s.persons[1].Fio = QStringLiteral("Персона 2");
         QVERIFY(saveSettings(path, s, Russian, nullptr));
-        QVERIFY(!readAll(path).startsWith("\xEF\xBB\xBF"));
-        QVERIFY(readAll(path).contains(cp1251(QStringLiteral("FIO1=Персона 1\r\n"))));
+        QVERIFY(!kvtest::readFile(path).startsWith("\xEF\xBB\xBF"));
+        QVERIFY(kvtest::readFile(path).contains(cp1251(QStringLiteral("FIO1=Персона 1\r\n"))));
     }
 
     void saveCreatesTheFolder()
@@ -490,12 +492,12 @@ private Q_SLOTS:
     void saveIntoFileAsFolderFails()
     {
         QTemporaryDir dir;
-        QVERIFY(writeAll(dir.filePath("plain"), "not a folder"));
+        QVERIFY(kvtest::writeFile(dir.filePath("plain"), "not a folder"));
         const QString path = dir.filePath("plain/MY11.INI");
         QString error;
         QVERIFY(!saveSettings(path, sample(1), Russian, &error));
         QCOMPARE(error, QStringLiteral("Unable to write to ") + path);
-        QCOMPARE(readAll(dir.filePath("plain")), QByteArray("not a folder"));
+        QCOMPARE(kvtest::readFile(dir.filePath("plain")), QByteArray("not a folder"));
     }
 
     // A write that fails half-way (here: the file size limit, which binds root
@@ -505,7 +507,7 @@ private Q_SLOTS:
         QTemporaryDir dir;
         const QString path = dir.filePath("MY11.INI");
         QVERIFY(saveSettings(path, sample(2), Russian, nullptr));
-        const QByteArray before = readAll(path);
+        const QByteArray before = kvtest::readFile(path);
 
         rlimit old{};
         QCOMPARE(getrlimit(RLIMIT_FSIZE, &old), 0);
@@ -520,7 +522,7 @@ private Q_SLOTS:
 
         QVERIFY(!saved);
         QCOMPARE(error, QStringLiteral("Unable to write to ") + path);
-        QCOMPARE(readAll(path), before);
+        QCOMPARE(kvtest::readFile(path), before);
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"MY11.INI"});
     }
 

@@ -3,6 +3,7 @@
 #include "testmain.h"
 
 #include "filetools.h"
+#include "registerlocale.h"
 
 #include "register/profilefile.h"
 #include "register/settings.h"
@@ -53,7 +54,7 @@ QByteArray validFile(int persons)
                              QStringLiteral("Лицо №%1").arg(i)});
     QTemporaryDir dir;
     const QString path = dir.filePath("MY11.INI");
-    return saveSettings(path, s, Russian, nullptr) ? readAll(path) : QByteArray();
+    return saveSettings(path, s, Russian, nullptr) ? kvtest::readFile(path) : QByteArray();
 }
 
 QByteArray mutate(QByteArray bytes, QRandomGenerator& rng)
@@ -115,7 +116,7 @@ private:
     void check(const QByteArray& bytes)
     {
         const QString path = m_dir.filePath("fuzz.ini");
-        QVERIFY(writeAll(path, bytes));
+        QVERIFY(kvtest::writeFile(path, bytes));
         const Settings s = loadSettings(path, Russian);
 
         QVERIFY(s.algorithmEasy != s.algorithmHard);
@@ -216,7 +217,7 @@ private Q_SLOTS:
         QElapsedTimer timer;
         timer.start();
         const QString path = m_dir.filePath("huge.ini");
-        QVERIFY(writeAll(path, bytes));
+        QVERIFY(kvtest::writeFile(path, bytes));
         QCOMPARE(static_cast<int>(loadSettings(path, Russian).persons.size()), persons);
         QVERIFY(timer.elapsed() < 10000);
         check(bytes);

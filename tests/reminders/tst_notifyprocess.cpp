@@ -4,6 +4,7 @@
 
 #include "core/appinfo.h"
 #include "core/datevalue.h"
+#include "filetools.h"
 #include "privatebus.h"
 #include "register/settings.h"
 
@@ -53,12 +54,6 @@ kv::Settings registerOf(const QStringList& names)
     for (const QString& name : names)
         s.persons.push_back({kv::dateValue(births.value(name)), name});
     return s;
-}
-
-QByteArray contents(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 } // namespace
@@ -128,7 +123,7 @@ private Q_SLOTS:
         const QString settings = m_dir.filePath(QStringLiteral("notices.ini"));
         QString error;
         QVERIFY(kv::saveSettings(settings, registerOf(persons), kv::appLocale(), &error));
-        const QByteArray before = contents(settings);
+        const QByteArray before = kvtest::readFile(settings);
         const QString log = m_dir.filePath(QStringLiteral("notices.log"));
         QFile::remove(log);
         QVERIFY(m_bus.startServer(mode, log));
@@ -140,7 +135,7 @@ private Q_SLOTS:
         QCOMPARE(run.out, QByteArray());
         QCOMPARE(run.err, QByteArray());
         // The settings file is read, never written.
-        QCOMPARE(contents(settings), before);
+        QCOMPARE(kvtest::readFile(settings), before);
 
         const QList<QJsonObject> notices = loggedNotices(log);
         if (body.isEmpty()) {

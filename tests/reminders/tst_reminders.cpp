@@ -2,6 +2,7 @@
 // Copyright 2026 Kvental developers; licensed under the GPL, version 3 or later.
 #include "testmain.h"
 
+#include "filetools.h"
 #include "languagescope.h"
 
 #include "core/datevalue.h"
@@ -41,12 +42,6 @@ QStringList linesOf(const std::vector<Reminder>& reminders)
     for (const Reminder& reminder : reminders)
         lines << reminder.line;
     return lines;
-}
-
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 } // namespace
@@ -230,9 +225,9 @@ private Q_SLOTS:
         const ReminderKinds kinds =
             ReminderKinds(ReminderKind::Critical) | ReminderKind::ThreeMaxima;
         QVERIFY2(saveReminderSettings(path, {true, kinds}, &error), qPrintable(error));
-        QCOMPARE(readAll(path), QByteArray("[Kol_Vo]\r\ncount=2\r\n; note\r\n[Kvental]\r\n"
-                                           "window_x=10\r\nreminders=1\r\n"
-                                           "reminder_kinds=critical,max3\r\n"));
+        QCOMPARE(kvtest::readFile(path), QByteArray("[Kol_Vo]\r\ncount=2\r\n; note\r\n[Kvental]\r\n"
+                                                    "window_x=10\r\nreminders=1\r\n"
+                                                    "reminder_kinds=critical,max3\r\n"));
         loaded = loadReminderSettings(path);
         QVERIFY(loaded.atLogin);
         QCOMPARE(loaded.kinds, kinds);
@@ -296,7 +291,7 @@ private Q_SLOTS:
         QString error;
         QVERIFY2(writeAutostart(folder, entry, &error), qPrintable(error));
         const QString path = QDir(folder).filePath(QStringLiteral("kvental-notify.desktop"));
-        QCOMPARE(QString::fromUtf8(readAll(path)), entry);
+        QCOMPARE(QString::fromUtf8(kvtest::readFile(path)), entry);
 
         const QString validator =
             QStandardPaths::findExecutable(QStringLiteral("desktop-file-validate"));

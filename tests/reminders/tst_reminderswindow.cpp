@@ -2,6 +2,7 @@
 // Copyright 2026 Kvental developers; licensed under the GPL, version 3 or later.
 #include "testmain.h"
 
+#include "filetools.h"
 #include "languagescope.h"
 
 #include "core/datevalue.h"
@@ -41,12 +42,6 @@ void fill(PersonModel& persons)
 template <typename T> T* child(const QWidget& w, const char* name)
 {
     return w.findChild<T*>(QLatin1String(name));
-}
-
-QByteArray contents(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 } // namespace
@@ -90,12 +85,15 @@ private Q_SLOTS:
             atLogin->click();
             QVERIFY(QFile::exists(entry));
             // Not the default register: the entry names it.
-            QVERIFY2(contents(entry).contains("--notify --settings " + settings.toUtf8() + '\n'),
-                     contents(entry).constData());
-            QVERIFY(contents(settings).contains("[Kvental]\r\nreminders=1\r\n"
-                                                "reminder_kinds=double,triple,max3,min3\r\n"));
+            QVERIFY2(
+                kvtest::readFile(entry).contains("--notify --settings " + settings.toUtf8() + '\n'),
+                kvtest::readFile(entry).constData());
+            QVERIFY(
+                kvtest::readFile(settings).contains("[Kvental]\r\nreminders=1\r\n"
+                                                    "reminder_kinds=double,triple,max3,min3\r\n"));
             child<QCheckBox>(w, "maximumKind")->click();
-            QVERIFY(contents(settings).contains("reminder_kinds=double,triple,max3,min3,max\r\n"));
+            QVERIFY(kvtest::readFile(settings).contains(
+                "reminder_kinds=double,triple,max3,min3,max\r\n"));
         }
         // The next opening shows what was chosen; turning off removes the entry.
         RemindersWindow w(m_persons, periods(PeriodSet::Standard), Doubles, settings, false);
@@ -105,7 +103,7 @@ private Q_SLOTS:
         QVERIFY(child<QCheckBox>(w, "maximumKind")->isChecked());
         atLogin->click();
         QVERIFY(!QFile::exists(entry));
-        QVERIFY(contents(settings).contains("reminders=0\r\n"));
+        QVERIFY(kvtest::readFile(settings).contains("reminders=0\r\n"));
         QCOMPARE(w.status(), QStringLiteral("Напоминания выключены."));
     }
 

@@ -4,25 +4,23 @@
 
 #include <QByteArray>
 #include <QFile>
-#include <QLocale>
 #include <QString>
 
-// Whole-file helpers of the register tests; the settings are read under a
-// Russian locale whatever the machine runs.
-namespace registertest {
+// Whole-file reads and writes for tests.
+namespace kvtest {
 
-inline const QLocale Russian(QLocale::Russian, QLocale::Russia);
-
-inline QByteArray readAll(const QString& path)
+// The file's bytes; empty when it cannot be read.
+inline QByteArray readFile(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-inline bool writeAll(const QString& path, const QByteArray& bytes)
+// Whether every byte went into the file, which is replaced.
+inline bool writeFile(const QString& path, const QByteArray& bytes)
 {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
-} // namespace registertest
+} // namespace kvtest
