@@ -3,6 +3,7 @@
 #include "cli/commands.h"
 #include "main/appsetup.h"
 #include "main/mainwindow.h"
+#include "main/singleinstance.h"
 #include "main/termination.h"
 #include "register/personmodel.h"
 
@@ -17,6 +18,23 @@ QStringList rawArguments(int argc, char** argv)
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
     return arguments;
+}
+
+void showRequest(kv::TForm1& form, const kv::InstanceRequest& request)
+{
+    if (request.person.isEmpty() && !request.date)
+        return;
+    QStringList names;
+    for (const kv::TFIO& person : form.persons().persons())
+        names << person.Fio;
+    const int index = request.person.isEmpty() ? -1 : kv::cli::personIndex(names, request.person);
+    if (!request.person.isEmpty() && index < 0)
+        std::fputs(kv::cli::CommandLineText::tr("kvental: нет личности «%1»; показана выбранная\n")
+                       .arg(request.person)
+                       .toUtf8()
+                       .constData(),
+                   stderr);
+    form.showPersonOn(index, request.date.value_or(QDate()));
 }
 
 } // namespace
@@ -54,23 +72,23 @@ int main(int argc, char** argv)
         return exitCode;
     kv::applyLanguage(kv::cli::windowLanguage(app.arguments(), start.settingsPath));
 
+    // One window per settings file: two would each write back their own register.
+    kv::SingleInstance instance(start.settingsPath, &app);
+    if (instance.handOver({start.person, start.date}))
+        return 0;
+    instance.listen();
+
     kv::TForm1 form(clock, start.settingsPath);
     kv::closeOnTerminationSignals(form);
     form.show();
     // After the first show, which makes today the current date.
-    if (!start.person.isEmpty() || start.date) {
-        QStringList names;
-        for (const kv::TFIO& person : form.persons().persons())
-            names << person.Fio;
-        const int index = start.person.isEmpty() ? -1 : kv::cli::personIndex(names, start.person);
-        if (!start.person.isEmpty() && index < 0)
-            std::fputs(
-                kv::cli::CommandLineText::tr("kvental: нет личности «%1»; показана выбранная\n")
-                    .arg(start.person)
-                    .toUtf8()
-                    .constData(),
-                stderr);
-        form.showPersonOn(index, start.date.value_or(QDate()));
-    }
+    showRequest(form, {start.person, start.date});
+    QObject::connect(&instance, &kv::SingleInstance::requested, &form,
+                     [&form](const kv::InstanceRequest& request) {
+                         showRequest(form, request);
+                         form.setWindowState(form.windowState() & ~Qt::WindowMinimized);
+                         form.raise();
+                         form.activateWindow();
+                     });
     return QApplication::exec();
 }

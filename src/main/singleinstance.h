@@ -1,0 +1,64 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 Kvental developers; licensed under the GPL, version 3 or later.
+#pragma once
+
+#include <QByteArray>
+#include <QDate>
+#include <QObject>
+#include <QString>
+#include <optional>
+
+class QLocalServer;
+class QLocalSocket;
+
+namespace kv {
+
+// What a second start of the window asks of the one already running: the
+// person and the date of its command line, empty when it named none.
+struct InstanceRequest {
+    QString person;
+    std::optional<QDate> date;
+    friend bool operator==(const InstanceRequest&, const InstanceRequest&) = default;
+};
+
+// Larger messages are never read to the end.
+inline constexpr qsizetype MaxInstanceMessage = 4096;
+
+// The settings file as one absolute path whatever way it was named, so that
+// two starts over the same file meet; a file not yet written still counts.
+QString canonicalSettingsPath(const QString& settingsPath);
+// The local socket name for a settings path: the user's id, so that users
+// never meet, and a hash of the canonical path, so that files never do.
+QString instanceServerName(const QString& settingsPath);
+// A versioned text of a few lines; decoding gives nothing for anything that is
+// not exactly such a message.
+QByteArray encodeInstanceRequest(const InstanceRequest& request);
+std::optional<InstanceRequest> decodeInstanceRequest(const QByteArray& message);
+
+// One window per settings file: a start first offers its request to a window
+// already open over the file, and only when none answers listens itself.
+class SingleInstance : public QObject {
+    Q_OBJECT
+public:
+    SingleInstance(const QString& settingsPath, QObject* parent);
+    ~SingleInstance() override;
+
+    // True when another instance holds the file and took the request; this
+    // process then has nothing more to do.
+    bool handOver(const InstanceRequest& request, int timeoutMs = 3000);
+    // Becomes the instance for the file, clearing a name left by a crash.
+    bool listen();
+    QString serverName() const { return m_name; }
+
+Q_SIGNALS:
+    void requested(const kv::InstanceRequest& request);
+
+private:
+    void accept();
+    void read(QLocalSocket* socket);
+
+    QString m_name;
+    QLocalServer* m_server = nullptr;
+};
+
+} // namespace kv
