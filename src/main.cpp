@@ -76,7 +76,8 @@ int main(int argc, char** argv)
     kv::SingleInstance instance(start.settingsPath, &app);
     if (instance.handOver({start.person, start.date}))
         return 0;
-    instance.listen();
+    if (!instance.listen() && instance.handOver({start.person, start.date}))
+        return 0;
 
     kv::TForm1 form(clock, start.settingsPath);
     kv::closeOnTerminationSignals(form);

@@ -124,7 +124,14 @@ bool SingleInstance::listen()
     connect(m_server, &QLocalServer::newConnection, this, &SingleInstance::accept);
     if (m_server->listen(m_name))
         return true;
-    // Nobody answered before this, so the name is what a crash left behind.
+    // Another start may have won the name since handOver() found nobody;
+    // only a name that nobody answers on is what a crash left behind.
+    QLocalSocket probe;
+    probe.connectToServer(m_name);
+    if (probe.waitForConnected(1000)) {
+        probe.abort();
+        return false;
+    }
     QLocalServer::removeServer(m_name);
     return m_server->listen(m_name);
 }

@@ -45,8 +45,9 @@ public:
 
     // True when another instance holds the file and took the request; this
     // process then has nothing more to do.
-    bool handOver(const InstanceRequest& request, int timeoutMs = 3000);
-    // Becomes the instance for the file, clearing a name left by a crash.
+    bool handOver(const InstanceRequest& request, int timeoutMs = 10000);
+    // Becomes the instance for the file, clearing a name left by a crash;
+    // false when another start took the name in between, or it cannot listen.
     bool listen();
     QString serverName() const { return m_name; }
 

@@ -2,6 +2,7 @@
 // Copyright 2026 Kvental developers; licensed under the GPL, version 3 or later.
 #include "testmain.h"
 
+#include "inifile.h"
 #include "main/singleinstance.h"
 
 #include <QDir>
@@ -23,6 +24,14 @@ Q_DECLARE_METATYPE(kv::InstanceRequest)
 Q_DECLARE_METATYPE(std::optional<QDate>)
 
 namespace {
+
+QProcessEnvironment programEnvironment(const QString& configHome)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), configHome);
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    return env;
+}
 
 InstanceRequest requestAt(const QSignalSpy& spy, int i)
 {
@@ -222,10 +231,7 @@ private Q_SLOTS:
         QSignalSpy requested(&running, &SingleInstance::requested);
 
         QProcess second;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_dir.path());
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        second.setProcessEnvironment(env);
+        second.setProcessEnvironment(programEnvironment(m_dir.path()));
         second.start(QStringLiteral(KVENTAL_PROGRAM),
                      {QStringLiteral("--settings"), path, QStringLiteral("--person=Анна Ли"),
                       QStringLiteral("--date=2026-06-15")});
@@ -238,6 +244,38 @@ private Q_SLOTS:
         QCOMPARE(second.exitCode(), 0);
         // It never wrote the file the running window owns.
         QVERIFY(!QFile::exists(path));
+    }
+
+    // Two real windows' worth of starts: the second one's person ends up chosen
+    // in the first window, which alone writes the file when it closes.
+    void runningProgramTakesTheRequest()
+    {
+        const QString path = settings(QStringLiteral("two.ini"));
+        QVERIFY(kvtest::writeFile(
+            path, kvtest::settingsIni({{QStringLiteral("Анна"), QDate(1980, 2, 1)},
+                                       {QStringLiteral("Борис"), QDate(1975, 7, 9)}})));
+        const QString socketFile = QDir::tempPath() + QLatin1Char('/') + instanceServerName(path);
+        QProcess first;
+        first.setProcessEnvironment(programEnvironment(m_dir.path()));
+        first.start(QStringLiteral(KVENTAL_PROGRAM), {QStringLiteral("--settings"), path});
+        QVERIFY(first.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(socketFile), 30000);
+
+        QProcess second;
+        second.setProcessEnvironment(programEnvironment(m_dir.path()));
+        second.start(QStringLiteral(KVENTAL_PROGRAM),
+                     {QStringLiteral("--settings"), path, QStringLiteral("--person=Борис")});
+        QVERIFY(second.waitForStarted());
+        QTRY_COMPARE_WITH_TIMEOUT(second.state(), QProcess::NotRunning, 30000);
+        QCOMPARE(second.exitCode(), 0);
+        QCOMPARE(first.state(), QProcess::Running);
+
+        first.terminate();
+        QTRY_COMPARE_WITH_TIMEOUT(first.state(), QProcess::NotRunning, 30000);
+        QCOMPARE(first.exitStatus(), QProcess::NormalExit);
+        const QByteArray saved = kvtest::readFile(path);
+        QVERIFY2(saved.contains("line=1\r\n"), saved.constData());
+        QVERIFY(!QFile::exists(socketFile));
     }
 };
 
