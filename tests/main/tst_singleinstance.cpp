@@ -2,6 +2,7 @@
 // Copyright 2026 Kvental developers; licensed under the GPL, version 3 or later.
 #include "testmain.h"
 
+#include "filetools.h"
 #include "inifile.h"
 #include "main/singleinstance.h"
 
