@@ -5,11 +5,11 @@
 #include "core/appinfo.h"
 #include "core/datevalue.h"
 #include "core/language.h"
+#include "languagescope.h"
 #include "register/settings.h"
 
 #include <QByteArray>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QStringList>
 
 namespace clitools {
@@ -71,8 +71,7 @@ inline bool hasCyrillic(QString text, const QStringList& besides = {})
     for (const QString& word : besides)
         if (!word.isEmpty())
             text.remove(word);
-    static const QRegularExpression cyrillic(QStringLiteral("[\\x{0400}-\\x{04FF}]"));
-    return text.contains(cyrillic);
+    return ::hasCyrillic(text);
 }
 
 // The names of the fixture's persons.
@@ -84,12 +83,10 @@ inline QStringList fixtureNames()
     return names;
 }
 
-// The texts of this process in another language for the life of the object.
-struct InLanguage {
-    explicit InLanguage(kv::Language language) { kv::applyLanguage(language, false); }
-    ~InLanguage() { kv::applyLanguage(kv::Language::Russian, false); }
-    InLanguage(const InLanguage&) = delete;
-    InLanguage& operator=(const InLanguage&) = delete;
+// The texts of this process in another language for the life of the object;
+// Qt's own texts stay as the command line leaves them.
+struct InLanguage : LanguageScope {
+    explicit InLanguage(kv::Language language) : LanguageScope(language, false) {}
 };
 
 } // namespace clitools

@@ -3,6 +3,7 @@
 #include "fakeprinthost.h"
 
 #include "core/appinfo.h"
+#include "core/language.h"
 
 #include <QApplication>
 
@@ -66,7 +67,8 @@ QFont FakeHost::windowFont() const
 
 QLocale FakeHost::locale() const
 {
-    return kv::appLocale();
+    // As the main window's: the display locale of the language installed.
+    return kv::displayLocale(kv::currentLanguage());
 }
 
 void FakeHost::compositionStarted()

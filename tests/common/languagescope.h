@@ -5,22 +5,36 @@
 #include "core/language.h"
 
 #include <QAbstractButton>
-#include <QAbstractItemModel>
+#include <QAbstractItemView>
 #include <QAction>
+#include <QComboBox>
+#include <QFileSystemModel>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QSpinBox>
 #include <QString>
 #include <QStringList>
-#include <QTableView>
+#include <QTabBar>
+#include <QTextEdit>
 #include <QWidget>
 
 // Runs what follows in a language and brings Russian back when it ends,
-// whatever the test's outcome.
+// whatever the test's outcome. withQtTexts as applyLanguage takes it.
 struct LanguageScope {
-    explicit LanguageScope(kv::Language language) { kv::applyLanguage(language); }
-    ~LanguageScope() { kv::applyLanguage(kv::Language::Russian); }
+    explicit LanguageScope(kv::Language language, bool withQtTexts = true)
+        : m_withQtTexts(withQtTexts)
+    {
+        kv::applyLanguage(language, withQtTexts);
+    }
+    ~LanguageScope() { kv::applyLanguage(kv::Language::Russian, m_withQtTexts); }
     LanguageScope(const LanguageScope&) = delete;
     LanguageScope& operator=(const LanguageScope&) = delete;
+
+private:
+    bool m_withQtTexts;
 };
 
 inline bool hasCyrillic(const QString& text)
@@ -31,58 +45,150 @@ inline bool hasCyrillic(const QString& text)
     return false;
 }
 
-// Every text that a window shows or tells: its title, captions, hints,
-// accessible names, action texts and the headers and cells of its tables,
-// each with where it was found.
-inline QStringList windowTexts(const QWidget& window)
+namespace kvtest {
+
+// Every text that a window shows or tells: its title, captions, hints, what
+// screen readers say, placeholders, list and combo items, the cells and headers
+// of its views, the texts of its actions; each line "where: text", in the order
+// the window holds them.
+struct WindowTexts {
+    QStringList lines;
+    // Replaces a part of every text (a temporary folder that changes from run to run).
+    QString hidden;
+
+    void add(const QString& where, const QString& text)
+    {
+        if (text.isEmpty())
+            return;
+        QString shown = text;
+        if (!hidden.isEmpty())
+            shown.replace(hidden, QStringLiteral("<folder>"));
+        lines << where + QStringLiteral(": ") + shown;
+    }
+};
+
+inline QString nameOf(const QObject* o)
 {
-    QStringList texts;
-    const auto add = [&texts](const QObject* where, const QString& text) {
-        if (!text.isEmpty())
-            texts << where->objectName() + QStringLiteral(": ") + text;
-    };
-    add(&window, window.windowTitle());
-    QList<const QWidget*> widgets{&window};
-    for (const QWidget* w : window.findChildren<QWidget*>())
-        widgets << w;
-    for (const QWidget* w : widgets) {
-        add(w, w->toolTip());
-        add(w, w->accessibleName());
-        if (const auto* label = qobject_cast<const QLabel*>(w))
-            add(w, label->text());
-        else if (const auto* button = qobject_cast<const QAbstractButton*>(w))
-            add(w, button->text());
-        else if (const auto* box = qobject_cast<const QGroupBox*>(w))
-            add(w, box->title());
-        if (const auto* table = qobject_cast<const QTableView*>(w)) {
-            const QAbstractItemModel* model = table->model();
-            for (int c = 0; model && c < model->columnCount(); ++c) {
-                for (const int role : {Qt::DisplayRole, Qt::ToolTipRole})
-                    add(w, model->headerData(c, Qt::Horizontal, role).toString());
-                for (int r = 0; r < model->rowCount(); ++r)
-                    for (const int role : {Qt::DisplayRole, Qt::ToolTipRole, Qt::AccessibleTextRole,
-                                           Qt::AccessibleDescriptionRole})
-                        add(w, model->index(r, c).data(role).toString());
-            }
+    return QString::fromLatin1(o->metaObject()->className()) + QLatin1Char('#') + o->objectName();
+}
+
+inline void addModel(WindowTexts& t, const QString& where, const QAbstractItemModel* model,
+                     const QModelIndex& parent = {})
+{
+    if (!model)
+        return;
+    for (int r = 0; r < model->rowCount(parent); ++r) {
+        for (int c = 0; c < model->columnCount(parent); ++c) {
+            const QModelIndex i = model->index(r, c, parent);
+            const QString at = where + QStringLiteral("[%1,%2]").arg(r).arg(c);
+            t.add(at, i.data(Qt::DisplayRole).toString());
+            t.add(at + QStringLiteral(".toolTip"), i.data(Qt::ToolTipRole).toString());
+            if (model->hasChildren(i))
+                addModel(t, at, model, i);
         }
     }
-    for (const QAction* a : window.findChildren<QAction*>()) {
-        add(a, a->text());
-        add(a, a->toolTip());
+    if (parent.isValid())
+        return;
+    for (const auto o : {Qt::Horizontal, Qt::Vertical}) {
+        const int n = o == Qt::Horizontal ? model->columnCount() : model->rowCount();
+        for (int s = 0; s < n; ++s)
+            t.add(where + QStringLiteral(".header%1,%2").arg(int(o)).arg(s),
+                  model->headerData(s, o, Qt::DisplayRole).toString());
     }
-    return texts;
 }
+
+inline void addAction(WindowTexts& t, const QString& where, const QAction* a)
+{
+    t.add(where + QStringLiteral(".text"), a->text());
+    t.add(where + QStringLiteral(".iconText"), a->iconText());
+    t.add(where + QStringLiteral(".toolTip"), a->toolTip());
+    t.add(where + QStringLiteral(".statusTip"), a->statusTip());
+    t.add(where + QStringLiteral(".whatsThis"), a->whatsThis());
+}
+
+inline void addWidget(WindowTexts& t, const QWidget* w)
+{
+    const QString at = nameOf(w);
+    if (w->isWindow())
+        t.add(at + QStringLiteral(".windowTitle"), w->windowTitle());
+    t.add(at + QStringLiteral(".toolTip"), w->toolTip());
+    t.add(at + QStringLiteral(".whatsThis"), w->whatsThis());
+    t.add(at + QStringLiteral(".statusTip"), w->statusTip());
+    t.add(at + QStringLiteral(".accessibleName"), w->accessibleName());
+    t.add(at + QStringLiteral(".accessibleDescription"), w->accessibleDescription());
+    if (const auto* l = qobject_cast<const QLabel*>(w))
+        t.add(at + QStringLiteral(".text"), l->text());
+    if (const auto* b = qobject_cast<const QAbstractButton*>(w))
+        t.add(at + QStringLiteral(".text"), b->text());
+    if (const auto* g = qobject_cast<const QGroupBox*>(w))
+        t.add(at + QStringLiteral(".title"), g->title());
+    if (const auto* e = qobject_cast<const QLineEdit*>(w)) {
+        t.add(at + QStringLiteral(".text"), e->text());
+        t.add(at + QStringLiteral(".placeholder"), e->placeholderText());
+    }
+    if (const auto* e = qobject_cast<const QTextEdit*>(w)) {
+        t.add(at + QStringLiteral(".text"), e->toPlainText());
+        t.add(at + QStringLiteral(".placeholder"), e->placeholderText());
+    }
+    if (const auto* e = qobject_cast<const QPlainTextEdit*>(w)) {
+        t.add(at + QStringLiteral(".text"), e->toPlainText());
+        t.add(at + QStringLiteral(".placeholder"), e->placeholderText());
+    }
+    if (const auto* s = qobject_cast<const QAbstractSpinBox*>(w))
+        t.add(at + QStringLiteral(".specialValue"), s->specialValueText());
+    if (const auto* s = qobject_cast<const QSpinBox*>(w))
+        t.add(at + QStringLiteral(".affixes"), s->prefix() + s->suffix());
+    if (const auto* c = qobject_cast<const QComboBox*>(w)) {
+        t.add(at + QStringLiteral(".placeholder"), c->placeholderText());
+        for (int i = 0; i < c->count(); ++i) {
+            t.add(at + QStringLiteral(".item%1").arg(i), c->itemText(i));
+            t.add(at + QStringLiteral(".item%1.toolTip").arg(i),
+                  c->itemData(i, Qt::ToolTipRole).toString());
+        }
+    }
+    if (const auto* m = qobject_cast<const QMenu*>(w))
+        t.add(at + QStringLiteral(".title"), m->title());
+    if (const auto* bar = qobject_cast<const QTabBar*>(w)) {
+        for (int i = 0; i < bar->count(); ++i) {
+            t.add(at + QStringLiteral(".tab%1").arg(i), bar->tabText(i));
+            t.add(at + QStringLiteral(".tab%1.toolTip").arg(i), bar->tabToolTip(i));
+        }
+    }
+    // The files on the disk that a file dialog lists are no texts of the program.
+    if (const auto* view = qobject_cast<const QAbstractItemView*>(w);
+        view && !qobject_cast<const QFileSystemModel*>(view->model()))
+        addModel(t, at + QStringLiteral(".model"), view->model());
+    const auto actions = w->actions();
+    for (const QAction* a : actions)
+        addAction(t, at + QStringLiteral(".action#") + a->objectName(), a);
+}
+
+inline WindowTexts textsOf(const QWidget* window, const QString& hidden = {})
+{
+    WindowTexts t{{}, hidden};
+    addWidget(t, window);
+    const auto widgets = window->findChildren<const QWidget*>();
+    for (const QWidget* w : widgets)
+        addWidget(t, w);
+    const auto actions = window->findChildren<QAction*>();
+    for (const QAction* a : actions)
+        addAction(t, nameOf(a), a);
+    return t;
+}
+
+} // namespace kvtest
 
 // The texts of a window that hold a Russian letter, leaving out those that
 // hold one of the given names (the persons' own names are not translated).
 inline QStringList cyrillicTexts(const QWidget& window, const QStringList& names = {})
 {
     QStringList found;
-    for (QString text : windowTexts(window)) {
+    for (const QString& line : kvtest::textsOf(&window).lines) {
+        QString rest = line.section(QStringLiteral(": "), 1);
         for (const QString& name : names)
-            text.remove(name);
-        if (hasCyrillic(text))
-            found << text;
+            rest.remove(name);
+        if (hasCyrillic(rest))
+            found << line;
     }
     return found;
 }

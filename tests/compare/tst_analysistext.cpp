@@ -2,11 +2,12 @@
 // Copyright 2026 Kvental developers; licensed under the GPL, version 3 or later.
 #include "testmain.h"
 
+#include "languagescope.h"
+
 #include "compare/analysistext.h"
 #include "compare/comparewindow.h"
 #include "core/language.h"
 
-#include <QRegularExpression>
 #include <QStringEncoder>
 #include <QTest>
 #include <initializer_list>
@@ -64,20 +65,6 @@ const QStringList Openings{
     QStringLiteral("Вот так можно характеризировать браки с"),
 };
 
-bool hasCyrillic(const QString& text)
-{
-    static const QRegularExpression cyrillic(QStringLiteral("[\\x{0400}-\\x{04FF}]"));
-    return text.contains(cyrillic);
-}
-
-// The analysis in another language for the life of the object.
-struct InLanguage {
-    explicit InLanguage(Language language) { applyLanguage(language); }
-    ~InLanguage() { applyLanguage(Language::Russian); }
-    InLanguage(const InLanguage&) = delete;
-    InLanguage& operator=(const InLanguage&) = delete;
-};
-
 } // namespace
 
 class TestAnalysisText : public QObject {
@@ -114,7 +101,7 @@ private Q_SLOTS:
     // whole sentences, the headings' blanks as in Russian.
     void englishTable()
     {
-        const InLanguage in(Language::English);
+        const LanguageScope in(Language::English);
         QSet<QString> seen;
         for (int id = 0; id < AnalysisEntryCount; ++id) {
             const auto entry = static_cast<AnalysisEntry>(id);
@@ -177,7 +164,7 @@ private Q_SLOTS:
 
         // In English the same paragraphs in the same order, in English.
         {
-            const InLanguage in(Language::English);
+            const LanguageScope in(Language::English);
             QString english;
             for (int id : entries) {
                 const auto entry = static_cast<AnalysisEntry>(id);

@@ -18,6 +18,7 @@
 #include "testmain.h"
 
 #include "inifile.h"
+#include "languagescope.h"
 #include "mainwindowfixture.h"
 
 #include "chart/labelcells.h"
@@ -30,28 +31,14 @@
 #include "register/personmodel.h"
 
 #include <QAbstractButton>
-#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
-#include <QComboBox>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
-#include <QFileSystemModel>
-#include <QGroupBox>
-#include <QHeaderView>
-#include <QLabel>
-#include <QLineEdit>
-#include <QMenu>
-#include <QPlainTextEdit>
-#include <QRegularExpression>
-#include <QSpinBox>
-#include <QTabBar>
 #include <QTest>
-#include <QTextEdit>
 #include <QTimer>
-#include <QToolButton>
 #include <functional>
 
 using kv::Language;
@@ -198,133 +185,9 @@ void press(QWidget* window, const char* button)
 
 // ---- the texts of a window --------------------------------------------------------
 
-struct Texts {
-    QStringList lines; // "where: text", in the order the window holds them
-
-    void add(const QString& where, const QString& text)
-    {
-        if (text.isEmpty())
-            return;
-        QString shown = text;
-        if (!g_folder.isEmpty())
-            shown.replace(g_folder, QStringLiteral("<folder>"));
-        lines << where + QStringLiteral(": ") + shown;
-    }
-};
-
-QString nameOf(const QObject* o)
-{
-    return QString::fromLatin1(o->metaObject()->className()) + QLatin1Char('#') + o->objectName();
-}
-
-void addModel(Texts& t, const QString& where, const QAbstractItemModel* model,
-              const QModelIndex& parent = {})
-{
-    if (!model)
-        return;
-    for (int r = 0; r < model->rowCount(parent); ++r) {
-        for (int c = 0; c < model->columnCount(parent); ++c) {
-            const QModelIndex i = model->index(r, c, parent);
-            const QString at = where + QStringLiteral("[%1,%2]").arg(r).arg(c);
-            t.add(at, i.data(Qt::DisplayRole).toString());
-            t.add(at + QStringLiteral(".toolTip"), i.data(Qt::ToolTipRole).toString());
-            if (model->hasChildren(i))
-                addModel(t, at, model, i);
-        }
-    }
-    if (parent.isValid())
-        return;
-    for (const auto o : {Qt::Horizontal, Qt::Vertical}) {
-        const int n = o == Qt::Horizontal ? model->columnCount() : model->rowCount();
-        for (int s = 0; s < n; ++s)
-            t.add(where + QStringLiteral(".header%1,%2").arg(int(o)).arg(s),
-                  model->headerData(s, o, Qt::DisplayRole).toString());
-    }
-}
-
-void addAction(Texts& t, const QString& where, const QAction* a)
-{
-    t.add(where + QStringLiteral(".text"), a->text());
-    t.add(where + QStringLiteral(".iconText"), a->iconText());
-    t.add(where + QStringLiteral(".toolTip"), a->toolTip());
-    t.add(where + QStringLiteral(".statusTip"), a->statusTip());
-    t.add(where + QStringLiteral(".whatsThis"), a->whatsThis());
-}
-
-void addWidget(Texts& t, QWidget* w)
-{
-    const QString at = nameOf(w);
-    if (w->isWindow())
-        t.add(at + QStringLiteral(".windowTitle"), w->windowTitle());
-    t.add(at + QStringLiteral(".toolTip"), w->toolTip());
-    t.add(at + QStringLiteral(".whatsThis"), w->whatsThis());
-    t.add(at + QStringLiteral(".statusTip"), w->statusTip());
-    t.add(at + QStringLiteral(".accessibleName"), w->accessibleName());
-    t.add(at + QStringLiteral(".accessibleDescription"), w->accessibleDescription());
-    if (auto* l = qobject_cast<QLabel*>(w))
-        t.add(at + QStringLiteral(".text"), l->text());
-    if (auto* b = qobject_cast<QAbstractButton*>(w))
-        t.add(at + QStringLiteral(".text"), b->text());
-    if (auto* g = qobject_cast<QGroupBox*>(w))
-        t.add(at + QStringLiteral(".title"), g->title());
-    if (auto* e = qobject_cast<QLineEdit*>(w)) {
-        t.add(at + QStringLiteral(".text"), e->text());
-        t.add(at + QStringLiteral(".placeholder"), e->placeholderText());
-    }
-    if (auto* e = qobject_cast<QTextEdit*>(w)) {
-        t.add(at + QStringLiteral(".text"), e->toPlainText());
-        t.add(at + QStringLiteral(".placeholder"), e->placeholderText());
-    }
-    if (auto* e = qobject_cast<QPlainTextEdit*>(w)) {
-        t.add(at + QStringLiteral(".text"), e->toPlainText());
-        t.add(at + QStringLiteral(".placeholder"), e->placeholderText());
-    }
-    if (auto* s = qobject_cast<QAbstractSpinBox*>(w))
-        t.add(at + QStringLiteral(".specialValue"), s->specialValueText());
-    if (auto* s = qobject_cast<QSpinBox*>(w))
-        t.add(at + QStringLiteral(".affixes"), s->prefix() + s->suffix());
-    if (auto* c = qobject_cast<QComboBox*>(w)) {
-        t.add(at + QStringLiteral(".placeholder"), c->placeholderText());
-        for (int i = 0; i < c->count(); ++i) {
-            t.add(at + QStringLiteral(".item%1").arg(i), c->itemText(i));
-            t.add(at + QStringLiteral(".item%1.toolTip").arg(i),
-                  c->itemData(i, Qt::ToolTipRole).toString());
-        }
-    }
-    if (auto* m = qobject_cast<QMenu*>(w))
-        t.add(at + QStringLiteral(".title"), m->title());
-    if (auto* bar = qobject_cast<QTabBar*>(w)) {
-        for (int i = 0; i < bar->count(); ++i) {
-            t.add(at + QStringLiteral(".tab%1").arg(i), bar->tabText(i));
-            t.add(at + QStringLiteral(".tab%1.toolTip").arg(i), bar->tabToolTip(i));
-        }
-    }
-    // The files on the disk that a file dialog lists are no texts of the program.
-    if (auto* view = qobject_cast<QAbstractItemView*>(w);
-        view && !qobject_cast<const QFileSystemModel*>(view->model()))
-        addModel(t, at + QStringLiteral(".model"), view->model());
-    const auto actions = w->actions();
-    for (const QAction* a : actions)
-        addAction(t, at + QStringLiteral(".action#") + a->objectName(), a);
-}
-
-Texts textsOf(QWidget* window)
-{
-    Texts t;
-    addWidget(t, window);
-    const auto widgets = window->findChildren<QWidget*>();
-    for (QWidget* w : widgets)
-        addWidget(t, w);
-    const auto actions = window->findChildren<QAction*>();
-    for (const QAction* a : actions)
-        addAction(t, nameOf(a), a);
-    return t;
-}
-
 // The lines that hold Cyrillic once every person's name is taken out.
-QStringList cyrillicBeyondNames(const Texts& texts)
+QStringList cyrillicBeyondNames(const kvtest::WindowTexts& texts)
 {
-    static const QRegularExpression cyrillic(QStringLiteral("[\\x{0400}-\\x{04FF}]"));
     QStringList found;
     for (const QString& line : texts.lines) {
         if (OwnNames.contains(line.section(QStringLiteral(": "), 1)))
@@ -332,14 +195,14 @@ QStringList cyrillicBeyondNames(const Texts& texts)
         QString rest = line;
         for (const kvtest::IniPerson& p : Persons)
             rest.remove(p.name);
-        if (rest.contains(cyrillic))
+        if (hasCyrillic(rest))
             found << line;
     }
     return found;
 }
 
 // Fails, listing them, when there are lines with Cyrillic beyond the names.
-bool noCyrillic(const Texts& texts)
+bool noCyrillic(const kvtest::WindowTexts& texts)
 {
     const QStringList found = cyrillicBeyondNames(texts);
     for (const QString& line : found)
@@ -366,10 +229,10 @@ private:
         g_folder.clear();
     }
 
-    static Texts fresh(Language language, const Opener& open)
+    static kvtest::WindowTexts fresh(Language language, const Opener& open)
     {
-        Texts t;
-        walk(language, open, [&](QWidget* w) { t = textsOf(w); });
+        kvtest::WindowTexts t;
+        walk(language, open, [&](QWidget* w) { t = kvtest::textsOf(w, g_folder); });
         return t;
     }
 
@@ -420,9 +283,9 @@ private Q_SLOTS:
     void windows()
     {
         QFETCH(Window, window);
-        const Texts russian = fresh(Language::Russian, window.open);
+        const kvtest::WindowTexts russian = fresh(Language::Russian, window.open);
         QVERIFY2(!cyrillicBeyondNames(russian).isEmpty(), "the walk finds the Russian texts");
-        const Texts english = fresh(Language::English, window.open);
+        const kvtest::WindowTexts english = fresh(Language::English, window.open);
         QVERIFY(!english.lines.isEmpty());
         QVERIFY(noCyrillic(english));
 
@@ -431,30 +294,30 @@ private Q_SLOTS:
         for (const Language built : {Language::Russian, Language::English}) {
             const Language other =
                 built == Language::Russian ? Language::English : Language::Russian;
-            Texts switched, back;
+            kvtest::WindowTexts switched, back;
             if (window.live) {
                 walk(built, window.open, [&](QWidget* w) {
                     switchTo(w, other);
-                    switched = textsOf(w);
+                    switched = kvtest::textsOf(w, g_folder);
                     switchTo(w, built);
-                    back = textsOf(w);
+                    back = kvtest::textsOf(w, g_folder);
                 });
             } else {
                 const Opener open = window.open;
                 walk(built,
                      [&](kvtest::MainWindowFixture& f, const Visit&) {
                          switchTo(f.form.get(), other);
-                         open(f, [&](QWidget* w) { switched = textsOf(w); });
+                         open(f, [&](QWidget* w) { switched = kvtest::textsOf(w, g_folder); });
                          switchTo(f.form.get(), built);
-                         open(f, [&](QWidget* w) { back = textsOf(w); });
+                         open(f, [&](QWidget* w) { back = kvtest::textsOf(w, g_folder); });
                      },
                      {});
             }
             // Whichever language it was built in, Russian reads as the source
             // texts and English as a window opened in English.
             const bool russianFirst = built == Language::Russian;
-            const Texts& inRussian = russianFirst ? back : switched;
-            const Texts& inEnglish = russianFirst ? switched : back;
+            const kvtest::WindowTexts& inRussian = russianFirst ? back : switched;
+            const kvtest::WindowTexts& inEnglish = russianFirst ? switched : back;
             QVERIFY2(noCyrillic(inEnglish), russianFirst ? "Russian → English" : "back to English");
             QCOMPARE(inEnglish.lines, english.lines);
             QCOMPARE(inRussian.lines, russian.lines);
@@ -476,7 +339,7 @@ private Q_SLOTS:
                        }),
              [&](QWidget* w) { content = qobject_cast<kv::TForm3*>(w)->pageContent(); });
         QVERIFY(content.band.has_value());
-        Texts t;
+        kvtest::WindowTexts t;
         t.add(QStringLiteral("title"), content.title);
         t.add(QStringLiteral("month line"), content.monthLine);
         for (const QString& name : kv::legendNames())

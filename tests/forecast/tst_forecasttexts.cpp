@@ -2,6 +2,8 @@
 // Copyright 2026 Kvental developers; licensed under the GPL, version 3 or later.
 #include "testmain.h"
 
+#include "languagescope.h"
+
 #include "core/language.h"
 #include "core/textbreak.h"
 #include "forecast/forecastrules.h"
@@ -27,20 +29,6 @@ QStringList sentences(const QString& text)
     return result;
 }
 
-bool hasCyrillic(const QString& text)
-{
-    static const QRegularExpression cyrillic(QStringLiteral("[\\x{0400}-\\x{04FF}]"));
-    return text.contains(cyrillic);
-}
-
-// The forecast in another language for the life of the object.
-struct InLanguage {
-    explicit InLanguage(Language language) { applyLanguage(language); }
-    ~InLanguage() { applyLanguage(Language::Russian); }
-    InLanguage(const InLanguage&) = delete;
-    InLanguage& operator=(const InLanguage&) = delete;
-};
-
 } // namespace
 
 class TestForecastTexts : public QObject {
@@ -58,7 +46,7 @@ private Q_SLOTS:
     void noSentenceTwice()
     {
         QFETCH(Language, language);
-        const InLanguage in(language);
+        const LanguageScope in(language);
         const QList<int> values{-100, -98, -50, -15, 0, 15, 50, 98, 100};
         for (const int p : values)
             for (const int e : values)
@@ -97,7 +85,7 @@ private Q_SLOTS:
         QStringList russian;
         for (int id = 1; id <= ForecastParagraphCount; ++id)
             russian << forecastParagraph(id);
-        const InLanguage in(Language::English);
+        const LanguageScope in(Language::English);
         QSet<QString> seen;
         for (int id = 1; id <= ForecastParagraphCount; ++id) {
             const QString text = forecastParagraph(id);
@@ -124,7 +112,7 @@ private Q_SLOTS:
             for (const int e : values)
                 for (const int i : values) {
                     const QString russian = forecastText(i, e, p, 99);
-                    const InLanguage in(Language::English);
+                    const LanguageScope in(Language::English);
                     const QString english = forecastText(i, e, p, 99);
                     QVERIFY(!hasCyrillic(english));
                     QCOMPARE(english.count(ReportBreak), russian.count(ReportBreak));
