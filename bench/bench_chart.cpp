@@ -1,30 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright 2026 Kvental developers; licensed under the GPL, version 3 or later.
+#include "benchsupport.h"
 #include "chart/chartrenderer.h"
 #include "core/palette.h"
-#include "main/appsetup.h"
 
-#include <QApplication>
 #include <QPainter>
 #include <benchmark/benchmark.h>
 
 namespace {
 
-kv::ChartInput chartInput(int width, int height)
-{
-    kv::ChartInput input;
-    input.chartSize = QSize(width, height);
-    input.stripSize = QSize(width, 19);
-    input.monthStripSize = QSize(width, 21);
-    input.daysEachSide = 7;
-    input.periods = kv::periods(kv::PeriodSet::Standard);
-    input.birth = 27926.5044569444;
-    input.current = 45364.5044871875; // 13 March 2024
-    input.intuitive = true;
-    input.locale = kv::appLocale();
-    input.font = QApplication::font();
-    return input;
-}
+using kvbench::chartInput;
 
 // One full redraw of the main window's chart and strips.
 void BM_ChartRedraw(benchmark::State& state)

@@ -2,10 +2,10 @@
 // Copyright 2026 Kvental developers; licensed under the GPL, version 3 or later.
 // The main window and its chart on a HiDPI screen: a program of its own,
 // because the device pixel ratio is fixed when the application starts.
+#include "benchsupport.h"
 #include "chart/chartrenderer.h"
 #include "core/palette.h"
 #include "inifile.h"
-#include "main/appsetup.h"
 #include "main/mainwindow.h"
 #include "mainwindowfixture.h"
 
@@ -17,22 +17,7 @@
 
 namespace {
 
-kv::ChartInput chartInput(int width, int height, qreal ratio)
-{
-    kv::ChartInput input;
-    input.chartSize = QSize(width, height);
-    input.stripSize = QSize(width, 19);
-    input.monthStripSize = QSize(width, 21);
-    input.daysEachSide = 7;
-    input.periods = kv::periods(kv::PeriodSet::Standard);
-    input.birth = 27926.5044569444;
-    input.current = 45364.5044871875; // 13 March 2024
-    input.intuitive = true;
-    input.locale = kv::appLocale();
-    input.font = QApplication::font();
-    input.devicePixelRatio = ratio;
-    return input;
-}
+using kvbench::chartInput;
 
 // One full redraw of the chart and its strips at ratio 2 (logical size given),
 // as after a resize: nothing kept from before.
@@ -167,16 +152,5 @@ BENCHMARK(BM_MainWindowNextDayRatio2Shown_1920x1080)->Unit(benchmark::kMilliseco
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_SCALE_FACTOR", "2");
-    kv::prepareProcess();
-    QApplication app(argc, argv);
-    kv::setupApplication(app);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return kvbench::runBenchmarks(argc, argv, "2");
 }
