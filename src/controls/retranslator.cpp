@@ -118,6 +118,17 @@ void translateAction(QAction* a, const QList<const char*>& contexts)
 
 } // namespace
 
+QString hintWithKeys(const QString& hint, const QKeySequence& keys)
+{
+    const QString text = keys.toString(QKeySequence::NativeText);
+    if (hint.isEmpty())
+        return text;
+    // A hint of several lines takes the keys on a line of their own.
+    if (hint.contains(QLatin1Char('\n')))
+        return hint + QLatin1Char('\n') + text;
+    return hint + QStringLiteral(" (") + text + QLatin1Char(')');
+}
+
 bool Retranslator::ownedElsewhere(const QObject* object) const
 {
     // A window opened from this one, with a retranslator of its own, is left to it.

@@ -2,6 +2,7 @@
 // Copyright 2026 Kvental developers; licensed under the GPL, version 3 or later.
 #pragma once
 
+#include <QKeySequence>
 #include <QList>
 #include <QObject>
 
@@ -10,6 +11,11 @@
 class QWidget;
 
 namespace kv {
+
+// A hint followed by the keys that run its command: in brackets after a
+// one-line hint, on a line of its own under a longer one. The retranslator
+// translates such a hint by its text and keeps the keys.
+QString hintWithKeys(const QString& hint, const QKeySequence& keys);
 
 // Keeps a long-lived window in the language installed. The window is built with
 // its source (Russian) texts; the retranslator translates, in the given context,

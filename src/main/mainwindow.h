@@ -3,6 +3,7 @@
 #pragma once
 
 #include "chart/chartrenderer.h"
+#include "controls/retranslator.h"
 #include "core/biorhythm.h"
 #include "core/clock.h"
 #include "core/language.h"
@@ -28,10 +29,6 @@ class QToolButton;
 class QPushButton;
 
 namespace kv {
-
-// A hint followed by the keys that run its command: in brackets after a
-// one-line hint, on a line of its own under a longer one.
-QString hintWithKeys(const QString& hint, const QKeySequence& keys);
 
 class DatePicker;
 class PersonModel;

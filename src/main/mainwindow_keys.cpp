@@ -18,17 +18,6 @@
 
 namespace kv {
 
-QString hintWithKeys(const QString& hint, const QKeySequence& keys)
-{
-    const QString text = keys.toString(QKeySequence::NativeText);
-    if (hint.isEmpty())
-        return text;
-    // A hint of several lines takes the keys on a line of their own.
-    if (hint.contains(QLatin1Char('\n')))
-        return hint + QLatin1Char('\n') + text;
-    return hint + QStringLiteral(" (") + text + QLatin1Char(')');
-}
-
 void TForm1::setHintWithKeys(QObject* target, const QString& hint, const QKeySequence& keys)
 {
     m_keyHints.push_back({target, hint, keys});

@@ -187,13 +187,10 @@ void OverviewWindow::changeEvent(QEvent* event)
 
 void OverviewWindow::retranslateOwnTexts()
 {
-    const auto withKeys = [](const QString& tip, const QKeySequence& keys) {
-        return tip + QStringLiteral(" (") + keys.toString(QKeySequence::NativeText) +
-               QLatin1Char(')');
-    };
-    m_back->setToolTip(withKeys(tr("На 1 день назад"), QKeySequence(Qt::ALT | Qt::Key_Left)));
-    m_today->setToolTip(withKeys(tr("Сегодня"), QKeySequence(Qt::ALT | Qt::Key_Home)));
-    m_forward->setToolTip(withKeys(tr("На 1 день вперёд"), QKeySequence(Qt::ALT | Qt::Key_Right)));
+    m_back->setToolTip(hintWithKeys(tr("На 1 день назад"), QKeySequence(Qt::ALT | Qt::Key_Left)));
+    m_today->setToolTip(hintWithKeys(tr("Сегодня"), QKeySequence(Qt::ALT | Qt::Key_Home)));
+    m_forward->setToolTip(
+        hintWithKeys(tr("На 1 день вперёд"), QKeySequence(Qt::ALT | Qt::Key_Right)));
     // Columns sized for their titles: the view never measures its contents.
     const QFontMetrics metrics = fontMetrics();
     const int pad = 16;
