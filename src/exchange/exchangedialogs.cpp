@@ -5,6 +5,7 @@
 #include "core/appinfo.h"
 #include "exchange/personexport.h"
 #include "exchange/personimport.h"
+#include "exchange/registerexchange.h"
 #include "register/personmodel.h"
 
 #include <QCoreApplication>
@@ -37,7 +38,7 @@ void tell(QWidget* parent, QMessageBox::Icon icon, const QString& text, const QS
 
 } // namespace
 
-int importPersonsWithDialog(QWidget* parent, PersonModel& model)
+int importPersonsWithDialog(QWidget* parent, PersonModel& model, const ImportFits& fits)
 {
     QFileDialog dialog(parent, words(QT_TRANSLATE_NOOP("Exchange", "Импорт личностей")),
                        startFolder());
@@ -49,12 +50,16 @@ int importPersonsWithDialog(QWidget* parent, PersonModel& model)
                            words(QT_TRANSLATE_NOOP("Exchange", "Все файлы (*)"))});
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return 0;
-    return importPersonsFromFile(parent, model, dialog.selectedFiles().constFirst());
+    return importPersonsFromFile(parent, model, dialog.selectedFiles().constFirst(), fits);
 }
 
-int importPersonsFromFile(QWidget* parent, PersonModel& model, const QString& path)
+int importPersonsFromFile(QWidget* parent, PersonModel& model, const QString& path,
+                          const ImportFits& fits)
 {
-    const ImportResult result = importPersons(model, path);
+    ImportResult read = withoutDuplicates(readPersonsFile(path), model.persons());
+    if (read.ok() && fits && !fits(read.persons))
+        read = ImportResult::failure(tooLargeText());
+    const ImportResult result = addPersons(model, std::move(read));
     if (!result.ok()) {
         tell(parent, QMessageBox::Warning, result.error, nothingAddedText());
         return 0;

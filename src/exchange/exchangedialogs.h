@@ -2,7 +2,11 @@
 // Copyright 2026 Kvental developers; licensed under the GPL, version 3 or later.
 #pragma once
 
+#include "register/tfio.h"
+
 #include <QString>
+#include <functional>
+#include <vector>
 
 class QWidget;
 
@@ -10,11 +14,16 @@ namespace kv {
 
 class PersonModel;
 
+// Whether the register can take these persons too (the settings file must
+// stay one that the reader takes); none: always.
+using ImportFits = std::function<bool(const std::vector<TFIO>&)>;
+
 // Asks for a vCard or CSV file, adds its persons to the model and tells the
 // user what happened. Returns how many persons were added.
-int importPersonsWithDialog(QWidget* parent, PersonModel& model);
+int importPersonsWithDialog(QWidget* parent, PersonModel& model, const ImportFits& fits = {});
 // The same for a file already chosen.
-int importPersonsFromFile(QWidget* parent, PersonModel& model, const QString& path);
+int importPersonsFromFile(QWidget* parent, PersonModel& model, const QString& path,
+                          const ImportFits& fits = {});
 
 // Asks where to write the register as CSV and writes it; a failure is shown.
 // True when a file was written.

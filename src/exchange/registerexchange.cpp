@@ -4,8 +4,7 @@
 
 #include "exchange/personexport.h"
 #include "exchange/personimport.h"
-#include "register/profilefile.h"
-#include "register/settings.h"
+#include "register/settingskeeper.h"
 
 #include <QCoreApplication>
 
@@ -13,35 +12,39 @@ namespace kv {
 
 namespace {
 
-// A settings file that exists but cannot be read would be saved without the
-// lines it holds; refuse to touch it instead.
-bool settingsReadable(const QString& settingsPath, QString* error)
+QString unreadableText(const QString& settingsPath)
 {
-    ProfileFile file;
-    if (file.load(settingsPath))
-        return true;
-    if (error)
-        *error = QCoreApplication::translate("Exchange", "Файл настроек не читается: %1")
-                     .arg(settingsPath);
-    return false;
+    return QCoreApplication::translate("Exchange", "Файл настроек не читается: %1")
+        .arg(settingsPath);
 }
 
 } // namespace
 
+QString tooLargeText()
+{
+    return QCoreApplication::translate(
+        "Exchange", "Со всеми новыми личностями файл настроек стал бы слишком большим.");
+}
+
 ImportResult importIntoSettingsFile(const QString& settingsPath, const QString& path,
                                     const QLocale& locale)
 {
-    QString error;
-    if (!settingsReadable(settingsPath, &error))
-        return ImportResult::failure(error);
-    Settings settings = loadSettings(settingsPath, locale);
-    ImportResult result = withoutDuplicates(readPersonsFile(path), settings.persons);
+    // A settings file that exists but cannot be read would be saved without
+    // the lines it holds; it is not touched.
+    SettingsKeeper keeper(settingsPath, locale);
+    if (!keeper.whole())
+        return ImportResult::failure(unreadableText(settingsPath));
+    ImportResult result = withoutDuplicates(readPersonsFile(path), keeper.persons().persons());
     if (!result.ok() || result.persons.empty())
         return result;
-    settings.persons.insert(settings.persons.end(), result.persons.begin(), result.persons.end());
-    if (settings.line < 0)
-        settings.line = 0;
-    if (!saveSettings(settingsPath, settings, locale, &error))
+    if (!keeper.wouldFit(result.persons))
+        return ImportResult::failure(tooLargeText());
+    for (const TFIO& person : result.persons)
+        keeper.persons().append(person.Fio, person.BirthDate);
+    if (keeper.settings().line < 0)
+        keeper.setLine(0);
+    QString error;
+    if (!keeper.commit(&error))
         return ImportResult::failure(error);
     return result;
 }
@@ -49,9 +52,13 @@ ImportResult importIntoSettingsFile(const QString& settingsPath, const QString& 
 bool exportFromSettingsFile(const QString& settingsPath, const QString& path, const QLocale& locale,
                             QString* error)
 {
-    if (!settingsReadable(settingsPath, error))
+    const StoredSettings stored = readStoredSettings(settingsPath, locale);
+    if (!stored.whole) {
+        if (error)
+            *error = unreadableText(settingsPath);
         return false;
-    return exportPersons(path, loadSettings(settingsPath, locale).persons, error);
+    }
+    return exportPersons(path, stored.settings.persons, error);
 }
 
 } // namespace kv

@@ -10,12 +10,17 @@
 namespace kv {
 
 // Import and export on the settings file itself, for the command line: the
-// register is loaded as the main window loads it, and an import is saved as
-// the main window saves it on close (atomically, every other line kept).
-// Nothing is written when the file to import is refused, when it adds nobody,
-// or when the settings file exists but cannot be read; the error then says why.
+// register is loaded as the main window loads it, and an import is saved
+// through the settings keeper (under its lock, atomically, every other line
+// and what another process wrote meanwhile kept). Nothing is written when the
+// file to import is refused, when it adds nobody, when the settings file
+// exists but cannot be read, or when the persons would make it larger than
+// the reader takes; the error then says why.
 ImportResult importIntoSettingsFile(const QString& settingsPath, const QString& path,
                                     const QLocale& locale);
+
+// Why an import was refused that would make the settings file too large.
+QString tooLargeText();
 
 // Writes the register of the settings file as CSV into the file at path; the
 // settings file is only read. False, with the reason in error, on failure.

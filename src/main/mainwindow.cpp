@@ -24,6 +24,7 @@
 #include "register/personeditor.h"
 #include "register/personmodel.h"
 #include "register/settings.h"
+#include "register/settingskeeper.h"
 #include "reminders/reminderswindow.h"
 #include "specialdays/specialdayswindow.h"
 
@@ -47,11 +48,31 @@ namespace kv {
 
 TForm1::TForm1(Clock& clock, const QString& settingsPath, QWidget* parent)
     : QWidget(parent), m_clock(clock), m_settingsPath(settingsPath),
-      m_persons(std::make_unique<PersonModel>())
+      m_keeper(std::make_unique<SettingsKeeper>(settingsPath, appLocale())),
+      m_persons(&m_keeper->persons())
 {
     buildControls();
     new Retranslator(this, {"kv::TForm1", "Cycle"});
     FormCreate();
+
+    // Every change is saved as it happens; what other programs write comes in,
+    // but not under an open modal window, which may be showing the register.
+    m_keeper->setHold([] { return QApplication::activeModalWidget() != nullptr; });
+    m_keeper->watch();
+    connect(m_persons, &QAbstractItemModel::modelAboutToBeReset, this,
+            [this] { m_shownBeforeTakeIn = m_persons->name(selectedIndex()); });
+    connect(m_keeper.get(), &SettingsKeeper::takenIn, this, &TForm1::takeInSettings);
+    connect(m_keeper.get(), &SettingsKeeper::saveFailed, this, &TForm1::notice);
+    connect(CB_Fio, &QComboBox::currentIndexChanged, this,
+            [this] { m_keeper->setLine(selectedIndex()); });
+    if (!m_keeper->whole()) {
+        // Told once, when the window is up; nothing is written over the file.
+        QTimer::singleShot(0, this, [this] {
+            notice(tr("Файл настроек не прочитан (%1). Квенталь работает с настройками по "
+                      "умолчанию и не записывает их поверх этого файла.")
+                       .arg(m_keeper->readError()));
+        });
+    }
 }
 
 TForm1::~TForm1()
@@ -73,7 +94,8 @@ void TForm1::FormCreate()
 
 void TForm1::LoadSettings()
 {
-    const Settings s = loadSettings(m_settingsPath, appLocale());
+    // The keeper has read the file and holds its register.
+    const Settings& s = m_keeper->settings();
     if (s.algorithmEasy && !s.algorithmHard)
         N6Click();
     else
@@ -81,8 +103,6 @@ void TForm1::LoadSettings()
     N4->setChecked(s.showBirthDate);
     DateTimePicker1->setVisible(s.showBirthDate);
     Label4->setVisible(s.showBirthDate);
-    for (const TFIO& person : s.persons)
-        m_persons->append(person.Fio, person.BirthDate);
     CB_Fio->setCurrentIndex(s.line);
     restoreView(s);
 }
@@ -109,25 +129,59 @@ void TForm1::restoreView(const Settings& s)
 
 bool TForm1::SaveSettings(QString* error)
 {
-    Settings s;
-    s.algorithmEasy = N6->isChecked();
-    s.algorithmHard = N7->isChecked();
-    s.showBirthDate = N4->isChecked();
-    s.line = selectedIndex();
-    for (int i = 0; i < m_persons->count(); ++i)
-        s.persons.push_back(*m_persons->record(i));
-    s.daysShown = SpinEdit2->value();
-    s.intuitive = Cb_intuit->isChecked();
-    s.window = m_storedPlace;
+    // Everything else is saved as it changes; the view waits for the close.
+    std::optional<Settings::WindowPlace> place = m_storedPlace;
     // Only a window that was on the screen has a place of its own.
     if (m_shown) {
         const bool normal =
             !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized));
-        s.window = normal
-                       ? Settings::WindowPlace{pos(), size()}
+        place = normal ? Settings::WindowPlace{pos(), size()}
                        : Settings::WindowPlace{normalGeometry().topLeft(), normalGeometry().size()};
     }
-    return saveSettings(m_settingsPath, s, appLocale(), error);
+    m_keeper->setLine(selectedIndex());
+    m_keeper->setView(place, SpinEdit2->value(), Cb_intuit->isChecked());
+    return m_keeper->commitWithView(error);
+}
+
+void TForm1::takeInSettings()
+{
+    const Settings& s = m_keeper->settings();
+    if (s.standardSet() != N6->isChecked())
+        s.standardSet() ? N6Click() : N7Click();
+    if (s.showBirthDate != N4->isChecked()) {
+        N4->setChecked(s.showBirthDate);
+        N4Click();
+    }
+    // The person shown stays on show where the register still has them.
+    int index = -1;
+    if (m_shownBeforeTakeIn) {
+        for (int i = 0; i < m_persons->count() && index < 0; ++i)
+            if (m_persons->name(i) == *m_shownBeforeTakeIn)
+                index = i;
+    } else {
+        index = selectedIndex();
+    }
+    if (index < 0)
+        index = s.line;
+    m_shownBeforeTakeIn.reset();
+    CB_Fio->setCurrentIndex(index < m_persons->count() ? index : (m_persons->count() > 0 ? 0 : -1));
+    CB_FioChange();
+}
+
+void TForm1::setNoticeReporter(std::function<void(const QString&)> reporter)
+{
+    m_noticeReporter = std::move(reporter);
+}
+
+void TForm1::notice(const QString& text)
+{
+    if (m_noticeReporter) {
+        m_noticeReporter(text);
+        return;
+    }
+    auto* box = new QMessageBox(QMessageBox::Warning, appTitle(), text, QMessageBox::Ok, this);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
 }
 
 void TForm1::setSaveErrorReporter(std::function<bool(const QString&)> reporter)
@@ -137,6 +191,11 @@ void TForm1::setSaveErrorReporter(std::function<bool(const QString&)> reporter)
 
 void TForm1::closeEvent(QCloseEvent* event)
 {
+    // A file that could not be read is never replaced; the user was told.
+    if (!m_keeper->whole()) {
+        event->accept();
+        return;
+    }
     QString error;
     if (SaveSettings(&error)) {
         event->accept();
@@ -211,7 +270,7 @@ void TForm1::languageExecute(Language language)
     if (language == currentLanguage())
         return;
     QString error;
-    if (!writeLanguageSetting(m_settingsPath, language, &error))
+    if (!writeLanguageSetting(*m_keeper, language, &error))
         QMessageBox::warning(this, appTitle(), error);
     // Every window receives a LanguageChange; the dates follow the new locale.
     applyLanguage(language);
@@ -301,6 +360,7 @@ void TForm1::N4Click()
 {
     // The menu has already toggled the check mark.
     const bool show = N4->isChecked();
+    m_keeper->setShowBirthDate(show);
     DateTimePicker1->setVisible(show);
     Label4->setVisible(show);
 }
@@ -318,6 +378,7 @@ void TForm1::N7Click()
 void TForm1::usePeriods(PeriodSet set, QAction* item)
 {
     m_periods = periods(set);
+    m_keeper->setStandardSet(set == PeriodSet::Standard);
     Image11Paint();
     item->setChecked(true);
 }
@@ -559,7 +620,7 @@ void TForm1::overviewExecute()
 
 void TForm1::remindersExecute()
 {
-    RemindersWindow window(*m_persons, m_periods, m_clock.today(), m_settingsPath,
+    RemindersWindow window(*m_keeper, m_periods, m_clock.today(),
                            m_settingsPath == defaultSettingsPath(), this);
     if (m_childHook)
         m_childHook(&window);
@@ -590,7 +651,8 @@ void TForm1::Add_NameExecute()
 // chosen before stays on show.
 void TForm1::Menu_importExecute()
 {
-    if (importPersonsWithDialog(this, *m_persons) > 0)
+    const auto fits = [this](const std::vector<TFIO>& added) { return m_keeper->wouldFit(added); };
+    if (importPersonsWithDialog(this, *m_persons, fits) > 0)
         syncAfterRegisterChange();
 }
 

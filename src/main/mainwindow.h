@@ -33,6 +33,7 @@ namespace kv {
 class DatePicker;
 class PersonModel;
 class RaisedPopupMenu;
+class SettingsKeeper;
 class TKelv1_Image;
 class TzelEllipseButton;
 
@@ -45,6 +46,7 @@ public:
     ~TForm1() override;
 
     PersonModel& persons() { return *m_persons; }
+    SettingsKeeper& keeper() { return *m_keeper; }
 
     // What the chart last published, as the other windows read it back; zeros
     // while nobody is shown.
@@ -82,6 +84,10 @@ public:
 
     // Reports a failed save; returns true when the user wants to quit anyway.
     void setSaveErrorReporter(std::function<bool(const QString&)> reporter);
+    // Tells the user what happened to the settings file while the window is
+    // open (a save that failed, a file that could not be read); a message box
+    // that does not block unless replaced.
+    void setNoticeReporter(std::function<void(const QString&)> reporter);
 
     // The windows this one opens, so tests and the print window can reach them.
     void setChildWindowHook(std::function<void(QWidget*)> hook) { m_childHook = std::move(hook); }
@@ -144,6 +150,10 @@ private:
     void LoadSettings();
     bool SaveSettings(QString* error);
     void restoreView(const Settings& s);
+    // What another process wrote into the settings file is in the register:
+    // the window shows it, keeping the person it showed where it can.
+    void takeInSettings();
+    void notice(const QString& text);
     void showPotentials(std::initializer_list<Cycle> order);
     void publish(const ChartOutput& out);
     ChartInput chartInput() const;
@@ -159,8 +169,12 @@ private:
 
     Clock& m_clock;
     QString m_settingsPath;
-    std::unique_ptr<PersonModel> m_persons;
+    std::unique_ptr<SettingsKeeper> m_keeper;
+    PersonModel* m_persons = nullptr; // the keeper's
     std::function<bool(const QString&)> m_saveErrorReporter;
+    std::function<void(const QString&)> m_noticeReporter;
+    // The person shown when the register was last replaced from the file.
+    std::optional<QString> m_shownBeforeTakeIn;
     std::function<void(QWidget*)> m_childHook;
 
     // Controls, named as the window's designer names them.

@@ -317,12 +317,12 @@ void TForm1::buildPanel(QFrame* panel)
     auto* names = place(new FieldComboBox(panel), "CB_Fio", 2, 16, 102, 21);
     names->setFieldColour(clInfoBk);
     CB_Fio = names;
-    CB_Fio->setModel(m_persons.get());
+    CB_Fio->setModel(m_persons);
     nameCaption->setBuddy(CB_Fio);
     CB_Fio->setAccessibleName(source(QT_TR_NOOP("Ваше имя")));
     // A delete selects the first person, as the person editor does, and the
     // window shows that person at once, while the editor is still open.
-    connect(m_persons.get(), &QAbstractItemModel::rowsRemoved, this, [this] {
+    connect(m_persons, &QAbstractItemModel::rowsRemoved, this, [this] {
         CB_Fio->setCurrentIndex(m_persons->count() > 0 ? 0 : -1);
         CB_FioChange();
     });

@@ -3,39 +3,40 @@
 #include "register/languagesetting.h"
 
 #include "register/profilefile.h"
-
-#include <QDir>
-#include <QFileInfo>
+#include "register/settingskeeper.h"
 
 namespace kv {
 
 namespace {
 
-const QString Section = QStringLiteral("Kvental");
 const QString Key = QStringLiteral("Language");
 
 } // namespace
 
 Language readLanguageSetting(const QString& settingsPath)
 {
+    // Only this key is wanted: the register is not read for it.
     ProfileFile ini;
     if (!ini.load(settingsPath))
         return Language::Russian;
-    return languageFromCode(ini.readString(Section, Key), Language::Russian);
+    return languageFromCode(ini.readString(OwnSection, Key), Language::Russian);
+}
+
+Language languageSetting(const SettingsKeeper& keeper)
+{
+    return languageFromCode(keeper.ownValue(Key), Language::Russian);
+}
+
+bool writeLanguageSetting(SettingsKeeper& keeper, Language language, QString* error)
+{
+    keeper.setOwnValue(Key, languageCode(language));
+    return keeper.commit(error);
 }
 
 bool writeLanguageSetting(const QString& settingsPath, Language language, QString* error)
 {
-    ProfileFile ini;
-    if (!ini.load(settingsPath, error))
-        return false; // a file that cannot be read is not overwritten
-    ini.writeString(Section, Key, languageCode(language));
-    if (!QDir().mkpath(QFileInfo(settingsPath).absolutePath())) {
-        if (error)
-            *error = QStringLiteral("Unable to write to ") + settingsPath;
-        return false;
-    }
-    return ini.save(settingsPath, error);
+    SettingsKeeper keeper(settingsPath, QLocale());
+    return writeLanguageSetting(keeper, language, error);
 }
 
 } // namespace kv

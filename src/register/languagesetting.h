@@ -8,10 +8,14 @@
 
 namespace kv {
 
+class SettingsKeeper;
+
 // The language kept as [Kvental] Language=ru|en in the settings file; Russian
 // when the file, the key or a known value is missing.
 Language readLanguageSetting(const QString& settingsPath);
-// Writes that one key, keeping every other line of the file.
+Language languageSetting(const SettingsKeeper& keeper);
+// Writes that one key at once, keeping every other line of the file.
+bool writeLanguageSetting(SettingsKeeper& keeper, Language language, QString* error = nullptr);
 bool writeLanguageSetting(const QString& settingsPath, Language language, QString* error = nullptr);
 
 } // namespace kv

@@ -97,26 +97,33 @@ bool isBlankOrComment(const QString& line)
 
 } // namespace
 
-bool ProfileFile::load(const QString& path, QString* error)
+std::optional<QByteArray> ProfileFile::readFile(const QString& path, bool* exists, QString* error)
 {
-    setBytes(QByteArray());
     QFile file(path);
-    if (!file.exists())
-        return true;
+    *exists = file.exists();
+    if (!*exists)
+        return QByteArray();
     if (!file.open(QIODevice::ReadOnly)) {
         if (error)
             *error = QStringLiteral("Unable to read ") + path;
-        return false;
+        return std::nullopt;
     }
     // Read at most one byte past the limit: the size of a device file says nothing.
-    const QByteArray bytes = file.read(MaxFileSize + 1);
+    QByteArray bytes = file.read(MaxFileSize + 1);
     if (bytes.size() > MaxFileSize) {
         if (error)
             *error = QStringLiteral("File too large: ") + path;
-        return false;
+        return std::nullopt;
     }
-    setBytes(bytes);
-    return true;
+    return bytes;
+}
+
+bool ProfileFile::load(const QString& path, QString* error)
+{
+    bool exists = false;
+    const std::optional<QByteArray> bytes = readFile(path, &exists, error);
+    setBytes(bytes.value_or(QByteArray()));
+    return bytes.has_value();
 }
 
 bool ProfileFile::save(const QString& path, QString* error) const

@@ -21,6 +21,12 @@ public:
     // Anything larger is not a settings file of ours; reading it is refused.
     static constexpr qint64 MaxFileSize = 4 * 1024 * 1024;
 
+    // The bytes of the file at path: nullopt, with the reason in error, when it
+    // exists but cannot be read or is larger than MaxFileSize; empty with
+    // exists false when there is no file.
+    static std::optional<QByteArray> readFile(const QString& path, bool* exists,
+                                              QString* error = nullptr);
+
     // A missing file reads as an empty one. False, with the reason in error,
     // when the file exists but cannot be read or is too large; the content is
     // then empty.

@@ -29,7 +29,6 @@ const QString PrefixFio = QStringLiteral("FIO");
 const QString PrefixYear = QStringLiteral("Birth_year");
 // Our own options; written after every described key, so that a file from
 // the Windows program keeps its lines and their order.
-const QString SectionOwn = QStringLiteral("Kvental");
 const QString KeyX = QStringLiteral("x");
 const QString KeyY = QStringLiteral("y");
 const QString KeyWidth = QStringLiteral("width");
@@ -210,7 +209,7 @@ namespace {
 
 void readOwnOptions(const Reader& read, const ProfileFile& ini, Settings& s)
 {
-    const int days = read.integer(SectionOwn, KeyDays, DefaultDaysShown);
+    const int days = read.integer(OwnSection, KeyDays, DefaultDaysShown);
     if (days >= MinDaysShown && days <= MaxDaysShown)
         s.daysShown = days;
     else
@@ -219,15 +218,15 @@ void readOwnOptions(const Reader& read, const ProfileFile& ini, Settings& s)
                       .arg(MinDaysShown)
                       .arg(MaxDaysShown)
                       .arg(DefaultDaysShown));
-    s.intuitive = read.integer(SectionOwn, KeyIntuitive, 0) != 0;
+    s.intuitive = read.integer(OwnSection, KeyIntuitive, 0) != 0;
 
     const QString placeKeys[] = {KeyX, KeyY, KeyWidth, KeyHeight};
     if (std::none_of(std::begin(placeKeys), std::end(placeKeys),
-                     [&ini](const QString& key) { return ini.contains(SectionOwn, key); }))
+                     [&ini](const QString& key) { return ini.contains(OwnSection, key); }))
         return;
     std::optional<int> v[4];
     for (int i = 0; i < 4; ++i)
-        v[i] = ini.integerValue(SectionOwn, placeKeys[i]);
+        v[i] = ini.integerValue(OwnSection, placeKeys[i]);
     const auto within = [](const std::optional<int>& value, int low) {
         return value && *value >= low && *value <= MaxWindowExtent;
     };
@@ -241,14 +240,9 @@ void readOwnOptions(const Reader& read, const ProfileFile& ini, Settings& s)
 
 } // namespace
 
-Settings loadSettings(const QString& path, const QLocale& locale)
+Settings settingsFrom(const ProfileFile& ini, const QString& path, bool exists,
+                      const QLocale& locale)
 {
-    ProfileFile ini;
-    QString error;
-    // An unreadable file gives the defaults, like a missing one.
-    if (!ini.load(path, &error))
-        qCWarning(lcSettings).noquote() << error + QStringLiteral("; the defaults used");
-    const bool exists = QFileInfo::exists(path) && error.isEmpty();
     const Reader read(ini, path, exists);
     const ProfileFile::Damage& damage = ini.damage();
     if (damage.badEncoding)
@@ -296,11 +290,19 @@ Settings loadSettings(const QString& path, const QLocale& locale)
     return s;
 }
 
-bool saveSettings(const QString& path, const Settings& s, const QLocale& locale, QString* error)
+Settings loadSettings(const QString& path, const QLocale& locale)
 {
     ProfileFile ini;
-    ini.load(path); // what cannot be read cannot be kept; the register still gets saved
+    QString error;
+    // An unreadable file gives the defaults, like a missing one.
+    if (!ini.load(path, &error))
+        qCWarning(lcSettings).noquote() << error + QStringLiteral("; the defaults used");
+    const bool exists = QFileInfo::exists(path) && error.isEmpty();
+    return settingsFrom(ini, path, exists, locale);
+}
 
+void writeSettingsInto(ProfileFile& ini, const Settings& s, const QLocale& locale)
+{
     const int count = static_cast<int>(s.persons.size());
     ini.writeInteger(SectionCount, KeyCount, count);
     ini.writeBool(SectionCount, KeyChecked, s.showBirthDate);
@@ -316,18 +318,24 @@ bool saveSettings(const QString& path, const Settings& s, const QLocale& locale,
     ini.writeInteger(SectionCount, KeyLine, s.line);
     // With nothing of ours to keep, the file stays as the Windows program writes it.
     const bool own = s.window || s.daysShown != DefaultDaysShown || s.intuitive ||
-                     !ini.keys(SectionOwn).isEmpty();
+                     !ini.keys(OwnSection).isEmpty();
     if (own && s.window) {
-        ini.writeInteger(SectionOwn, KeyX, s.window->position.x());
-        ini.writeInteger(SectionOwn, KeyY, s.window->position.y());
-        ini.writeInteger(SectionOwn, KeyWidth, s.window->size.width());
-        ini.writeInteger(SectionOwn, KeyHeight, s.window->size.height());
+        ini.writeInteger(OwnSection, KeyX, s.window->position.x());
+        ini.writeInteger(OwnSection, KeyY, s.window->position.y());
+        ini.writeInteger(OwnSection, KeyWidth, s.window->size.width());
+        ini.writeInteger(OwnSection, KeyHeight, s.window->size.height());
     }
     if (own) {
-        ini.writeInteger(SectionOwn, KeyDays, s.daysShown);
-        ini.writeBool(SectionOwn, KeyIntuitive, s.intuitive);
+        ini.writeInteger(OwnSection, KeyDays, s.daysShown);
+        ini.writeBool(OwnSection, KeyIntuitive, s.intuitive);
     }
+}
 
+bool saveSettings(const QString& path, const Settings& s, const QLocale& locale, QString* error)
+{
+    ProfileFile ini;
+    ini.load(path); // what cannot be read cannot be kept; the register still gets saved
+    writeSettingsInto(ini, s, locale);
     if (!QDir().mkpath(QFileInfo(path).absolutePath())) {
         if (error)
             *error = QStringLiteral("Unable to write to ") + path;

@@ -46,6 +46,10 @@ struct Settings {
     bool standardSet() const { return algorithmEasy && !algorithmHard; }
 };
 
+// The section of the settings file that holds every option beyond the
+// described ones; the Windows program passes over it.
+inline const QString OwnSection = QStringLiteral("Kvental");
+
 // The person that a missing or unreadable entry stands for.
 inline const QString DefaultFio = QStringLiteral("Зарен Ольвин");
 inline constexpr DateValue DefaultBirthDate = 27926.0; // 15 June 1976
@@ -61,6 +65,16 @@ inline constexpr int PersonsAlwaysRead = 255;
 // of the two algorithm flags is set afterwards; line is a valid index, or -1
 // when the register is empty.
 Settings loadSettings(const QString& path, const QLocale& locale);
+
+class ProfileFile;
+
+// The options and register of a file already read into ini. exists tells
+// whether it came from a file, so that missing keys are worth a warning.
+Settings settingsFrom(const ProfileFile& ini, const QString& path, bool exists,
+                      const QLocale& locale);
+// Writes the options and the register into ini as saveSettings writes them
+// into the file: described keys in their order, then the own section.
+void writeSettingsInto(ProfileFile& ini, const Settings& settings, const QLocale& locale);
 
 // Writes the options and the register into the file at path, keeping every
 // other line of it; creates the folder when needed. On failure the old file is

@@ -3,17 +3,33 @@
 #include "reminders/remindersettings.h"
 
 #include "register/profilefile.h"
+#include "register/settingskeeper.h"
 
-#include <QDir>
-#include <QFileInfo>
+#include <QLocale>
 
 namespace kv {
 
 namespace {
 
-const QString Section = QStringLiteral("Kvental");
 const QString AtLoginKey = QStringLiteral("reminders");
 const QString KindsKey = QStringLiteral("reminder_kinds");
+
+// The options from the stored values; a null kind list when the key is missing.
+ReminderSettings fromValues(const QString& atLogin, const QString& kindList)
+{
+    ReminderSettings settings;
+    bool ok = false;
+    if (const int value = atLogin.trimmed().toInt(&ok); ok)
+        settings.atLogin = value != 0;
+    if (!kindList.isNull()) {
+        // An empty list is a choice of its own: no kind at all.
+        if (kindList.trimmed().isEmpty())
+            settings.kinds = {};
+        else if (const std::optional<ReminderKinds> kinds = parseReminderKinds(kindList))
+            settings.kinds = *kinds;
+    }
+    return settings;
+}
 
 } // namespace
 
@@ -21,30 +37,29 @@ ReminderSettings loadReminderSettings(const QString& settingsPath)
 {
     ProfileFile file;
     file.load(settingsPath);
-    ReminderSettings settings;
-    settings.atLogin = file.readBool(Section, AtLoginKey, settings.atLogin);
-    if (file.contains(Section, KindsKey)) {
-        // An empty list is a choice of its own: no kind at all.
-        const QString list = file.readString(Section, KindsKey);
-        if (list.trimmed().isEmpty())
-            settings.kinds = {};
-        else if (const std::optional<ReminderKinds> kinds = parseReminderKinds(list))
-            settings.kinds = *kinds;
-    }
-    return settings;
+    const auto value = [&file](const QString& key) {
+        return file.contains(OwnSection, key) ? file.readString(OwnSection, key) : QString();
+    };
+    return fromValues(value(AtLoginKey), value(KindsKey));
+}
+
+ReminderSettings reminderSettings(const SettingsKeeper& keeper)
+{
+    return fromValues(keeper.ownValue(AtLoginKey), keeper.ownValue(KindsKey));
+}
+
+bool saveReminderSettings(SettingsKeeper& keeper, const ReminderSettings& settings, QString* error)
+{
+    keeper.setOwnValue(AtLoginKey, settings.atLogin ? QStringLiteral("1") : QStringLiteral("0"));
+    keeper.setOwnValue(KindsKey, reminderKindList(settings.kinds));
+    return keeper.commit(error);
 }
 
 bool saveReminderSettings(const QString& settingsPath, const ReminderSettings& settings,
                           QString* error)
 {
-    ProfileFile file;
-    // A file that cannot be read is not overwritten with two keys alone.
-    if (!file.load(settingsPath, error))
-        return false;
-    file.writeBool(Section, AtLoginKey, settings.atLogin);
-    file.writeString(Section, KindsKey, reminderKindList(settings.kinds));
-    QDir().mkpath(QFileInfo(settingsPath).absolutePath());
-    return file.save(settingsPath, error);
+    SettingsKeeper keeper(settingsPath, QLocale());
+    return saveReminderSettings(keeper, settings, error);
 }
 
 } // namespace kv

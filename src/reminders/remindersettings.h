@@ -8,6 +8,8 @@
 
 namespace kv {
 
+class SettingsKeeper;
+
 // The reminder options, kept in the [Kvental] section of the settings file
 // beside the window's own options.
 struct ReminderSettings {
@@ -17,8 +19,10 @@ struct ReminderSettings {
 
 // Missing or unreadable values give the defaults above.
 ReminderSettings loadReminderSettings(const QString& settingsPath);
-// Writes the two keys and keeps every other line of the file. On failure the
-// old file stays whole and error holds "Unable to write to " + the path.
+ReminderSettings reminderSettings(const SettingsKeeper& keeper);
+// Writes the two keys at once and keeps every other line of the file. On
+// failure the old file stays whole and error holds the reason.
+bool saveReminderSettings(SettingsKeeper& keeper, const ReminderSettings& settings, QString* error);
 bool saveReminderSettings(const QString& settingsPath, const ReminderSettings& settings,
                           QString* error);
 

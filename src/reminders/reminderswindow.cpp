@@ -4,6 +4,7 @@
 
 #include "controls/retranslator.h"
 #include "register/personmodel.h"
+#include "register/settingskeeper.h"
 #include "reminders/autostart.h"
 #include "reminders/notifications.h"
 #include "reminders/remindernotice.h"
@@ -72,15 +73,14 @@ QString source(const char* text)
 
 } // namespace
 
-RemindersWindow::RemindersWindow(const PersonModel& persons, const Periods& periods, QDate today,
-                                 const QString& settingsPath, bool defaultSettings, QWidget* parent)
-    : QDialog(parent), m_persons(persons), m_periods(periods), m_today(today),
-      m_settingsPath(settingsPath), m_defaultSettings(defaultSettings),
-      m_autostartFolder(defaultAutostartFolder())
+RemindersWindow::RemindersWindow(SettingsKeeper& keeper, const Periods& periods, QDate today,
+                                 bool defaultSettings, QWidget* parent)
+    : QDialog(parent), m_keeper(keeper), m_periods(periods), m_today(today),
+      m_defaultSettings(defaultSettings), m_autostartFolder(defaultAutostartFolder())
 {
     setObjectName(QStringLiteral("RemindersWindow"));
     setWindowTitle(source(QT_TR_NOOP("Напоминания")));
-    const ReminderSettings stored = loadReminderSettings(m_settingsPath);
+    const ReminderSettings stored = reminderSettings(m_keeper);
 
     m_atLogin =
         new QCheckBox(source(QT_TR_NOOP("Напоминать об особых днях при входе в систему")), this);
@@ -173,7 +173,7 @@ void RemindersWindow::atLoginToggled(bool on)
     const bool done =
         on ? writeAutostart(
                  m_autostartFolder,
-                 autostartEntry(programCommand(), m_defaultSettings ? QString() : m_settingsPath),
+                 autostartEntry(programCommand(), m_defaultSettings ? QString() : m_keeper.path()),
                  &error)
            : removeAutostart(m_autostartFolder, &error);
     if (!done) {
@@ -193,7 +193,7 @@ void RemindersWindow::atLoginToggled(bool on)
 void RemindersWindow::save()
 {
     QString error;
-    if (!saveReminderSettings(m_settingsPath, {m_atLogin->isChecked(), kinds()}, &error))
+    if (!saveReminderSettings(m_keeper, {m_atLogin->isChecked(), kinds()}, &error))
         showStatus(error);
 }
 
@@ -204,7 +204,7 @@ void RemindersWindow::checkNow()
         showStatus([] { return tr("Не выбран ни один вид дней."); });
         return;
     }
-    const std::vector<TFIO> persons = m_persons.persons();
+    const std::vector<TFIO> persons = m_keeper.persons().persons();
     const std::vector<Reminder> reminders = remindersOn(persons, m_today, m_periods, chosen);
     if (reminders.empty()) {
         showStatus([] { return tr("Сегодня особых дней выбранных видов нет ни у кого."); });

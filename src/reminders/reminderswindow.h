@@ -18,7 +18,7 @@ class QPushButton;
 
 namespace kv {
 
-class PersonModel;
+class SettingsKeeper;
 
 // «Напоминания»: whether the special days of the register are told at log-in
 // (the autostart entry and the [Kvental] keys follow each change at once),
@@ -26,10 +26,10 @@ class PersonModel;
 class RemindersWindow : public QDialog {
     Q_OBJECT
 public:
-    // settingsPath is the register's file; defaultSettings says whether it is
-    // the one the program reads when told nothing.
-    RemindersWindow(const PersonModel& persons, const Periods& periods, QDate today,
-                    const QString& settingsPath, bool defaultSettings, QWidget* parent = nullptr);
+    // The keeper holds the register and its file; defaultSettings says whether
+    // that is the one the program reads when told nothing.
+    RemindersWindow(SettingsKeeper& keeper, const Periods& periods, QDate today,
+                    bool defaultSettings, QWidget* parent = nullptr);
     ~RemindersWindow() override;
 
     // Where the autostart entry goes and the bus the notices go to; the
@@ -53,10 +53,9 @@ private:
     void showStatus(const QString& text);
     void showStatus(std::function<QString()> text);
 
-    const PersonModel& m_persons;
+    SettingsKeeper& m_keeper;
     Periods m_periods;
     QDate m_today;
-    QString m_settingsPath;
     bool m_defaultSettings = true;
     QString m_autostartFolder;
     std::optional<QDBusConnection> m_bus; // the session bus unless set

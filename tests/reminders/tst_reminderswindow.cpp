@@ -10,6 +10,7 @@
 #include "mainwindowfixture.h"
 #include "privatebus.h"
 #include "register/personmodel.h"
+#include "register/settingskeeper.h"
 #include "reminders/notifications.h"
 #include "reminders/remindernotice.h"
 #include "reminders/reminderswindow.h"
@@ -73,7 +74,9 @@ private Q_SLOTS:
         const QString folder = dir.filePath(QStringLiteral("autostart"));
         const QString entry = QDir(folder).filePath(QStringLiteral("kvental-notify.desktop"));
         {
-            RemindersWindow w(m_persons, periods(PeriodSet::Standard), Doubles, settings, false);
+            SettingsKeeper keeper(settings, QLocale());
+            keeper.persons().reset(m_persons.persons());
+            RemindersWindow w(keeper, periods(PeriodSet::Standard), Doubles, false);
             w.setAutostartFolder(folder);
             QCOMPARE(w.windowTitle(), QStringLiteral("Напоминания"));
             auto* atLogin = child<QCheckBox>(w, "remindAtLogin");
@@ -96,7 +99,9 @@ private Q_SLOTS:
                 "reminder_kinds=double,triple,max3,min3,max\r\n"));
         }
         // The next opening shows what was chosen; turning off removes the entry.
-        RemindersWindow w(m_persons, periods(PeriodSet::Standard), Doubles, settings, false);
+        SettingsKeeper keeper(settings, QLocale());
+        keeper.persons().reset(m_persons.persons());
+        RemindersWindow w(keeper, periods(PeriodSet::Standard), Doubles, false);
         w.setAutostartFolder(folder);
         auto* atLogin = child<QCheckBox>(w, "remindAtLogin");
         QVERIFY(atLogin->isChecked());
@@ -116,7 +121,9 @@ private Q_SLOTS:
         QFile blocker(folder);
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
-        RemindersWindow w(m_persons, periods(PeriodSet::Standard), Doubles, settings, true);
+        SettingsKeeper keeper(settings, QLocale());
+        keeper.persons().reset(m_persons.persons());
+        RemindersWindow w(keeper, periods(PeriodSet::Standard), Doubles, true);
         w.setAutostartFolder(folder);
         auto* atLogin = child<QCheckBox>(w, "remindAtLogin");
         atLogin->click();
@@ -156,8 +163,9 @@ private Q_SLOTS:
         QFile::remove(log);
         if (!mode.isEmpty())
             QVERIFY(m_bus.startServer(mode, log));
-        RemindersWindow w(m_persons, periods(PeriodSet::Standard), today,
-                          m_dir.filePath(QStringLiteral("MY11.INI")), true);
+        SettingsKeeper keeper(m_dir.filePath(QStringLiteral("MY11.INI")), QLocale());
+        keeper.persons().reset(m_persons.persons());
+        RemindersWindow w(keeper, periods(PeriodSet::Standard), today, true);
         w.setBus(*m_connection);
         child<QPushButton>(w, "checkNowButton")->click();
         m_bus.stopServer();
@@ -236,8 +244,9 @@ private Q_SLOTS:
     {
         const QString log = m_dir.filePath(QStringLiteral("english.log"));
         QFile::remove(log);
-        RemindersWindow w(m_persons, periods(PeriodSet::Standard), Doubles,
-                          m_dir.filePath(QStringLiteral("MY11.INI")), true);
+        SettingsKeeper keeper(m_dir.filePath(QStringLiteral("MY11.INI")), QLocale());
+        keeper.persons().reset(m_persons.persons());
+        RemindersWindow w(keeper, periods(PeriodSet::Standard), Doubles, true);
         w.setBus(*m_connection);
         QVERIFY(m_bus.startServer(QStringLiteral("close"), log));
         child<QPushButton>(w, "checkNowButton")->click();
