@@ -37,7 +37,7 @@ void tell(QWidget* parent, QMessageBox::Icon icon, const QString& text, const QS
 
 } // namespace
 
-int importPersonsWithDialog(QWidget* parent, PersonModel& model)
+int importPersonsWithDialog(QWidget* parent, PersonModel& model, QDate today)
 {
     QFileDialog dialog(parent, words(QT_TRANSLATE_NOOP("Exchange", "Импорт личностей")),
                        startFolder());
@@ -49,12 +49,12 @@ int importPersonsWithDialog(QWidget* parent, PersonModel& model)
                            words(QT_TRANSLATE_NOOP("Exchange", "Все файлы (*)"))});
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return 0;
-    return importPersonsFromFile(parent, model, dialog.selectedFiles().constFirst());
+    return importPersonsFromFile(parent, model, dialog.selectedFiles().constFirst(), today);
 }
 
-int importPersonsFromFile(QWidget* parent, PersonModel& model, const QString& path)
+int importPersonsFromFile(QWidget* parent, PersonModel& model, const QString& path, QDate today)
 {
-    const ImportResult result = importPersons(model, path);
+    const ImportResult result = importPersons(model, path, today);
     if (!result.ok()) {
         tell(parent, QMessageBox::Warning, result.error, nothingAddedText());
         return 0;

@@ -2,6 +2,7 @@
 // Copyright 2026 Kvental developers; licensed under the GPL, version 3 or later.
 #pragma once
 
+#include <QDate>
 #include <QString>
 
 class QWidget;
@@ -11,10 +12,11 @@ namespace kv {
 class PersonModel;
 
 // Asks for a vCard or CSV file, adds its persons to the model and tells the
-// user what happened. Returns how many persons were added.
-int importPersonsWithDialog(QWidget* parent, PersonModel& model);
+// user what happened. Returns how many persons were added. today places the
+// two-digit years of tables.
+int importPersonsWithDialog(QWidget* parent, PersonModel& model, QDate today);
 // The same for a file already chosen.
-int importPersonsFromFile(QWidget* parent, PersonModel& model, const QString& path);
+int importPersonsFromFile(QWidget* parent, PersonModel& model, const QString& path, QDate today);
 
 // Asks where to write the register as CSV and writes it; a failure is shown.
 // True when a file was written.

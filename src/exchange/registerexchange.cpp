@@ -29,13 +29,13 @@ bool settingsReadable(const QString& settingsPath, QString* error)
 } // namespace
 
 ImportResult importIntoSettingsFile(const QString& settingsPath, const QString& path,
-                                    const QLocale& locale)
+                                    const QLocale& locale, QDate today)
 {
     QString error;
     if (!settingsReadable(settingsPath, &error))
         return ImportResult::failure(error);
     Settings settings = loadSettings(settingsPath, locale);
-    ImportResult result = withoutDuplicates(readPersonsFile(path), settings.persons);
+    ImportResult result = withoutDuplicates(readPersonsFile(path, today), settings.persons);
     if (!result.ok() || result.persons.empty())
         return result;
     settings.persons.insert(settings.persons.end(), result.persons.begin(), result.persons.end());

@@ -4,6 +4,7 @@
 
 #include "exchange/importresult.h"
 
+#include <QDate>
 #include <QLocale>
 #include <QString>
 
@@ -14,8 +15,9 @@ namespace kv {
 // the main window saves it on close (atomically, every other line kept).
 // Nothing is written when the file to import is refused, when it adds nobody,
 // or when the settings file exists but cannot be read; the error then says why.
+// today places the two-digit years of tables.
 ImportResult importIntoSettingsFile(const QString& settingsPath, const QString& path,
-                                    const QLocale& locale);
+                                    const QLocale& locale, QDate today);
 
 // Writes the register of the settings file as CSV into the file at path; the
 // settings file is only read. False, with the reason in error, on failure.

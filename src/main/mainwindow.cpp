@@ -590,7 +590,7 @@ void TForm1::Add_NameExecute()
 // chosen before stays on show.
 void TForm1::Menu_importExecute()
 {
-    if (importPersonsWithDialog(this, *m_persons) > 0)
+    if (importPersonsWithDialog(this, *m_persons, m_clock.today()) > 0)
         syncAfterRegisterChange();
 }
 
