@@ -95,9 +95,10 @@ QList<DateText> birthDatesOf(const ProfileFile& ini)
 {
     QList<int> numbers;
     for (const QString& key : ini.keys(SectionPersons))
-        if (const int n = personNumber(key); n > 0 && !numbers.contains(n))
+        if (const int n = personNumber(key); n > 0)
             numbers << n;
     std::sort(numbers.begin(), numbers.end());
+    numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
     QList<DateText> dates;
     for (const int n : numbers) {
         const QString text = ini.readString(SectionPersons, personKey(PrefixBirth, n));

@@ -2,6 +2,7 @@
 // Copyright 2026 Kvental developers; licensed under the GPL, version 3 or later.
 #include "testmain.h"
 
+#include "core/dateformat.h"
 #include "core/dateorder.h"
 
 #include <QTest>
@@ -151,6 +152,39 @@ private Q_SLOTS:
         QCOMPARE(readDateText({"15.06.76", std::nullopt}, choice, QDate()), QDate(1976, 6, 15));
         QCOMPARE(readDateText({"15.06.05", 2005}, choice, QDate()), QDate(2005, 6, 15));
         QCOMPARE(readDateText({"29.02.00", std::nullopt}, choice, QDate()), QDate(2000, 2, 29));
+    }
+
+    // The forms the program chose itself follow the language alone.
+    void formsByLanguage_data()
+    {
+        QTest::addColumn<QDate>("date");
+        QTest::addColumn<QString>("shownRu");
+        QTest::addColumn<QString>("shownEn");
+        QTest::addColumn<QString>("writtenEn");
+        QTest::newRow("4 July") << QDate(1985, 7, 4) << "04.07.1985"
+                                << "4 Jul 1985"
+                                << "1985-07-04";
+        QTest::newRow("31 December") << QDate(2000, 12, 31) << "31.12.2000"
+                                     << "31 Dec 2000"
+                                     << "2000-12-31";
+        QTest::newRow("September") << QDate(1900, 9, 1) << "01.09.1900"
+                                   << "1 Sep 1900"
+                                   << "1900-09-01";
+    }
+    void formsByLanguage()
+    {
+        QFETCH(QDate, date);
+        QFETCH(QString, shownRu);
+        QFETCH(QString, shownEn);
+        QFETCH(QString, writtenEn);
+        // Whatever the default locale is, it does not count.
+        const QLocale before;
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        QCOMPARE(shownDate(date, Language::Russian), shownRu);
+        QCOMPARE(writtenDate(date, Language::Russian), shownRu);
+        QCOMPARE(shownDate(date, Language::English), shownEn);
+        QCOMPARE(writtenDate(date, Language::English), writtenEn);
+        QLocale::setDefault(before);
     }
 
     void zeroDates_data()
