@@ -563,6 +563,14 @@ Exit status: 0 if done, 1 if the request cannot be met (no such person, a file c
         <translation>no year of birth</translation>
     </message>
     <message>
+        <source>несуществующая дата</source>
+        <translation>a date that does not exist</translation>
+    </message>
+    <message>
+        <source>дата не читается</source>
+        <translation>unreadable date</translation>
+    </message>
+    <message>
         <source>уже в списке</source>
         <translation>already in the list</translation>
     </message>
@@ -577,6 +585,10 @@ Exit status: 0 if done, 1 if the request cannot be met (no such person, a file c
     <message>
         <source>строки</source>
         <translation>lines</translation>
+    </message>
+    <message>
+        <source>По датам файла не понять, что в них раньше, день или месяц: прочитано, как в региональных настройках.</source>
+        <translation>The file's dates do not tell whether the day or the month comes first: read as the regional settings order them.</translation>
     </message>
     <message>
         <source>Файл настроек не читается: %1</source>

@@ -133,12 +133,8 @@ QByteArray comparison(const Loaded& l, const TFIO& first, const TFIO& second)
 QString specialDaysText(const Loaded& /*loaded*/, const TFIO& person, QDate from, QDate to,
                         const std::vector<SpecialDay>& days)
 {
-    // Russian keeps the dates as the window writes them; another language
-    // writes them as its locale does, with four-digit years.
     const QLocale locale;
-    const QString format = currentLanguage() == Language::Russian ? QStringLiteral("dd.MM.yyyy")
-                                                                  : fourDigitYearFormat(locale);
-    const auto date = [&](QDate d) { return locale.toString(d, format); };
+    const auto date = [](QDate d) { return writtenDate(d); };
     QString text = CommandLineText::tr("Особые дни: %1 (%2), %3 — %4\n")
                        .arg(person.Fio, date(dateOf(person.BirthDate)), date(from), date(to));
     if (days.empty())
@@ -232,10 +228,11 @@ Outcome runCommand(const Request& r, const Environment& env)
     QString error;
     if (!loadRegister(r, env, loaded, &error))
         return unmet(error);
+    const QDate today = r.date.value_or(env.clock ? env.clock->today() : QDate::currentDate());
     if (r.command == Command::Import) {
         // The one command that writes the settings file, as the window saves it.
         const ImportResult result =
-            importIntoSettingsFile(settingsPathOf(r, env), r.file, loaded.locale);
+            importIntoSettingsFile(settingsPathOf(r, env), r.file, loaded.locale, today);
         if (!result.ok())
             return unmet(result.error);
         return {ExitDone, lines(importReport(result)), {}};
@@ -245,7 +242,6 @@ Outcome runCommand(const Request& r, const Environment& env)
             return unmet(error);
         return {};
     }
-    const QDate today = r.date.value_or(env.clock ? env.clock->today() : QDate::currentDate());
 
     switch (r.command) {
     case Command::Forecast: {

@@ -53,6 +53,20 @@ QString formatDayMonthYear(QDate date, const QLocale& locale)
         .arg(date.year(), 4, 10, QLatin1Char('0'));
 }
 
+QString shownDate(QDate date, Language language)
+{
+    if (language == Language::English)
+        return QLocale::c().toString(date, QStringLiteral("d MMM yyyy"));
+    return QLocale::c().toString(date, QStringLiteral("dd.MM.yyyy"));
+}
+
+QString writtenDate(QDate date, Language language)
+{
+    if (language == Language::English)
+        return QLocale::c().toString(date, QStringLiteral("yyyy-MM-dd"));
+    return QLocale::c().toString(date, QStringLiteral("dd.MM.yyyy"));
+}
+
 QString fourDigitYearFormat(const QLocale& locale)
 {
     const QString format = locale.dateFormat(QLocale::ShortFormat);

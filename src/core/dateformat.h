@@ -2,6 +2,8 @@
 // Copyright 2026 Kvental developers; licensed under the GPL, version 3 or later.
 #pragma once
 
+#include "core/language.h"
+
 #include <QDate>
 #include <QLocale>
 #include <QString>
@@ -25,5 +27,14 @@ QString fourDigitYearFormat(const QLocale& locale);
 // the 2000s (29.02.00). An invalid date when the text does not fit the format
 // or the format holds other fields (month or day names).
 QDate dateFromText(QStringView text, QStringView format);
+
+// Dates whose form the program chose itself (not those whose pattern is
+// fixed) follow the interface language, not the regional settings, so that
+// no reader mistakes the day for the month. In windows: dd.MM.yyyy in
+// Russian, «4 Jul 1985» in English.
+QString shownDate(QDate date, Language language = currentLanguage());
+// In files and on the command line: dd.MM.yyyy in Russian, yyyy-MM-dd in
+// English.
+QString writtenDate(QDate date, Language language = currentLanguage());
 
 } // namespace kv

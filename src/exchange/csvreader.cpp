@@ -2,6 +2,7 @@
 // Copyright 2026 Kvental developers; licensed under the GPL, version 3 or later.
 #include "exchange/csvreader.h"
 
+#include "core/dateorder.h"
 #include "exchange/importtext.h"
 
 #include <QCoreApplication>
@@ -124,10 +125,19 @@ QString headerKey(const QString& field)
 struct Columns {
     int name = -1;   // the whole name
     int given = -1;  // given name
+    int middle = -1; // middle name (patronymic)
     int family = -1; // family name
     int birthday = -1;
+    // The birthday in three columns (Thunderbird).
+    int birthYear = -1;
+    int birthMonth = -1;
+    int birthDay = -1;
 
-    bool usable() const { return birthday >= 0 && (name >= 0 || given >= 0 || family >= 0); }
+    bool split() const { return birthYear >= 0 && birthMonth >= 0 && birthDay >= 0; }
+    bool usable() const
+    {
+        return (birthday >= 0 || split()) && (name >= 0 || given >= 0 || family >= 0);
+    }
 };
 
 bool oneOf(const QString& key, std::initializer_list<const char16_t*> names)
@@ -153,16 +163,24 @@ Columns headerColumns(const QStringList& fields)
     };
     for (int i = 0; i < keys.size(); ++i) {
         const QString& key = keys[i];
-        if (oneOf(key, {u"name", u"full name", u"фио", u"ф.и.о.", u"ф. и. о."}) ||
+        if (oneOf(key, {u"name", u"full name", u"display name", u"фио", u"ф.и.о.", u"ф. и. о."}) ||
             (key == QStringLiteral("имя") && !hasFamily))
             take(columns.name, i);
         else if (oneOf(key, {u"first name", u"given name"}) || key == QStringLiteral("имя"))
             take(columns.given, i);
+        else if (oneOf(key, {u"middle name", u"additional name", u"отчество"}))
+            take(columns.middle, i);
         else if (oneOf(key, {u"фамилия", u"family name", u"last name", u"surname"}))
             take(columns.family, i);
         else if (oneOf(key, {u"дата рождения", u"день рождения", u"birthday", u"birth date",
                              u"birthdate", u"date of birth"}))
             take(columns.birthday, i);
+        else if (oneOf(key, {u"birth year", u"год рождения"}))
+            take(columns.birthYear, i);
+        else if (oneOf(key, {u"birth month", u"месяц рождения"}))
+            take(columns.birthMonth, i);
+        else if (oneOf(key, {u"birth day", u"число рождения"}))
+            take(columns.birthDay, i);
     }
     return columns;
 }
@@ -172,35 +190,124 @@ QString field(const Record& record, int column)
     return column >= 0 && column < record.fields.size() ? record.fields[column] : QString();
 }
 
-void takeRecord(const Record& record, const Columns& columns, ImportResult& result)
+// The date of a birthday field without a time of day (1985-03-04T00:00:00,
+// Excel's 3/4/1985 0:00).
+QString dateOnly(const QString& text)
 {
-    if (!record.complete || record.fields.size() <= columns.birthday) {
-        result.skip(SkipReason::Unreadable, record.line);
-        return;
-    }
-    const QString date = field(record, columns.birthday);
-    if (date.trimmed().isEmpty()) {
-        result.skip(SkipReason::NoBirthday);
-        return;
-    }
+    QString date = text.trimmed();
+    if (const qsizetype t = date.indexOf(QLatin1Char('T')); t > 0)
+        date.truncate(t);
+    else if (const qsizetype blank = date.indexOf(QLatin1Char(' '));
+             blank > 0 && date.indexOf(QLatin1Char(':'), blank) > 0)
+        date.truncate(blank);
+    return date;
+}
+
+// A birthday of the program's years (the date controls show 100 … 9999).
+bool usableYear(QDate date)
+{
+    return date.isValid() && date.year() >= 100 && date.year() <= 9999;
+}
+
+// How the dates of a file are read: its order of day and month, decided from
+// all of them, and today for two-digit years.
+struct DateReading {
+    DateOrderChoice order;
+    QDate today;
+};
+
+// What a birthday field holds.
+struct FieldDate {
+    std::optional<SkipReason> skip;
+    QDate date;
+};
+
+FieldDate birthdayOf(const QString& text, const DateReading& reading)
+{
+    const QString date = dateOnly(text);
+    if (date.isEmpty() || isZeroDate(date))
+        return {SkipReason::NoBirthday, {}};
+    if (const QDate read = readDateText({date, std::nullopt}, reading.order, reading.today);
+        usableYear(read))
+        return {std::nullopt, read};
     const Birthday birthday = parseBirthday(date);
-    if (birthday.state == Birthday::NoYear) {
-        result.skip(SkipReason::NoYear);
-        return;
+    if (birthday.state == Birthday::NoYear)
+        return {SkipReason::NoYear, {}};
+    if (birthday.state == Birthday::Valid)
+        return {std::nullopt, birthday.date};
+    return {looksLikeDate(date) ? SkipReason::NoSuchDate : SkipReason::BadDate, {}};
+}
+
+// Year, month and day in columns of their own; an empty year is a birthday
+// without one.
+FieldDate splitBirthdayOf(const Record& record, const Columns& columns)
+{
+    const QString texts[] = {field(record, columns.birthYear).trimmed(),
+                             field(record, columns.birthMonth).trimmed(),
+                             field(record, columns.birthDay).trimmed()};
+    int numbers[3] = {0, 0, 0};
+    for (int i = 0; i < 3; ++i) {
+        if (texts[i].isEmpty())
+            continue;
+        bool ok = false;
+        numbers[i] = texts[i].toInt(&ok);
+        if (!ok || texts[i].size() > 4)
+            return {SkipReason::BadDate, {}};
     }
-    if (birthday.state != Birthday::Valid) {
+    const auto [year, month, day] = numbers;
+    if (month == 0 || day == 0)
+        return {SkipReason::NoBirthday, {}};
+    if (year == 0)
+        return {QDate(2000, month, day).isValid() ? SkipReason::NoYear : SkipReason::NoSuchDate,
+                {}};
+    const QDate date(year, month, day);
+    if (!usableYear(date))
+        return {SkipReason::NoSuchDate, {}};
+    return {std::nullopt, date};
+}
+
+// The name from its columns: the whole name, else given, middle and family
+// name; the middle name only when all of it fits into a register name.
+QString nameOf(const Record& record, const Columns& columns)
+{
+    QString name = field(record, columns.name);
+    if (!name.trimmed().isEmpty())
+        return name;
+    const QString given = field(record, columns.given).trimmed();
+    const QString middle = field(record, columns.middle).trimmed();
+    const QString family = field(record, columns.family).trimmed();
+    const auto joined = [](const QStringList& parts) {
+        QStringList present;
+        for (const QString& part : parts)
+            if (!part.isEmpty())
+                present << part;
+        return present.join(QLatin1Char(' '));
+    };
+    const QString whole = joined({given, middle, family});
+    return whole.size() <= FioMaxLength ? whole : joined({given, family});
+}
+
+void takeRecord(const Record& record, const Columns& columns, const DateReading& reading,
+                ImportResult& result)
+{
+    const int lastColumn = columns.split()
+                               ? std::max({columns.birthYear, columns.birthMonth, columns.birthDay})
+                               : columns.birthday;
+    if (!record.complete || record.fields.size() <= lastColumn) {
         result.skip(SkipReason::Unreadable, record.line);
         return;
     }
-    QString name = field(record, columns.name);
-    if (name.trimmed().isEmpty()) {
-        QStringList parts;
-        for (const int column : {columns.given, columns.family})
-            if (const QString part = field(record, column).trimmed(); !part.isEmpty())
-                parts << part;
-        name = parts.join(QLatin1Char(' '));
+    const FieldDate birthday = columns.birthday >= 0
+                                   ? birthdayOf(field(record, columns.birthday), reading)
+                                   : splitBirthdayOf(record, columns);
+    if (birthday.skip) {
+        // Entries without a birthday are common in address books; their lines say nothing.
+        const bool named =
+            *birthday.skip == SkipReason::NoSuchDate || *birthday.skip == SkipReason::BadDate;
+        result.skip(*birthday.skip, named ? record.line : 0);
+        return;
     }
-    name = registerName(name);
+    const QString name = registerName(nameOf(record, columns));
     if (name.isEmpty()) {
         result.skip(SkipReason::Unreadable, record.line);
         return;
@@ -210,7 +317,7 @@ void takeRecord(const Record& record, const Columns& columns, ImportResult& resu
 
 } // namespace
 
-ImportResult readCsv(const QString& text)
+ImportResult readCsv(const QString& text, QDate today, const QLocale& locale)
 {
     QStringView body(text);
     if (body.startsWith(QChar(0xFEFF)))
@@ -241,18 +348,30 @@ ImportResult readCsv(const QString& text)
     if (columns.usable()) {
         ++first;
     } else if (first->fields.size() >= 2 &&
-               parseBirthday(first->fields[1]).state != Birthday::Unreadable) {
-        columns = Columns{0, -1, -1, 1};
+               (looksLikeDate(dateOnly(first->fields[1])) ||
+                parseBirthday(first->fields[1]).state != Birthday::Unreadable)) {
+        columns = Columns{};
+        columns.name = 0;
+        columns.birthday = 1;
     } else {
         return ImportResult::failure(QCoreApplication::translate(
             "Exchange", "Файл не похож ни на vCard, ни на таблицу со столбцами "
                         "«Имя» и «Дата рождения»."));
     }
 
+    // The order of day and month is the file's: decided from all its dates.
+    QList<DateText> dates;
+    if (columns.birthday >= 0)
+        for (auto record = first; record != records.end(); ++record)
+            if (const QString date = dateOnly(field(*record, columns.birthday)); !date.isEmpty())
+                dates.push_back({date, std::nullopt});
+    const DateReading reading{chooseDateOrder(dates, locale, today), today};
+
     ImportResult result;
+    result.dateOrderGuessed = reading.order.ambiguous;
     for (auto record = first; record != records.end(); ++record)
         if (!isEmpty(*record))
-            takeRecord(*record, columns, result);
+            takeRecord(*record, columns, reading, result);
     return result;
 }
 

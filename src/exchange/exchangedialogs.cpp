@@ -38,7 +38,8 @@ void tell(QWidget* parent, QMessageBox::Icon icon, const QString& text, const QS
 
 } // namespace
 
-int importPersonsWithDialog(QWidget* parent, PersonModel& model, const ImportFits& fits)
+int importPersonsWithDialog(QWidget* parent, PersonModel& model, QDate today,
+                            const ImportFits& fits)
 {
     QFileDialog dialog(parent, words(QT_TRANSLATE_NOOP("Exchange", "Импорт личностей")),
                        startFolder());
@@ -50,13 +51,13 @@ int importPersonsWithDialog(QWidget* parent, PersonModel& model, const ImportFit
                            words(QT_TRANSLATE_NOOP("Exchange", "Все файлы (*)"))});
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return 0;
-    return importPersonsFromFile(parent, model, dialog.selectedFiles().constFirst(), fits);
+    return importPersonsFromFile(parent, model, dialog.selectedFiles().constFirst(), today, fits);
 }
 
-int importPersonsFromFile(QWidget* parent, PersonModel& model, const QString& path,
+int importPersonsFromFile(QWidget* parent, PersonModel& model, const QString& path, QDate today,
                           const ImportFits& fits)
 {
-    ImportResult read = withoutDuplicates(readPersonsFile(path), model.persons());
+    ImportResult read = withoutDuplicates(readPersonsFile(path, today), model.persons());
     if (read.ok() && fits && !fits(read.persons))
         read = ImportResult::failure(tooLargeText());
     const ImportResult result = addPersons(model, std::move(read));

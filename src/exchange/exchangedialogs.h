@@ -4,6 +4,7 @@
 
 #include "register/tfio.h"
 
+#include <QDate>
 #include <QString>
 #include <functional>
 #include <vector>
@@ -19,10 +20,12 @@ class PersonModel;
 using ImportFits = std::function<bool(const std::vector<TFIO>&)>;
 
 // Asks for a vCard or CSV file, adds its persons to the model and tells the
-// user what happened. Returns how many persons were added.
-int importPersonsWithDialog(QWidget* parent, PersonModel& model, const ImportFits& fits = {});
+// user what happened. Returns how many persons were added. today places the
+// two-digit years of tables.
+int importPersonsWithDialog(QWidget* parent, PersonModel& model, QDate today,
+                            const ImportFits& fits = {});
 // The same for a file already chosen.
-int importPersonsFromFile(QWidget* parent, PersonModel& model, const QString& path,
+int importPersonsFromFile(QWidget* parent, PersonModel& model, const QString& path, QDate today,
                           const ImportFits& fits = {});
 
 // Asks where to write the register as CSV and writes it; a failure is shown.

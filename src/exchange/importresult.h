@@ -12,12 +12,14 @@ namespace kv {
 
 // Why an entry of an imported file adds nobody.
 enum class SkipReason {
-    NoBirthday, // no birth date at all
+    NoBirthday, // no birth date at all (an empty field, Outlook's 0.0.00)
     NoYear,     // a birthday without its year (--0304)
     Duplicate,  // the same name and birth date are in the register or earlier in the file
     Unreadable, // a line or card that cannot be made into a person
+    NoSuchDate, // numbers that make no date in any order (31.02.1990)
+    BadDate,    // a birth date field that is no date at all
 };
-inline constexpr int SkipReasonCount = 4;
+inline constexpr int SkipReasonCount = 6;
 
 // What reading a file of persons gives. Either the file is refused as a whole
 // (error is set and nothing else counts) or it yields the persons to add, in
@@ -26,8 +28,11 @@ struct ImportResult {
     QString error;
     std::vector<TFIO> persons;
     std::array<int, SkipReasonCount> skipped{};
-    // First lines of the entries that could not be read, for the report.
-    std::vector<int> unreadableLines;
+    // First lines of the skipped entries that the report names, by reason.
+    std::array<std::vector<int>, SkipReasonCount> skippedLines;
+    // Every date of the file read as day and month or the other way round:
+    // read in the order of the regional settings.
+    bool dateOrderGuessed = false;
 
     bool ok() const { return error.isEmpty(); }
     int skippedTotal() const;

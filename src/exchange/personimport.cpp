@@ -28,8 +28,8 @@ int ImportResult::skippedTotal() const
 void ImportResult::skip(SkipReason reason, int line)
 {
     ++skipped[static_cast<size_t>(reason)];
-    if (reason == SkipReason::Unreadable && line > 0)
-        unreadableLines.push_back(line);
+    if (line > 0)
+        skippedLines[static_cast<size_t>(reason)].push_back(line);
 }
 
 ImportResult ImportResult::failure(const QString& error)
@@ -77,7 +77,7 @@ QString tooLargeText(const QString& path)
 
 } // namespace
 
-ImportResult readPersons(const QByteArray& original)
+ImportResult readPersons(const QByteArray& original, QDate today)
 {
     bool decoded = false;
     const QByteArray bytes = withoutUtf16(original, &decoded);
@@ -101,10 +101,10 @@ ImportResult readPersons(const QByteArray& original)
         if (!text)
             text = decodeWindows1251(bytes);
     }
-    return readCsv(*text);
+    return readCsv(*text, today);
 }
 
-ImportResult readPersonsFile(const QString& path)
+ImportResult readPersonsFile(const QString& path, QDate today)
 {
     const QFileInfo info(path);
     if (!info.exists())
@@ -126,7 +126,7 @@ ImportResult readPersonsFile(const QString& path)
     if (file.error() != QFileDevice::NoError)
         return ImportResult::failure(
             words(QT_TRANSLATE_NOOP("Exchange", "Не удалось прочитать файл: %1")).arg(path));
-    return readPersons(bytes);
+    return readPersons(bytes, today);
 }
 
 ImportResult withoutDuplicates(ImportResult read, const std::vector<TFIO>& registered)
@@ -153,9 +153,9 @@ ImportResult withoutDuplicates(ImportResult read, const std::vector<TFIO>& regis
     return read;
 }
 
-ImportResult importPersons(PersonModel& model, const QString& path)
+ImportResult importPersons(PersonModel& model, const QString& path, QDate today)
 {
-    return addPersons(model, readPersonsFile(path));
+    return addPersons(model, readPersonsFile(path, today));
 }
 
 ImportResult addPersons(PersonModel& model, ImportResult read)
@@ -182,24 +182,33 @@ QString importSummary(const ImportResult& result)
 
 QStringList importSkipLines(const ImportResult& result)
 {
-    static const std::array<const char*, SkipReasonCount> reasons{
-        QT_TRANSLATE_NOOP("Exchange", "без даты рождения"),
-        QT_TRANSLATE_NOOP("Exchange", "без года рождения"),
-        QT_TRANSLATE_NOOP("Exchange", "уже в списке"),
-        QT_TRANSLATE_NOOP("Exchange", "не удалось прочитать")};
+    struct Reason {
+        SkipReason reason;
+        const char* text;
+    };
+    // The reasons about dates together, before those about whole entries.
+    static const std::array<Reason, SkipReasonCount> reasons{{
+        {SkipReason::NoBirthday, QT_TRANSLATE_NOOP("Exchange", "без даты рождения")},
+        {SkipReason::NoYear, QT_TRANSLATE_NOOP("Exchange", "без года рождения")},
+        {SkipReason::NoSuchDate, QT_TRANSLATE_NOOP("Exchange", "несуществующая дата")},
+        {SkipReason::BadDate, QT_TRANSLATE_NOOP("Exchange", "дата не читается")},
+        {SkipReason::Duplicate, QT_TRANSLATE_NOOP("Exchange", "уже в списке")},
+        {SkipReason::Unreadable, QT_TRANSLATE_NOOP("Exchange", "не удалось прочитать")},
+    }};
     constexpr size_t ShownLines = 10;
     QStringList lines;
-    for (size_t i = 0; i < reasons.size(); ++i) {
+    for (const auto& [reason, text] : reasons) {
+        const auto i = static_cast<size_t>(reason);
         const int count = result.skipped[i];
         if (count == 0)
             continue;
-        QString line = QStringLiteral("%1: %2").arg(words(reasons[i])).arg(count);
-        if (static_cast<SkipReason>(i) == SkipReason::Unreadable &&
-            !result.unreadableLines.empty()) {
+        QString line = QStringLiteral("%1: %2").arg(words(text)).arg(count);
+        const std::vector<int>& at = result.skippedLines[i];
+        if (!at.empty()) {
             QStringList numbers;
-            for (size_t k = 0; k < std::min(ShownLines, result.unreadableLines.size()); ++k)
-                numbers << QString::number(result.unreadableLines[k]);
-            if (result.unreadableLines.size() > ShownLines)
+            for (size_t k = 0; k < std::min(ShownLines, at.size()); ++k)
+                numbers << QString::number(at[k]);
+            if (at.size() > ShownLines)
                 numbers << QStringLiteral("…");
             line += QStringLiteral(" (%1 %2)")
                         .arg(numbers.size() == 1 ? words(QT_TRANSLATE_NOOP("Exchange", "строка"))
@@ -208,6 +217,10 @@ QStringList importSkipLines(const ImportResult& result)
         }
         lines << line;
     }
+    if (result.dateOrderGuessed)
+        lines << words(QT_TRANSLATE_NOOP("Exchange",
+                                         "По датам файла не понять, что в них раньше, день или "
+                                         "месяц: прочитано, как в региональных настройках."));
     return lines;
 }
 

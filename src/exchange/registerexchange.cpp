@@ -27,14 +27,15 @@ QString tooLargeText()
 }
 
 ImportResult importIntoSettingsFile(const QString& settingsPath, const QString& path,
-                                    const QLocale& locale)
+                                    const QLocale& locale, QDate today)
 {
     // A settings file that exists but cannot be read would be saved without
     // the lines it holds; it is not touched.
     SettingsKeeper keeper(settingsPath, locale);
     if (!keeper.whole())
         return ImportResult::failure(unreadableText(settingsPath));
-    ImportResult result = withoutDuplicates(readPersonsFile(path), keeper.persons().persons());
+    ImportResult result =
+        withoutDuplicates(readPersonsFile(path, today), keeper.persons().persons());
     if (!result.ok() || result.persons.empty())
         return result;
     if (!keeper.wouldFit(result.persons))

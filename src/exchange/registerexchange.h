@@ -4,6 +4,7 @@
 
 #include "exchange/importresult.h"
 
+#include <QDate>
 #include <QLocale>
 #include <QString>
 
@@ -16,8 +17,9 @@ namespace kv {
 // file to import is refused, when it adds nobody, when the settings file
 // exists but cannot be read, or when the persons would make it larger than
 // the reader takes; the error then says why.
+// today places the two-digit years of tables.
 ImportResult importIntoSettingsFile(const QString& settingsPath, const QString& path,
-                                    const QLocale& locale);
+                                    const QLocale& locale, QDate today);
 
 // Why an import was refused that would make the settings file too large.
 QString tooLargeText();

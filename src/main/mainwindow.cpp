@@ -652,7 +652,7 @@ void TForm1::Add_NameExecute()
 void TForm1::Menu_importExecute()
 {
     const auto fits = [this](const std::vector<TFIO>& added) { return m_keeper->wouldFit(added); };
-    if (importPersonsWithDialog(this, *m_persons, fits) > 0)
+    if (importPersonsWithDialog(this, *m_persons, m_clock.today(), fits) > 0)
         syncAfterRegisterChange();
 }
 

@@ -104,14 +104,8 @@ QByteArray overviewCsv(const std::vector<OverviewRow>& rows, CsvTarget target)
 
 QString overviewText(const std::vector<OverviewRow>& rows, QDate date)
 {
-    // Russian keeps the dates as they always were; another language writes
-    // them as its locale does, with four-digit years, as the command line's lists.
-    const bool russian = currentLanguage() == Language::Russian;
-    const QLocale locale = russian ? QLocale::c() : QLocale();
-    const QString dateFormat = russian ? QStringLiteral("dd.MM.yyyy") : fourDigitYearFormat(locale);
-    QString text = words(QT_TRANSLATE_NOOP("Overview", "Все личности на %1"))
-                       .arg(locale.toString(date, dateFormat)) +
-                   u'\n';
+    QString text =
+        words(QT_TRANSLATE_NOOP("Overview", "Все личности на %1")).arg(writtenDate(date)) + u'\n';
     if (rows.empty())
         return text + words(QT_TRANSLATE_NOOP("Overview", "Список личностей пуст.")) + u'\n';
 
@@ -122,7 +116,7 @@ QString overviewText(const std::vector<OverviewRow>& rows, QDate date)
     table.reserve(rows.size() + 1);
     table.push_back(titles);
     for (const OverviewRow& row : rows) {
-        QStringList cells{blankControls(row.name), locale.toString(row.birth(), dateFormat),
+        QStringList cells{blankControls(row.name), writtenDate(row.birth()),
                           QString::number(row.lived)};
         for (int value : row.values)
             cells << QString::number(value);

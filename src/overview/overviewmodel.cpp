@@ -188,7 +188,7 @@ QVariant OverviewModel::displayed(const OverviewRow& row, int column) const
     case NameColumn:
         return row.name;
     case BirthColumn:
-        return formatDayMonthYear(row.birth(), m_locale);
+        return shownDate(row.birth());
     case LivedColumn:
         // As «Прошло» shows it: no digit grouping.
         return QString::number(row.lived);

@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -24,6 +25,15 @@
 namespace kv {
 
 namespace {
+
+// The widest date of the language's form (month names differ in width).
+int widestShownDate(const QFontMetrics& metrics)
+{
+    int widest = 0;
+    for (int month = 1; month <= 12; ++month)
+        widest = std::max(widest, metrics.horizontalAdvance(shownDate(QDate(2000, month, 28))));
+    return widest;
+}
 
 // A text in the source language; the retranslator puts it into the language installed.
 QString source(const char* text)
@@ -197,11 +207,10 @@ void OverviewWindow::retranslateOwnTexts()
     const auto title = [this](int column) {
         return m_model->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
     };
-    m_table->setColumnWidth(
-        OverviewModel::BirthColumn,
-        std::max(metrics.horizontalAdvance(title(OverviewModel::BirthColumn)),
-                 metrics.horizontalAdvance(formatDayMonthYear(QDate(2000, 12, 28), locale()))) +
-            pad);
+    m_table->setColumnWidth(OverviewModel::BirthColumn,
+                            std::max(metrics.horizontalAdvance(title(OverviewModel::BirthColumn)),
+                                     widestShownDate(metrics)) +
+                                pad);
     m_table->setColumnWidth(OverviewModel::LivedColumn,
                             metrics.horizontalAdvance(title(OverviewModel::LivedColumn)) + pad + 8);
 }

@@ -3,6 +3,7 @@
 #include "register/settings.h"
 
 #include "core/dateformat.h"
+#include "core/dateorder.h"
 #include "register/profilefile.h"
 
 #include <QDir>
@@ -80,13 +81,54 @@ int personLimit(const ProfileFile& ini)
     return std::max(PersonsAlwaysRead, std::min(highest, keys));
 }
 
-// The orders in which a birth date is looked for: the locale's own first,
-// then those of files written under other regional settings (day first with
-// dots, month first with slashes as in the US, day first with slashes, ISO).
-QStringList birthDateFormats(const QLocale& locale)
+// Birth_year + n when it holds a year that a date can have.
+std::optional<int> storedYear(const ProfileFile& ini, int n)
 {
-    return {fourDigitYearFormat(locale), QStringLiteral("d.M.y"), QStringLiteral("M/d/y"),
-            QStringLiteral("d/M/y"), QStringLiteral("y-M-d")};
+    const std::optional<int> year = ini.integerValue(SectionPersons, personKey(PrefixYear, n));
+    return year && *year >= 1 && *year <= 9999 ? year : std::nullopt;
+}
+
+// Every date of the file with the year stored beside it, so that the file's
+// order of day and month is decided from all of them together.
+QList<DateText> birthDatesOf(const ProfileFile& ini)
+{
+    QList<int> numbers;
+    for (const QString& key : ini.keys(SectionPersons))
+        if (const int n = personNumber(key); n > 0)
+            numbers << n;
+    std::sort(numbers.begin(), numbers.end());
+    numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
+    QList<DateText> dates;
+    for (const int n : numbers) {
+        const QString text = ini.readString(SectionPersons, personKey(PrefixBirth, n));
+        if (!text.isEmpty())
+            dates.push_back({text, storedYear(ini, n)});
+    }
+    return dates;
+}
+
+// A date in the order chosen for its file; dates in month-name formats read
+// only through the locale.
+QDate readBirthDate(const DateText& date, const DateOrderChoice& order, const QLocale& locale)
+{
+    if (date.text.isEmpty())
+        return QDate();
+    if (const QDate read = readDateText(date, order, QDate()); read.isValid())
+        return read;
+    return locale.toDate(date.text, fourDigitYearFormat(locale));
+}
+
+QString orderName(DateOrder order)
+{
+    switch (order) {
+    case DateOrder::MonthFirst:
+        return QStringLiteral("month first");
+    case DateOrder::YearFirst:
+        return QStringLiteral("year first");
+    case DateOrder::DayFirst:
+        break;
+    }
+    return QStringLiteral("day first");
 }
 
 // Reads values the way loadSettings needs them and leaves one warning line
@@ -125,21 +167,11 @@ public:
         const QString birthKey = personKey(PrefixBirth, n);
         const QString text = m_ini.readString(SectionPersons, birthKey);
         const QDate fallbackDate = dateOf(DefaultBirthDate);
-        QDate date;
-        const QStringList formats = birthDateFormats(locale);
-        for (qsizetype i = 0; i < formats.size() && !date.isValid() && !text.isEmpty(); ++i) {
-            date = dateFromText(text, formats.at(i));
-            if (date.isValid() && i > 0)
-                warn(QStringLiteral("[Fio] %1 = \"%2\" is not in the locale's order (%3); read "
-                                    "as %4")
-                         .arg(birthKey, text, formats.at(0), date.toString(Qt::ISODate)));
-        }
-        if (!date.isValid() && !text.isEmpty())
-            date = locale.toDate(text, formats.at(0));
+        QDate date = readBirthDate({text, storedYear(m_ini, n)}, dateOrder(locale), locale);
         if (!date.isValid()) {
             date = fallbackDate;
             if (!text.isEmpty())
-                warn(QStringLiteral("[Fio] %1 = \"%2\" is no date; %3 used")
+                warn(QStringLiteral("[Fio] %1 = \"%2\" is no date; %3 used, the text kept")
                          .arg(birthKey, text, fallbackDate.toString(Qt::ISODate)));
             else if (m_exists)
                 warn(QStringLiteral("[Fio] %1 is missing; %2 used")
@@ -173,28 +205,38 @@ public:
     }
 
 private:
+    // The order of day and month of the whole file, decided at its first
+    // date; a file that does not tell is read in the locale's order, said once.
+    const DateOrderChoice& dateOrder(const QLocale& locale) const
+    {
+        if (!m_order) {
+            const QList<DateText> dates = birthDatesOf(m_ini);
+            m_order = chooseDateOrder(dates, locale, QDate());
+            if (m_order->ambiguous)
+                warn(QStringLiteral("its birth dates read in more than one order of day and "
+                                    "month; read in the regional settings' order, %1")
+                         .arg(orderName(m_order->order)));
+        }
+        return *m_order;
+    }
+
     const ProfileFile& m_ini;
     QString m_path;
     bool m_exists;
+    mutable std::optional<DateOrderChoice> m_order;
 };
 
 } // namespace
 
-QString birthDateText(DateValue birthDate, const QLocale& locale)
+QString birthDateText(DateValue birthDate)
 {
-    return locale.toString(dateOf(birthDate), fourDigitYearFormat(locale));
+    return QLocale::c().toString(dateOf(birthDate), QStringLiteral("dd.MM.yyyy"));
 }
 
 QDate parseBirthDateText(const QString& text, const QLocale& locale)
 {
-    if (text.isEmpty())
-        return QDate();
-    const QStringList formats = birthDateFormats(locale);
-    for (const QString& format : formats)
-        if (const QDate date = dateFromText(text, format); date.isValid())
-            return date;
-    // A format with month names reads only through the locale.
-    return locale.toDate(text, formats.front());
+    const DateText date{text, std::nullopt};
+    return readBirthDate(date, chooseDateOrder({date}, locale, QDate()), locale);
 }
 
 QDate withYear(QDate date, int year)
@@ -290,6 +332,25 @@ Settings settingsFrom(const ProfileFile& ini, const QString& path, bool exists,
     return s;
 }
 
+namespace {
+
+// An unreadable date loads as the default day and month in the stored year;
+// while the person still has that day and month, the text stays as the user
+// or another program left it, and it loads back to the same date.
+void writeBirthDate(ProfileFile& ini, int n, DateValue birthDate, const QLocale& locale)
+{
+    const QString key = personKey(PrefixBirth, n);
+    const QString stored = ini.readString(SectionPersons, key);
+    const QDate date = dateOf(birthDate);
+    const QDate fallback = dateOf(DefaultBirthDate);
+    if (!stored.isEmpty() && date.day() == fallback.day() && date.month() == fallback.month() &&
+        !parseBirthDateText(stored, locale).isValid())
+        return;
+    ini.writeString(SectionPersons, key, birthDateText(birthDate));
+}
+
+} // namespace
+
 Settings loadSettings(const QString& path, const QLocale& locale)
 {
     ProfileFile ini;
@@ -310,8 +371,7 @@ void writeSettingsInto(ProfileFile& ini, const Settings& s, const QLocale& local
     ini.writeBool(SectionAlg, KeyHard, s.algorithmHard);
     for (int n = 1; n <= count; ++n) {
         const TFIO& person = s.persons[static_cast<size_t>(n - 1)];
-        ini.writeString(SectionPersons, personKey(PrefixBirth, n),
-                        birthDateText(person.BirthDate, locale));
+        writeBirthDate(ini, n, person.BirthDate, locale);
         ini.writeString(SectionPersons, personKey(PrefixFio, n), blankControls(cutFio(person.Fio)));
         ini.writeInteger(SectionPersons, personKey(PrefixYear, n), dateOf(person.BirthDate).year());
     }

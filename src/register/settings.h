@@ -82,12 +82,14 @@ void writeSettingsInto(ProfileFile& ini, const Settings& settings, const QLocale
 bool saveSettings(const QString& path, const Settings& settings, const QLocale& locale,
                   QString* error);
 
-// Date text of the settings file: the locale's short date format with a
-// four-digit year.
-QString birthDateText(DateValue birthDate, const QLocale& locale);
-// Reads date text in the locale's short date format (with a four- or a
-// two-digit year), else as d.M.yyyy, M/d/yyyy (US), d/M/yyyy or yyyy-MM-dd;
-// an invalid date when none fits.
+// Date text of the settings file: dd.MM.yyyy whatever the locale, as the
+// Russian Windows program writes it, so that a file reads the same under
+// every regional setting.
+QString birthDateText(DateValue birthDate);
+// Reads one date as a file holding only it: d.M.y, M/d/y, d/M/y, y/M/d with
+// any separator, yyyy-MM-dd, two-digit years, the locale's own format; where
+// day and month could be either way round, in the locale's order. Invalid
+// when nothing fits. loadSettings decides the order from all dates of a file.
 QDate parseBirthDateText(const QString& text, const QLocale& locale);
 // The day and month of date in the given year; a day that the month does not
 // have in that year becomes its last day (29 February → 28 February).

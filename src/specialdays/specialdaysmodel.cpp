@@ -91,7 +91,7 @@ QVariant SpecialDaysModel::data(const QModelIndex& index, int role) const
     case Qt::DisplayRole:
         switch (column) {
         case DateColumn:
-            return formatDayMonthYear(date, m_locale);
+            return shownDate(date);
         case WeekdayColumn:
             return m_locale.standaloneDayName(date.dayOfWeek(), QLocale::LongFormat);
         case EventColumn:

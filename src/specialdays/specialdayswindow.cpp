@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QEvent>
 #include <QFileDialog>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -28,6 +29,15 @@
 namespace kv {
 
 namespace {
+
+// The widest date of the language's form (month names differ in width).
+int widestShownDate(const QFontMetrics& metrics)
+{
+    int widest = 0;
+    for (int month = 1; month <= 12; ++month)
+        widest = std::max(widest, metrics.horizontalAdvance(shownDate(QDate(2000, month, 28))));
+    return widest;
+}
 
 struct FilterBox {
     SpecialKind kind;
@@ -199,9 +209,7 @@ void SpecialDaysWindow::retranslateOwnTexts()
     };
     m_table->setColumnWidth(
         SpecialDaysModel::DateColumn,
-        std::max(headerWidth(SpecialDaysModel::DateColumn),
-                 metrics.horizontalAdvance(formatDayMonthYear(QDate(2000, 12, 28), locale()))) +
-            pad);
+        std::max(headerWidth(SpecialDaysModel::DateColumn), widestShownDate(metrics)) + pad);
     int weekday = headerWidth(SpecialDaysModel::WeekdayColumn);
     for (int d = 1; d <= 7; ++d)
         weekday = std::max(

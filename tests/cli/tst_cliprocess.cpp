@@ -277,8 +277,8 @@ private Q_SLOTS:
                            QStringLiteral("--standard"), QStringLiteral("--date=2026-06-15"),
                            QStringLiteral("--only=double")}
             << 0
-            << QStringLiteral("Special days: Зарен Ольвин (15/06/1976), 15/06/2026 – 15/09/2026\n"
-                              "21/07/2026 Tue  Double critical day: emotional and intellectual\n");
+            << QStringLiteral("Special days: Зарен Ольвин (1976-06-15), 2026-06-15 – 2026-09-15\n"
+                              "2026-07-21 Tue  Double critical day: emotional and intellectual\n");
         QTest::newRow("special days as iCalendar")
             << QStringList{QStringLiteral("--special-days"), QStringLiteral("--format=ics"),
                            QStringLiteral("--from=2026-06-15"), QStringLiteral("--to=2026-06-15")}
@@ -288,11 +288,11 @@ private Q_SLOTS:
                                  << 0 << QStringLiteral("Physical compatibility ");
         QTest::newRow("overview") << QStringList{QStringLiteral("--overview"),
                                                  QStringLiteral("--date=2026-06-15")}
-                                  << 0 << QStringLiteral("All persons on 15/06/2026\nName");
+                                  << 0 << QStringLiteral("All persons on 2026-06-15\nName");
         QTest::newRow("no special days")
             << QStringList{QStringLiteral("--special-days"), QStringLiteral("--from=2026-06-16"),
                            QStringLiteral("--to=2026-06-20"), QStringLiteral("--only=triple")}
-            << 0 << QStringLiteral("16/06/2026 – 20/06/2026\nNo special days.\n");
+            << 0 << QStringLiteral("2026-06-16 – 2026-06-20\nNo special days.\n");
         QTest::newRow("unknown person")
             << QStringList{QStringLiteral("--forecast"), QStringLiteral("--person=Никто")} << 1
             << QStringLiteral(

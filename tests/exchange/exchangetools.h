@@ -11,6 +11,9 @@
 // Person builders of the exchange tests.
 namespace exchangetest {
 
+// The day the import tests run on: two-digit years are placed before it.
+inline const QDate Today(2026, 3, 15);
+
 inline kv::TFIO person(const QString& name, int year, int month, int day)
 {
     return kv::TFIO{kv::dateValue(QDate(year, month, day)), name};

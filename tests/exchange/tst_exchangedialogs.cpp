@@ -38,7 +38,7 @@ private Q_SLOTS:
         QWidget parent;
         Box seen;
         choose(this, path, &seen);
-        QCOMPARE(importPersonsWithDialog(&parent, model), 2);
+        QCOMPARE(importPersonsWithDialog(&parent, model, Today), 2);
         QCOMPARE(seen.icon, QMessageBox::Information);
         QCOMPARE(seen.title, QStringLiteral("Квенталь"));
         QCOMPARE(seen.text, QStringLiteral("Добавлено: 2. Пропущено: 1"));
@@ -55,7 +55,7 @@ private Q_SLOTS:
         QWidget parent;
         Box seen;
         closeBox(this, &seen);
-        QCOMPARE(importPersonsFromFile(&parent, model, path), 0);
+        QCOMPARE(importPersonsFromFile(&parent, model, path, Today), 0);
         QCOMPARE(seen.icon, QMessageBox::Warning);
         QCOMPARE(seen.text, QStringLiteral("Файл не найден: ") + path);
         QCOMPARE(seen.more, QStringLiteral("Ничего не добавлено."));
@@ -84,7 +84,7 @@ private Q_SLOTS:
             dialog->selectFile(path);
             static_cast<QDialog*>(dialog)->accept();
         });
-        QCOMPARE(importPersonsWithDialog(&parent, model), 1);
+        QCOMPARE(importPersonsWithDialog(&parent, model, Today), 1);
         QCOMPARE(title, QStringLiteral("Import persons"));
         QCOMPARE(filters, (QStringList{QStringLiteral("Address books and tables (*.vcf *.vcard "
                                                       "*.csv *.txt)"),
@@ -94,7 +94,7 @@ private Q_SLOTS:
         QCOMPARE(seen.more, QStringLiteral("no year of birth: 1"));
 
         closeBox(this, &seen);
-        QCOMPARE(importPersonsFromFile(&parent, model, dir.filePath("missing.csv")), 0);
+        QCOMPARE(importPersonsFromFile(&parent, model, dir.filePath("missing.csv"), Today), 0);
         QCOMPARE(seen.text, QStringLiteral("File not found: ") + dir.filePath("missing.csv"));
         QCOMPARE(seen.more, QStringLiteral("Nothing was added."));
 
@@ -116,7 +116,7 @@ private Q_SLOTS:
         PersonModel model;
         QWidget parent;
         whenModal<QFileDialog>(this, [](QFileDialog* dialog) { dialog->reject(); });
-        QCOMPARE(importPersonsWithDialog(&parent, model), 0);
+        QCOMPARE(importPersonsWithDialog(&parent, model, Today), 0);
         QCOMPARE(model.count(), 0);
     }
 

@@ -183,6 +183,15 @@ private Q_SLOTS:
                                                       "unreadable: 1 (line 7)"));
         result.skip(SkipReason::Unreadable, 9);
         QCOMPARE(importSkipLines(result).last(), QStringLiteral("unreadable: 2 (lines 7, 9)"));
+        ImportResult dates;
+        dates.skip(SkipReason::NoSuchDate, 3);
+        dates.skip(SkipReason::BadDate, 4);
+        dates.dateOrderGuessed = true;
+        QCOMPARE(
+            importSkipLines(dates),
+            (QStringList{"a date that does not exist: 1 (line 3)", "unreadable date: 1 (line 4)",
+                         "The file's dates do not tell whether the day or the month comes "
+                         "first: read as the regional settings order them."}));
 
         QTemporaryDir dir;
         QCOMPARE(readPersonsFile(dir.filePath("missing.vcf")).error,

@@ -43,7 +43,7 @@ private Q_SLOTS:
         QVERIFY(kvtest::writeFile(ini, settingsBytes()));
         QVERIFY(kvtest::writeFile(csv, "Имя;Дата рождения\nИван;04.03.1985\nПётр;01.02.1979\n"));
 
-        const ImportResult result = importIntoSettingsFile(ini, csv, Russian);
+        const ImportResult result = importIntoSettingsFile(ini, csv, Russian, Today);
         QCOMPARE(importReport(result), QStringLiteral("Добавлено: 1. Пропущено: 1\n"
                                                       "уже в списке: 1"));
         const Settings s = loadSettings(ini, Russian);
@@ -63,7 +63,7 @@ private Q_SLOTS:
         const QString ini = dir.filePath("config/kvental/MY11.INI");
         const QString csv = dir.filePath("in.csv");
         QVERIFY(kvtest::writeFile(csv, "Name,Birthday\nJohn,1970-01-01\n"));
-        QVERIFY(importIntoSettingsFile(ini, csv, Russian).ok());
+        QVERIFY(importIntoSettingsFile(ini, csv, Russian, Today).ok());
         const Settings s = loadSettings(ini, Russian);
         QVERIFY(samePersons(s.persons,
                             {person("Зарен Ольвин", 1976, 6, 15), person("John", 1970, 1, 1)}));
@@ -93,7 +93,7 @@ private Q_SLOTS:
         QVERIFY(kvtest::writeFile(ini, settingsBytes()));
         QVERIFY(kvtest::writeFile(file, input));
         const QDateTime modified = QFileInfo(ini).lastModified();
-        const ImportResult result = importIntoSettingsFile(ini, file, Russian);
+        const ImportResult result = importIntoSettingsFile(ini, file, Russian, Today);
         QCOMPARE(!result.ok(), refused);
         QVERIFY(result.persons.empty());
         QCOMPARE(kvtest::readFile(ini), settingsBytes());
@@ -104,7 +104,7 @@ private Q_SLOTS:
     {
         QTemporaryDir dir;
         const QString ini = dir.filePath("MY11.INI");
-        QVERIFY(!importIntoSettingsFile(ini, dir.filePath("none.vcf"), Russian).ok());
+        QVERIFY(!importIntoSettingsFile(ini, dir.filePath("none.vcf"), Russian, Today).ok());
         QVERIFY(!QFile::exists(ini));
     }
 
@@ -117,7 +117,7 @@ private Q_SLOTS:
         // Larger than any settings file: the register cannot be read from it.
         const QByteArray big = settingsBytes() + QByteArray(5 * 1024 * 1024, ';');
         QVERIFY(kvtest::writeFile(ini, big));
-        const ImportResult result = importIntoSettingsFile(ini, csv, Russian);
+        const ImportResult result = importIntoSettingsFile(ini, csv, Russian, Today);
         QCOMPARE(result.error, QStringLiteral("Файл настроек не читается: ") + ini);
         QCOMPARE(kvtest::readFile(ini), big);
     }

@@ -265,14 +265,12 @@ private Q_SLOTS:
             QCOMPARE(QString::fromUtf8(csv[i]).section(u';', 0, 6),
                      QString::fromUtf8(russian[i]).section(u';', 0, 6));
 
-        const QLocale locale;
-        const QString format = fourDigitYearFormat(locale);
+        // Written dates in English are ISO, whatever the regional settings.
         const QStringList got = overviewText(rows, Date).split(u'\n');
-        QCOMPARE(got[0], QStringLiteral("All persons on ") + locale.toString(Date, format));
-        QVERIFY(got[0].contains(QStringLiteral("2026")));
+        QCOMPARE(got[0], QStringLiteral("All persons on ") + Date.toString(Qt::ISODate));
         QCOMPARE(got[1].simplified(), QStringLiteral("Name Birth date Lived Phys. Emot. Intel. "
                                                      "Intuit. Event"));
-        QVERIFY(got[3].contains(locale.toString(QDate(1950, 1, 31), format)));
+        QVERIFY(got[3].contains(QStringLiteral("1950-01-31")));
         for (const QString& line : got)
             QVERIFY2(!hasCyrillic(QString(line).remove(persons[0].Fio)), qPrintable(line));
         QCOMPARE(overviewText({}, Date),

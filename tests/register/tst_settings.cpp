@@ -194,7 +194,7 @@ private Q_SLOTS:
 
     // Each birth date survives a save and a load under locales whose short
     // date format has a two-digit year (en_US M/d/yy, de_DE dd.MM.yy) and
-    // under those with a four-digit one.
+    // under those with a four-digit one; the file holds dd.MM.yyyy under each.
     void roundTripUnderLocales_data()
     {
         QTest::addColumn<QLocale>("locale");
@@ -202,17 +202,12 @@ private Q_SLOTS:
         QTest::addColumn<QString>("text");
 
         const QList<QDate> dates{{2000, 2, 29}, {1985, 12, 31}, {1900, 1, 1}};
-        const QList<std::pair<QLocale, QStringList>> locales{
-            {QLocale(QLocale::English, QLocale::UnitedStates),
-             {"2/29/2000", "12/31/1985", "1/1/1900"}},
-            {QLocale(QLocale::German, QLocale::Germany),
-             {"29.02.2000", "31.12.1985", "01.01.1900"}},
-            {Russian, {"29.02.2000", "31.12.1985", "01.01.1900"}},
-            {QLocale(QLocale::French, QLocale::France), {"29/02/2000", "31/12/1985", "01/01/1900"}},
-            {QLocale(QLocale::Japanese, QLocale::Japan),
-             {"2000/02/29", "1985/12/31", "1900/01/01"}},
-        };
-        for (const auto& [locale, texts] : locales)
+        const QStringList texts{"29.02.2000", "31.12.1985", "01.01.1900"};
+        const QList<QLocale> locales{QLocale(QLocale::English, QLocale::UnitedStates),
+                                     QLocale(QLocale::German, QLocale::Germany), Russian,
+                                     QLocale(QLocale::French, QLocale::France),
+                                     QLocale(QLocale::Japanese, QLocale::Japan)};
+        for (const QLocale& locale : locales)
             for (int i = 0; i < dates.size(); ++i)
                 QTest::addRow("%s %s", qPrintable(locale.name()),
                               qPrintable(dates[i].toString(Qt::ISODate)))
@@ -286,8 +281,10 @@ private Q_SLOTS:
             << QStringList{"count = \"один\" is no integer; 1 used", "line = 7 names no person"};
         QByteArray dates = sound;
         dates.replace("Birth1=05.04.1985", "Birth1=4/5/1985");
-        QTest::newRow("date in another order")
-            << dates << QStringList{"Birth1 = \"4/5/1985\" is not in the locale's order"};
+        QTest::newRow("date in either order")
+            << dates
+            << QStringList{"its birth dates read in more than one order of day and month; read "
+                           "in the regional settings' order, day first"};
         dates = sound;
         dates.replace("Birth1=05.04.1985", "Birth1=пятое апреля");
         QTest::newRow("no date") << dates
