@@ -65,18 +65,9 @@ static void BM_KeeperCommitLargeRegister(benchmark::State& state)
 }
 BENCHMARK(BM_KeeperCommitLargeRegister)->Unit(benchmark::kMillisecond);
 
-static void BM_ParseOnly(benchmark::State& state)
-{
-    const QByteArray bytes = largeFile();
-    for (auto _ : state) {
-        kv::ProfileFile ini;
-        ini.setBytes(bytes);
-        benchmark::DoNotOptimize(ini);
-    }
-}
-BENCHMARK(BM_ParseOnly)->Unit(benchmark::kMillisecond);
-
-static void BM_WriteIntoOnly(benchmark::State& state)
+// Saving a whole register that differs from the file in every person, as
+// saveSettings does for a new file.
+static void BM_WriteLargeRegister(benchmark::State& state)
 {
     const kv::Settings s = largeRegister();
     kv::ProfileFile base;
@@ -84,16 +75,8 @@ static void BM_WriteIntoOnly(benchmark::State& state)
     for (auto _ : state) {
         kv::ProfileFile ini = base;
         kv::writeSettingsInto(ini, s, Russian);
-        benchmark::DoNotOptimize(ini);
+        benchmark::DoNotOptimize(ini.toBytes());
     }
+    state.SetItemsProcessed(state.iterations() * 40000);
 }
-BENCHMARK(BM_WriteIntoOnly)->Unit(benchmark::kMillisecond);
-
-static void BM_ToBytesOnly(benchmark::State& state)
-{
-    kv::ProfileFile base;
-    base.setBytes(largeFile());
-    for (auto _ : state)
-        benchmark::DoNotOptimize(base.toBytes());
-}
-BENCHMARK(BM_ToBytesOnly)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WriteLargeRegister)->Unit(benchmark::kMillisecond);

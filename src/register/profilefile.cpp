@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <algorithm>
 
 namespace kv {
 
@@ -21,7 +22,7 @@ bool isBlank(QChar c)
            c == QLatin1Char('\f');
 }
 
-QString trimBlanks(QStringView s)
+QStringView trimmedView(QStringView s)
 {
     qsizetype begin = 0;
     qsizetype end = s.size();
@@ -29,7 +30,12 @@ QString trimBlanks(QStringView s)
         ++begin;
     while (end > begin && isBlank(s.at(end - 1)))
         --end;
-    return s.mid(begin, end - begin).toString();
+    return s.sliced(begin, end - begin);
+}
+
+QString trimBlanks(QStringView s)
+{
+    return trimmedView(s).toString();
 }
 
 bool isQuote(QChar c)
@@ -42,21 +48,47 @@ bool isEnclosedInQuotes(const QString& s)
     return s.size() >= 2 && isQuote(s.front()) && s.back() == s.front();
 }
 
-QString fold(const QString& name)
+// The name as it is compared. Names are ASCII nearly always, and folding
+// those needs no tables: this runs for every key of a large register.
+QString fold(QStringView name)
 {
-    return trimBlanks(name).toCaseFolded();
+    const QStringView s = trimmedView(name);
+    QString folded(s.size(), Qt::Uninitialized);
+    char16_t* out = reinterpret_cast<char16_t*>(folded.data());
+    for (qsizetype i = 0; i < s.size(); ++i) {
+        const char16_t c = s.at(i).unicode();
+        if (c >= 0x80)
+            return s.toString().toCaseFolded();
+        out[i] = c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c + (u'a' - u'A')) : c;
+    }
+    return folded;
 }
 
 // The key of a "key = value" line; empty for comments and other lines.
-QString keyOfLine(const QString& line)
+QStringView keyViewOfLine(QStringView line)
 {
     const qsizetype eq = line.indexOf(QLatin1Char('='));
     if (eq <= 0)
-        return QString();
-    const QString key = trimBlanks(QStringView(line).left(eq));
+        return {};
+    const QStringView key = trimmedView(line.left(eq));
     if (key.isEmpty() || key.front() == QLatin1Char(';'))
-        return QString();
+        return {};
     return key;
+}
+
+QString keyOfLine(const QString& line)
+{
+    return keyViewOfLine(line).toString();
+}
+
+// The value of a key line as a reader takes it: without blanks around it and
+// without one pair of enclosing quotes.
+QStringView valueViewOfLine(QStringView line)
+{
+    const QStringView value = trimmedView(line.sliced(line.indexOf(QLatin1Char('=')) + 1));
+    const bool quoted =
+        value.size() >= 2 && isQuote(value.front()) && value.back() == value.front();
+    return quoted ? value.sliced(1, value.size() - 2) : value;
 }
 
 // True for a "[name]" header line, with the name.
@@ -173,7 +205,7 @@ void ProfileFile::parseText(const QString& text)
         QString name;
         if (sectionOfLine(line, &name)) {
             Section section;
-            section.name = name.toCaseFolded();
+            section.name = fold(name);
             section.lines.push_back(line);
             m_sectionIndex[section.name].push_back(static_cast<int>(m_sections.size()));
             m_sections.push_back(std::move(section));
@@ -181,33 +213,58 @@ void ProfileFile::parseText(const QString& text)
         }
         Section& current = m_sections.back();
         current.lines.push_back(line);
-        const QString key = keyOfLine(line);
+        const QStringView key = keyViewOfLine(line);
         if (key.isEmpty() || m_sections.size() == 1) {
             // Keys before the first header belong to no section.
             if (!isBlankOrComment(line))
                 noteStray(lineNumber);
             continue;
         }
-        const int at = static_cast<int>(current.lines.size()) - 1;
-        const QString folded = key.toCaseFolded();
-        if (!current.keys.contains(folded)) // of a repeated key the first counts
-            current.keys.insert(folded, at);
-        current.lastKeyLine = at;
+        current.lastKeyLine = static_cast<int>(current.lines.size()) - 1;
     }
+}
+
+QString ProfileFile::foldedSection(const QString& section) const
+{
+    // A save names the same few sections a hundred thousand times over.
+    if (section != m_lastSection || m_lastSectionFolded.isNull()) {
+        m_lastSection = section;
+        m_lastSectionFolded = fold(section);
+    }
+    return m_lastSectionFolded;
 }
 
 ProfileFile::Found ProfileFile::find(const QString& section, const QString& key) const
 {
-    const auto sections = m_sectionIndex.constFind(fold(section));
+    const auto sections = m_sectionIndex.constFind(foldedSection(section));
     if (sections == m_sectionIndex.constEnd())
         return {};
     const QString folded = fold(key);
     for (const int s : *sections) {
-        const auto line = m_sections[static_cast<size_t>(s)].keys.constFind(folded);
-        if (line != m_sections[static_cast<size_t>(s)].keys.constEnd())
+        const QHash<QString, int>& keys = keysOf(m_sections[static_cast<size_t>(s)]);
+        const auto line = keys.constFind(folded);
+        if (line != keys.constEnd())
             return {s, *line};
     }
     return {};
+}
+
+const QHash<QString, int>& ProfileFile::keysOf(const Section& section) const
+{
+    if (!section.indexed) {
+        section.indexed = true;
+        // The preamble's keys belong to no section.
+        if (&section == &m_sections.front())
+            return section.keys;
+        section.keys.reserve(static_cast<qsizetype>(section.lines.size()));
+        // Backwards, so that of a repeated key the first counts.
+        for (auto i = static_cast<int>(section.lines.size()) - 1; i >= 0; --i) {
+            const QStringView key = keyViewOfLine(section.lines[static_cast<size_t>(i)]);
+            if (!key.isEmpty())
+                section.keys.insert(fold(key), i);
+        }
+    }
+    return section.keys;
 }
 
 bool ProfileFile::contains(const QString& section, const QString& key) const
@@ -223,8 +280,7 @@ QString ProfileFile::readString(const QString& section, const QString& key,
         return fallback;
     const QString& line =
         m_sections[static_cast<size_t>(found.section)].lines[static_cast<size_t>(found.line)];
-    const QString value = trimBlanks(QStringView(line).mid(line.indexOf(QLatin1Char('=')) + 1));
-    return isEnclosedInQuotes(value) ? value.mid(1, value.size() - 2) : value;
+    return valueViewOfLine(line).toString();
 }
 
 int ProfileFile::readInteger(const QString& section, const QString& key, int fallback) const
@@ -234,9 +290,15 @@ int ProfileFile::readInteger(const QString& section, const QString& key, int fal
 
 std::optional<int> ProfileFile::integerValue(const QString& section, const QString& key) const
 {
-    if (!contains(section, key))
+    const Found found = find(section, key);
+    if (found.section < 0)
         return std::nullopt;
-    const QString text = readString(section, key);
+    return toInteger(valueViewOfLine(
+        m_sections[static_cast<size_t>(found.section)].lines[static_cast<size_t>(found.line)]));
+}
+
+std::optional<int> ProfileFile::toInteger(QStringView text)
+{
     qsizetype digits = text.startsWith(QLatin1Char('-')) || text.startsWith(QLatin1Char('+'));
     if (digits == text.size())
         return std::nullopt;
@@ -246,6 +308,18 @@ std::optional<int> ProfileFile::integerValue(const QString& section, const QStri
     bool ok = false;
     const int value = text.toInt(&ok, 10);
     return ok ? std::optional<int>(value) : std::nullopt;
+}
+
+void ProfileFile::visit(const QString& section,
+                        const std::function<void(QStringView key, QStringView value)>& entry) const
+{
+    const auto sections = m_sectionIndex.constFind(fold(section));
+    if (sections == m_sectionIndex.constEnd())
+        return;
+    for (const int s : *sections)
+        for (const QString& line : m_sections[static_cast<size_t>(s)].lines)
+            if (const QStringView key = keyViewOfLine(line); !key.isEmpty())
+                entry(key, valueViewOfLine(line));
 }
 
 bool ProfileFile::readBool(const QString& section, const QString& key, bool fallback) const
@@ -278,7 +352,11 @@ void ProfileFile::writeString(const QString& section, const QString& key, const 
     if (found.section >= 0) {
         QString& line =
             m_sections[static_cast<size_t>(found.section)].lines[static_cast<size_t>(found.line)];
-        line = keyOfLine(line) + QLatin1Char('=') + text;
+        const QStringView key = keyViewOfLine(line);
+        if (line.size() == key.size() + 1 + text.size() && line.startsWith(key) &&
+            line.at(key.size()) == QLatin1Char('=') && line.endsWith(text))
+            return; // as it is
+        line = key.toString() + QLatin1Char('=') + text;
         return;
     }
     const QString line = trimBlanks(key) + QLatin1Char('=') + text;
@@ -287,6 +365,7 @@ void ProfileFile::writeString(const QString& section, const QString& key, const 
         // Right after the section's last key, so that no key line moves.
         Section& target = m_sections[static_cast<size_t>(sections->front())];
         const int at = target.lastKeyLine + 1;
+        keysOf(target); // only lines that hold no key follow the last key
         target.lines.insert(target.lines.begin() + at, line);
         target.keys.insert(fold(key), at);
         target.lastKeyLine = at;
@@ -296,6 +375,7 @@ void ProfileFile::writeString(const QString& section, const QString& key, const 
     added.name = fold(section);
     added.lines = {QLatin1Char('[') + trimBlanks(section) + QLatin1Char(']'), line};
     added.keys.insert(fold(key), 1);
+    added.indexed = true;
     added.lastKeyLine = 1;
     m_sectionIndex[added.name].push_back(static_cast<int>(m_sections.size()));
     m_sections.push_back(std::move(added));
@@ -313,17 +393,28 @@ void ProfileFile::writeBool(const QString& section, const QString& key, bool val
 
 QByteArray ProfileFile::toBytes() const
 {
-    QString text;
+    qsizetype size = 0;
     for (const Section& section : m_sections)
         for (const QString& line : section.lines)
-            text += line + QLatin1String("\r\n");
-
-    QStringEncoder ansi(AnsiCodePage);
-    const QByteArray bytes = ansi.encode(text);
-    // The round trip also catches what the encoder drops without an error
-    // (a lone surrogate).
-    if (!ansi.hasError() && QString(QStringDecoder(AnsiCodePage).decode(bytes)) == text)
-        return bytes;
+            size += line.size() + 2;
+    QString text;
+    text.reserve(size);
+    for (const Section& section : m_sections) {
+        for (const QString& line : section.lines) {
+            text += line;
+            text += QLatin1String("\r\n");
+        }
+    }
+    // Windows-1251 has no character outside the basic plane, and its encoder
+    // drops a lone surrogate without an error.
+    const bool surrogates =
+        std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.isSurrogate(); });
+    if (!surrogates) {
+        QStringEncoder ansi(AnsiCodePage);
+        QByteArray bytes = ansi.encode(text);
+        if (!ansi.hasError())
+            return bytes;
+    }
     QStringEncoder utf8(QStringConverter::Utf8);
     return Utf8Bom + QByteArray(utf8.encode(text));
 }

@@ -6,6 +6,8 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -52,6 +54,12 @@ public:
     bool readBool(const QString& section, const QString& key, bool fallback) const;
     // The key names of a section as written in the file, in file order.
     QStringList keys(const QString& section) const;
+    // Every key line of the section in file order, repeated keys included,
+    // with its value as readString gives it: one pass for a large register.
+    void visit(const QString& section,
+               const std::function<void(QStringView key, QStringView value)>& entry) const;
+    // Decimal text with an optional sign, as readInteger takes it.
+    static std::optional<int> toInteger(QStringView text);
 
     // What of the last text read makes no sense as INI: lines that are no
     // section header, key, comment or blank (keys before the first header
@@ -73,8 +81,11 @@ private:
     struct Section {
         QString name;               // folded
         std::vector<QString> lines; // lines[0] is the header, except in the preamble
-        QHash<QString, int> keys;   // folded key name -> first line holding it
-        int lastKeyLine = 0;        // where a new key goes after
+        // Folded key name -> first line holding it; built when first needed,
+        // as reading a large register never looks keys up one by one.
+        mutable QHash<QString, int> keys;
+        mutable bool indexed = false;
+        int lastKeyLine = 0; // where a new key goes after
     };
     struct Found {
         int section = -1;
@@ -84,11 +95,15 @@ private:
     void parseText(const QString& text);
     void noteStray(int lineNumber);
     Found find(const QString& section, const QString& key) const;
+    const QHash<QString, int>& keysOf(const Section& section) const;
+    QString foldedSection(const QString& section) const;
 
     // m_sections[0] is the preamble: the lines before the first section header.
     std::vector<Section> m_sections;
     QHash<QString, std::vector<int>> m_sectionIndex;
     Damage m_damage;
+    mutable QString m_lastSection;
+    mutable QString m_lastSectionFolded;
 };
 
 } // namespace kv

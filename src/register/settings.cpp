@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <algorithm>
+#include <array>
 
 namespace kv {
 
@@ -44,68 +45,111 @@ QString personKey(const QString& prefix, int n)
     return prefix + QString::number(n);
 }
 
-// n of a person key ("FIO12" → 12); 0 for every other key.
-int personNumber(const QString& key)
+// Which person key a key is, and its n ("FIO12" → FIO, 12).
+enum class PersonField { Birth, Fio, Year };
+struct PersonKeyName {
+    PersonField field = PersonField::Birth;
+    int n = 0; // 0: not a person key
+};
+
+PersonKeyName personKeyOf(QStringView key)
 {
-    const QString folded = key.toCaseFolded();
-    QStringView digits;
-    for (const QString& prefix : {PrefixYear, PrefixBirth, PrefixFio}) {
-        const QString p = prefix.toCaseFolded();
-        if (folded.startsWith(p)) {
-            digits = QStringView(folded).sliced(p.size());
-            break;
+    // Birth_year before Birth, which begins it.
+    static const std::pair<QString, PersonField> prefixes[] = {{PrefixYear, PersonField::Year},
+                                                               {PrefixBirth, PersonField::Birth},
+                                                               {PrefixFio, PersonField::Fio}};
+    for (const auto& [prefix, field] : prefixes) {
+        if (!key.startsWith(prefix, Qt::CaseInsensitive))
+            continue;
+        const QStringView digits = key.sliced(prefix.size());
+        if (digits.isEmpty() || digits.size() > 10 || digits.front() == QLatin1Char('0'))
+            return {};
+        for (const QChar c : digits)
+            if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+                return {};
+        bool ok = false;
+        const int n = digits.toInt(&ok);
+        return ok ? PersonKeyName{field, n} : PersonKeyName{};
+    }
+    return {};
+}
+
+// The person keys of [Fio] gathered in one pass over the section, so that a
+// large register reads in one sweep rather than a lookup per key. Of a
+// repeated key the first counts, as everywhere in the file.
+class PersonKeys {
+public:
+    explicit PersonKeys(const ProfileFile& ini)
+    {
+        int keys = 0;
+        int highest = 0;
+        struct Entry {
+            PersonKeyName name;
+            QStringView value;
+        };
+        std::vector<Entry> entries;
+        ini.visit(SectionPersons, [&](QStringView key, QStringView value) {
+            if (const PersonKeyName name = personKeyOf(key); name.n > 0) {
+                entries.push_back({name, value});
+                highest = std::max(highest, name.n);
+                ++keys;
+            }
+        });
+        m_limit = std::max(PersonsAlwaysRead, std::min(highest, keys));
+        std::stable_sort(entries.begin(), entries.end(),
+                         [](const Entry& a, const Entry& b) { return a.name.n < b.name.n; });
+        for (const Entry& e : entries) {
+            if (m_persons.empty() || m_persons.back().n != e.name.n)
+                m_persons.push_back({e.name.n, {}});
+            std::optional<QStringView>& slot =
+                m_persons.back().values[static_cast<size_t>(e.name.field)];
+            if (!slot)
+                slot = e.value;
         }
     }
-    if (digits.isEmpty() || digits.size() > 10 || digits.front() == QLatin1Char('0'))
-        return 0;
-    for (const QChar c : digits)
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return 0;
-    bool ok = false;
-    const int n = digits.toInt(&ok);
-    return ok ? n : 0;
-}
 
-// How many persons a stored count may bring in: every count up to
-// PersonsAlwaysRead, more only as far as the file holds person keys.
-int personLimit(const ProfileFile& ini)
-{
-    int highest = 0;
-    int keys = 0;
-    for (const QString& key : ini.keys(SectionPersons)) {
-        if (const int n = personNumber(key); n > 0) {
-            highest = std::max(highest, n);
-            ++keys;
+    // How many persons a stored count may bring in: every count up to
+    // PersonsAlwaysRead, more only as far as the file holds person keys.
+    int limit() const { return m_limit; }
+
+    std::optional<QStringView> value(int n, PersonField field) const
+    {
+        const auto at = std::lower_bound(m_persons.begin(), m_persons.end(), n,
+                                         [](const Person& p, int key) { return p.n < key; });
+        if (at == m_persons.end() || at->n != n)
+            return std::nullopt;
+        return at->values[static_cast<size_t>(field)];
+    }
+
+    // Birth_year + n when it holds a year that a date can have.
+    std::optional<int> storedYear(int n) const
+    {
+        const std::optional<QStringView> text = value(n, PersonField::Year);
+        const std::optional<int> year = text ? ProfileFile::toInteger(*text) : std::nullopt;
+        return year && *year >= 1 && *year <= 9999 ? year : std::nullopt;
+    }
+
+    // Every date of the file with the year stored beside it, so that the
+    // file's order of day and month is decided from all of them together.
+    QList<DateText> birthDates() const
+    {
+        QList<DateText> dates;
+        for (const Person& p : m_persons) {
+            const auto& birth = p.values[static_cast<size_t>(PersonField::Birth)];
+            if (birth && !birth->isEmpty())
+                dates.push_back({birth->toString(), storedYear(p.n)});
         }
+        return dates;
     }
-    return std::max(PersonsAlwaysRead, std::min(highest, keys));
-}
 
-// Birth_year + n when it holds a year that a date can have.
-std::optional<int> storedYear(const ProfileFile& ini, int n)
-{
-    const std::optional<int> year = ini.integerValue(SectionPersons, personKey(PrefixYear, n));
-    return year && *year >= 1 && *year <= 9999 ? year : std::nullopt;
-}
-
-// Every date of the file with the year stored beside it, so that the file's
-// order of day and month is decided from all of them together.
-QList<DateText> birthDatesOf(const ProfileFile& ini)
-{
-    QList<int> numbers;
-    for (const QString& key : ini.keys(SectionPersons))
-        if (const int n = personNumber(key); n > 0)
-            numbers << n;
-    std::sort(numbers.begin(), numbers.end());
-    numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
-    QList<DateText> dates;
-    for (const int n : numbers) {
-        const QString text = ini.readString(SectionPersons, personKey(PrefixBirth, n));
-        if (!text.isEmpty())
-            dates.push_back({text, storedYear(ini, n)});
-    }
-    return dates;
-}
+private:
+    struct Person {
+        int n = 0;
+        std::array<std::optional<QStringView>, 3> values;
+    };
+    std::vector<Person> m_persons; // by n
+    int m_limit = PersonsAlwaysRead;
+};
 
 // A date in the order chosen for its file; dates in month-name formats read
 // only through the locale.
@@ -137,8 +181,15 @@ QString orderName(DateOrder order)
 class Reader {
 public:
     Reader(const ProfileFile& ini, const QString& path, bool exists)
-        : m_ini(ini), m_path(path), m_exists(exists)
+        : m_ini(ini), m_path(path), m_exists(exists), m_persons(ini)
     {
+    }
+
+    int personLimit() const { return m_persons.limit(); }
+    bool hasAllKeys(int n) const
+    {
+        return m_persons.value(n, PersonField::Birth) && m_persons.value(n, PersonField::Fio) &&
+               m_persons.value(n, PersonField::Year);
     }
 
     void warn(const QString& what) const
@@ -165,9 +216,10 @@ public:
     TFIO person(int n, const QLocale& locale) const
     {
         const QString birthKey = personKey(PrefixBirth, n);
-        const QString text = m_ini.readString(SectionPersons, birthKey);
+        const QString text =
+            m_persons.value(n, PersonField::Birth).value_or(QStringView()).toString();
         const QDate fallbackDate = dateOf(DefaultBirthDate);
-        QDate date = readBirthDate({text, storedYear(m_ini, n)}, dateOrder(locale), locale);
+        QDate date = readBirthDate({text, m_persons.storedYear(n)}, dateOrder(locale), locale);
         if (!date.isValid()) {
             date = fallbackDate;
             if (!text.isEmpty())
@@ -179,7 +231,17 @@ public:
         }
 
         const QString yearKey = personKey(PrefixYear, n);
-        const int year = integer(SectionPersons, yearKey, DefaultBirthYear, true);
+        int year = DefaultBirthYear;
+        if (const std::optional<QStringView> stored = m_persons.value(n, PersonField::Year)) {
+            if (const std::optional<int> value = ProfileFile::toInteger(*stored))
+                year = *value;
+            else
+                warn(QStringLiteral("[Fio] %1 = \"%2\" is no integer; %3 used")
+                         .arg(yearKey, stored->toString())
+                         .arg(DefaultBirthYear));
+        } else if (m_exists) {
+            warn(QStringLiteral("[Fio] %1 is missing; %2 used").arg(yearKey).arg(DefaultBirthYear));
+        }
         // Years that no date of the program can hold leave the date's own year.
         if (year >= 1 && year <= 9999) {
             const QDate moved = withYear(date, year);
@@ -197,10 +259,11 @@ public:
                      .arg(birthKey));
         }
 
-        const QString fioKey = personKey(PrefixFio, n);
-        if (m_exists && !m_ini.contains(SectionPersons, fioKey))
-            warn(QStringLiteral("[Fio] %1 is missing; \"%2\" used").arg(fioKey, DefaultFio));
-        const QString name = m_ini.readString(SectionPersons, fioKey, DefaultFio);
+        const std::optional<QStringView> stored = m_persons.value(n, PersonField::Fio);
+        if (m_exists && !stored)
+            warn(QStringLiteral("[Fio] %1 is missing; \"%2\" used")
+                     .arg(personKey(PrefixFio, n), DefaultFio));
+        const QString name = stored ? stored->toString() : DefaultFio;
         return TFIO{dateValue(date), cutFio(blankControls(name))};
     }
 
@@ -210,7 +273,7 @@ private:
     const DateOrderChoice& dateOrder(const QLocale& locale) const
     {
         if (!m_order) {
-            const QList<DateText> dates = birthDatesOf(m_ini);
+            const QList<DateText> dates = m_persons.birthDates();
             m_order = chooseDateOrder(dates, locale, QDate());
             if (m_order->ambiguous)
                 warn(QStringLiteral("its birth dates read in more than one order of day and "
@@ -223,6 +286,7 @@ private:
     const ProfileFile& m_ini;
     QString m_path;
     bool m_exists;
+    PersonKeys m_persons;
     mutable std::optional<DateOrderChoice> m_order;
 };
 
@@ -230,7 +294,22 @@ private:
 
 QString birthDateText(DateValue birthDate)
 {
-    return QLocale::c().toString(dateOf(birthDate), QStringLiteral("dd.MM.yyyy"));
+    // By hand: this runs for every person of every save.
+    const QDate date = dateOf(birthDate);
+    const int day = date.day();
+    const int month = date.month();
+    const int year = std::clamp(date.year(), 0, 9999);
+    const char16_t text[] = {char16_t(u'0' + day / 10),
+                             char16_t(u'0' + day % 10),
+                             u'.',
+                             char16_t(u'0' + month / 10),
+                             char16_t(u'0' + month % 10),
+                             u'.',
+                             char16_t(u'0' + year / 1000),
+                             char16_t(u'0' + year / 100 % 10),
+                             char16_t(u'0' + year / 10 % 10),
+                             char16_t(u'0' + year % 10)};
+    return QString(reinterpret_cast<const QChar*>(text), std::size(text));
 }
 
 QDate parseBirthDateText(const QString& text, const QLocale& locale)
@@ -310,7 +389,7 @@ Settings settingsFrom(const ProfileFile& ini, const QString& path, bool exists,
     s.showBirthDate = read.integer(SectionCount, KeyChecked, 1, true) != 0;
     if (count == 0)
         count = 1;
-    if (const int limit = personLimit(ini); count > limit) {
+    if (const int limit = read.personLimit(); count > limit) {
         read.warn(QStringLiteral("[Kol_Vo] count = %1 is more than the file holds; %2 read")
                       .arg(count)
                       .arg(limit));
@@ -318,8 +397,11 @@ Settings settingsFrom(const ProfileFile& ini, const QString& path, bool exists,
     }
     if (count > 0)
         s.persons.reserve(static_cast<size_t>(count));
-    for (int n = 1; n <= count; ++n)
+    for (int n = 1; n <= count; ++n) {
         s.persons.push_back(read.person(n, locale));
+        if (s.wholePersons == n - 1 && read.hasAllKeys(n))
+            s.wholePersons = n;
+    }
 
     readOwnOptions(read, ini, s);
 
@@ -362,15 +444,23 @@ Settings loadSettings(const QString& path, const QLocale& locale)
     return settingsFrom(ini, path, exists, locale);
 }
 
-void writeSettingsInto(ProfileFile& ini, const Settings& s, const QLocale& locale)
+void writeSettingsInto(ProfileFile& ini, const Settings& s, const QLocale& locale,
+                       const Settings* written)
 {
     const int count = static_cast<int>(s.persons.size());
     ini.writeInteger(SectionCount, KeyCount, count);
     ini.writeBool(SectionCount, KeyChecked, s.showBirthDate);
     ini.writeBool(SectionAlg, KeyEasy, s.algorithmEasy);
     ini.writeBool(SectionAlg, KeyHard, s.algorithmHard);
+    const int unchanged =
+        written ? std::min(static_cast<int>(written->persons.size()), written->wholePersons) : 0;
     for (int n = 1; n <= count; ++n) {
         const TFIO& person = s.persons[static_cast<size_t>(n - 1)];
+        if (n <= unchanged) {
+            const TFIO& before = written->persons[static_cast<size_t>(n - 1)];
+            if (before.Fio == person.Fio && dateOf(before.BirthDate) == dateOf(person.BirthDate))
+                continue; // its lines stay as they are
+        }
         writeBirthDate(ini, n, person.BirthDate, locale);
         ini.writeString(SectionPersons, personKey(PrefixFio, n), blankControls(cutFio(person.Fio)));
         ini.writeInteger(SectionPersons, personKey(PrefixYear, n), dateOf(person.BirthDate).year());

@@ -29,6 +29,9 @@ struct Settings {
     bool showBirthDate = true;
     int line = 0; // selected person; -1 for none
     std::vector<TFIO> persons;
+    // How many of the first persons the file holds with all three keys, as
+    // read; writing leaves those of them that did not change as they are.
+    int wholePersons = 0;
 
     // Beyond the described options, in a section of their own ("Kvental") that
     // the Windows program passes over: the main window and its view as the user
@@ -73,8 +76,11 @@ class ProfileFile;
 Settings settingsFrom(const ProfileFile& ini, const QString& path, bool exists,
                       const QLocale& locale);
 // Writes the options and the register into ini as saveSettings writes them
-// into the file: described keys in their order, then the own section.
-void writeSettingsInto(ProfileFile& ini, const Settings& settings, const QLocale& locale);
+// into the file: described keys in their order, then the own section. With
+// written (what ini already holds, as read from it), the keys of a person who
+// is the same at the same place are left as they are.
+void writeSettingsInto(ProfileFile& ini, const Settings& settings, const QLocale& locale,
+                       const Settings* written = nullptr);
 
 // Writes the options and the register into the file at path, keeping every
 // other line of it; creates the folder when needed. On failure the old file is

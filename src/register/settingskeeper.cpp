@@ -340,8 +340,10 @@ bool SettingsKeeper::write(bool withView, QString* error)
     }
     // Keys of the register and the described options are written when any of
     // them changed, as the close writes them; the own section's key by key.
-    if (withView || !m_ops.empty() || m_dirtyOptions != 0)
-        writeSettingsInto(ini, target, m_locale);
+    if (withView || !m_ops.empty() || m_dirtyOptions != 0) {
+        writeSettingsInto(ini, target, m_locale, &disk);
+        target.wholePersons = static_cast<int>(target.persons.size());
+    }
     for (const auto& [key, value] : m_dirtyOwn)
         ini.writeString(OwnSection, key, value);
     const QByteArray out = ini.toBytes();

@@ -90,6 +90,9 @@ private Q_SLOTS:
         keeper.setView(Settings::WindowPlace{QPoint(10, 20), QSize(400, 300)}, 12, true);
         keeper.setShowBirthDate(false);
         QVERIFY(keeper.commit());
+        // A new file holds every key of its person, though they read as the defaults.
+        QVERIFY(kvtest::readFile(m_path).contains("Birth1=15.06.1976\r\nFIO1="));
+        QVERIFY(kvtest::readFile(m_path).contains("Birth_year1=1976\r\n"));
         Settings stored = loadSettings(m_path, Russian);
         QVERIFY(!stored.showBirthDate);
         QCOMPARE(stored.daysShown, DefaultDaysShown);
