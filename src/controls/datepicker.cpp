@@ -333,6 +333,15 @@ void DatePicker::keyPressEvent(QKeyEvent* event)
 void DatePicker::focusInEvent(QFocusEvent* event)
 {
     m_beforeTyping = date();
+    m_advanced.reset();
+    m_typing.reset();
+    // A date is typed from its first field, whichever way the focus came:
+    // Shift+Tab selects that field too, not the year.
+    if (event->reason() == Qt::BacktabFocusReason) {
+        QFocusEvent forward(QEvent::FocusIn, Qt::TabFocusReason);
+        QDateEdit::focusInEvent(&forward);
+        return;
+    }
     QDateEdit::focusInEvent(event);
 }
 

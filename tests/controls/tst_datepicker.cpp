@@ -144,7 +144,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<QLocale>("locale");
         QTest::addColumn<QString>("keys");
-        QTest::addColumn<bool>("click");
+        QTest::addColumn<QString>("how"); // the first field reached by tab, backtab or click
         QTest::addColumn<QDate>("typed");
         QTest::addColumn<QString>("shown");
 
@@ -185,24 +185,31 @@ private Q_SLOTS:
         };
         for (const auto& c : cases) {
             const QString keys = QString::fromLatin1(c.keys);
-            for (const bool click : {false, true})
-                QTest::newRow(qPrintable(rowName(c.locale, keys, click ? "click" : "tab")))
-                    << c.locale << keys << click << c.typed << QString::fromLatin1(c.shown);
+            for (const char* how : {"tab", "backtab", "click"})
+                QTest::newRow(qPrintable(rowName(c.locale, keys, how)))
+                    << c.locale << keys << QString::fromLatin1(how) << c.typed
+                    << QString::fromLatin1(c.shown);
         }
     }
     void wholeDatesTyped()
     {
         QFETCH(QLocale, locale);
         QFETCH(QString, keys);
-        QFETCH(bool, click);
+        QFETCH(QString, how);
         QFETCH(QDate, typed);
         QFETCH(QString, shown);
 
         // A start whose month is short, so that no typed day fits it by chance.
         Typing t(locale, QDate(2001, 2, 28));
         QVERIFY(t.picker->hasFocus());
-        if (click)
+        if (how == QLatin1String("click")) {
             t.clickFirstField();
+        } else if (how == QLatin1String("backtab")) {
+            t.other->setFocus(Qt::TabFocusReason);
+            QTRY_VERIFY(t.other->hasFocus());
+            QTest::keyClick(t.other, Qt::Key_Backtab, Qt::ShiftModifier);
+            QVERIFY(t.picker->hasFocus());
+        }
         QTest::keyClicks(t.picker, keys);
         QCOMPARE(t.text(), shown);
         QCOMPARE(t.picker->date(), typed);
