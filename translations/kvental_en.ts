@@ -1424,6 +1424,18 @@ Exit status: 0 if done, 1 if the request cannot be met (no such person, a file c
         <source>введите имя</source>
         <translation>enter a name</translation>
     </message>
+    <message>
+        <source>Вернуть удалённую личность</source>
+        <translation>Bring back the deleted person</translation>
+    </message>
+    <message>
+        <source>Введите имя: без имени личность не сохраняется</source>
+        <translation>Enter a name: a person is not stored without one</translation>
+    </message>
+    <message>
+        <source>Личность «%1» удалена из списка. Вернуть: %2</source>
+        <translation>“%1” was removed from the list. To bring it back: %2</translation>
+    </message>
 </context>
 <context>
     <name>kv::TForm1</name>

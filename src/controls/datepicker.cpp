@@ -8,10 +8,13 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QProxyStyle>
+#include <QStyleOptionComboBox>
 #include <QStyleOptionComplex>
 #include <QToolTip>
+#include <QWheelEvent>
 #include <optional>
 #include <vector>
 
@@ -51,10 +54,16 @@ QStyle* slimArrowStyle()
 
 const QColor ImpossibleText(0xC0, 0, 0);
 
-// A numeric field of the display format: 'd', 'M' or 'y'.
-std::vector<QChar> numericFields(const QString& format)
+// A numeric field of the display format: 'd', 'M' or 'y', and how many
+// letters the format gives it (dd pads the day to two digits, d does not).
+struct Field {
+    QChar letter;
+    int width = 1;
+};
+
+std::vector<Field> numericFields(const QString& format)
 {
-    std::vector<QChar> fields;
+    std::vector<Field> fields;
     bool quoted = false;
     for (qsizetype i = 0; i < format.size();) {
         const QChar c = format.at(i);
@@ -68,7 +77,7 @@ std::vector<QChar> numericFields(const QString& format)
                                  ((c == QLatin1Char('d') || c == QLatin1Char('M')) && run <= 2);
             if (!numeric)
                 return {}; // names: the control's own typing
-            fields.push_back(c);
+            fields.push_back({c, static_cast<int>(run)});
         }
         i += run;
     }
@@ -102,21 +111,53 @@ std::vector<int> numbersOf(const QString& text)
     return numbers;
 }
 
-int maxDigits(QChar field)
+// The field at a text position: the digit run that holds it or ends before it.
+size_t fieldAt(const std::vector<std::pair<qsizetype, qsizetype>>& runs, qsizetype at)
 {
-    return field == QLatin1Char('y') ? 4 : 2;
+    for (size_t i = 0; i < runs.size(); ++i)
+        if (at <= runs[i].second)
+            return i;
+    return runs.size() - 1;
+}
+
+// What people type between the fields: the locale's separator or another.
+bool isSeparator(const QString& text)
+{
+    return text.size() == 1 && text.front().isPrint() &&
+           (text.front().isPunct() || text.front().isSpace());
+}
+
+// The keys that step a date.
+bool isStepKey(int key)
+{
+    return key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_PageUp ||
+           key == Qt::Key_PageDown;
+}
+
+int maxDigits(const Field& field)
+{
+    return field.letter == QLatin1Char('y') ? 4 : 2;
 }
 
 // True when no further digit can follow: the field is full, or one more digit
 // would pass the largest day or month.
-bool fieldComplete(QChar field, const QString& digits)
+bool fieldComplete(const Field& field, const QString& digits)
 {
     if (digits.size() >= maxDigits(field))
         return true;
-    if (field == QLatin1Char('y'))
+    if (field.letter == QLatin1Char('y'))
         return false;
-    const int largest = field == QLatin1Char('d') ? 31 : 12;
+    const int largest = field.letter == QLatin1Char('d') ? 31 : 12;
     return digits.toInt() * 10 > largest;
+}
+
+// A day or month as the format writes it: 1 as 01 under dd, 03 as 3 under d.
+QString asFormatted(const Field& field, const QString& digits)
+{
+    const int value = digits.toInt();
+    if (field.letter == QLatin1Char('y') || value == 0)
+        return digits;
+    return QStringLiteral("%1").arg(value, field.width, 10, QLatin1Char('0'));
 }
 
 // Day, month and year of a complete text whose fields are in range; nullopt
@@ -128,7 +169,7 @@ struct Fields {
 };
 std::optional<Fields> completeFields(const QString& text, const QString& format)
 {
-    const std::vector<QChar> fields = numericFields(format);
+    const std::vector<Field> fields = numericFields(format);
     const auto runs = digitRuns(text);
     if (fields.size() != 3 || runs.size() != 3)
         return std::nullopt;
@@ -136,9 +177,9 @@ std::optional<Fields> completeFields(const QString& text, const QString& format)
     for (size_t i = 0; i < 3; ++i) {
         const QString digits = text.mid(runs[i].first, runs[i].second - runs[i].first);
         const int value = digits.toInt();
-        if (fields[i] == QLatin1Char('d'))
+        if (fields[i].letter == QLatin1Char('d'))
             f.day = value;
-        else if (fields[i] == QLatin1Char('M'))
+        else if (fields[i].letter == QLatin1Char('M'))
             f.month = value;
         else if (digits.size() == 4)
             f.year = value;
@@ -155,6 +196,8 @@ std::optional<Fields> completeFields(const QString& text, const QString& format)
 DatePicker::DatePicker(DateValue initial, QWidget* parent) : QDateEdit(parent)
 {
     setCalendarPopup(true);
+    // The wheel does not take the focus: scrolling past changes nothing.
+    setFocusPolicy(Qt::StrongFocus);
     setStyle(slimArrowStyle());
     setDisplayFormat(fourDigitYearFormat(locale()));
     setMinimumDate(QDate(100, 1, 1));
@@ -209,14 +252,74 @@ void DatePicker::fixup(QString& input) const
     QDateEdit::fixup(input);
 }
 
+bool DatePicker::refuseImpossibleDate()
+{
+    if (!holdsImpossibleDate())
+        return false;
+    refuse();
+    return true;
+}
+
+void DatePicker::showCalendar()
+{
+    if (isReadOnly() || !calendarPopup())
+        return;
+    // The control drops its calendar only for a press on its arrow; the
+    // arrow is where the style puts it for an editable combo box.
+    QStyleOptionComboBox option;
+    option.initFrom(this);
+    option.editable = true;
+    option.subControls = QStyle::SC_All;
+    const QPoint arrow =
+        style()
+            ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, this)
+            .center();
+    QMouseEvent press(QEvent::MouseButtonPress, arrow, mapToGlobal(arrow), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QDateEdit::mousePressEvent(&press);
+}
+
 void DatePicker::keyPressEvent(QKeyEvent* event)
 {
+    const int key = event->key();
     const QString text = event->text();
-    const bool plain = !(event->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier));
-    if (plain && text.size() == 1 && text.front().isDigit() && !isReadOnly() &&
-        typeDigit(text.front().digitValue())) {
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    const bool plain = !(modifiers & ~Qt::ShiftModifier);
+    // What the key before left holds for this key only.
+    std::optional<Advance> advanced;
+    std::swap(advanced, m_advanced);
+    std::optional<Typing> typing;
+    std::swap(typing, m_typing);
+
+    if ((key == Qt::Key_F4 && modifiers == Qt::NoModifier) ||
+        (key == Qt::Key_Down && modifiers == Qt::AltModifier)) {
+        showCalendar();
         event->accept();
         return;
+    }
+    // The control steps on these keys whatever the modifiers; a date changes
+    // only on the keys alone.
+    if (isStepKey(key) && modifiers != Qt::NoModifier) {
+        event->ignore();
+        return;
+    }
+    if (plain && text.size() == 1 && text.front().isDigit() && !isReadOnly() &&
+        typeDigit(text.front().digitValue(), typing)) {
+        event->accept();
+        return;
+    }
+    if (plain && isSeparator(text) && !isReadOnly()) {
+        const QLineEdit* edit = lineEdit();
+        if (advanced && advanced->text == edit->text() &&
+            advanced->start == edit->selectionStart() &&
+            advanced->length == edit->selectedText().size()) {
+            event->accept(); // the field moved on by itself already
+            return;
+        }
+        if (typeSeparator()) {
+            event->accept();
+            return;
+        }
     }
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
         holdsImpossibleDate()) {
@@ -230,6 +333,15 @@ void DatePicker::keyPressEvent(QKeyEvent* event)
 void DatePicker::focusInEvent(QFocusEvent* event)
 {
     m_beforeTyping = date();
+    m_advanced.reset();
+    m_typing.reset();
+    // A date is typed from its first field, whichever way the focus came:
+    // Shift+Tab selects that field too, not the year.
+    if (event->reason() == Qt::BacktabFocusReason) {
+        QFocusEvent forward(QEvent::FocusIn, Qt::TabFocusReason);
+        QDateEdit::focusInEvent(&forward);
+        return;
+    }
     QDateEdit::focusInEvent(event);
 }
 
@@ -245,43 +357,82 @@ void DatePicker::focusOutEvent(QFocusEvent* event)
     markImpossible(); // the control rewrites its text without a signal
 }
 
-bool DatePicker::typeDigit(int digit)
+bool DatePicker::typeDigit(int digit, const std::optional<Typing>& typing)
 {
-    const std::vector<QChar> fields = numericFields(displayFormat());
+    const std::vector<Field> fields = numericFields(displayFormat());
     QLineEdit* edit = lineEdit();
     const QString text = edit->text();
     const auto runs = digitRuns(text);
     if (fields.empty() || runs.size() != fields.size())
         return false;
 
-    // The field at the cursor, or where the selection starts.
-    const qsizetype at = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
-    size_t field = runs.size() - 1;
-    for (size_t i = 0; i < runs.size(); ++i) {
-        if (at <= runs[i].second) {
-            field = i;
-            break;
-        }
-    }
+    // The field at the cursor, or where the selection starts. A field that
+    // the user has not been typing into just now starts anew, as it does when
+    // Tab selects it whole: what a click lands in is not the first digit typed.
+    const size_t field =
+        fieldAt(runs, edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition());
     const auto [begin, end] = runs[field];
-    const QString old = text.mid(begin, end - begin);
-    const bool wholeSelected =
-        edit->hasSelectedText() && edit->selectionStart() <= begin && edit->selectionEnd() >= end;
-    const bool startAnew = wholeSelected || old.size() >= maxDigits(fields[field]);
-    const QString digits = (startAnew ? QString() : old) + QString::number(digit);
+    const bool continuing = typing && typing->field == field && typing->text == text;
+    const QString digits =
+        (continuing ? text.mid(begin, end - begin) : QString()) + QString::number(digit);
+    const bool complete = fieldComplete(fields[field], digits);
 
     // Through the editor's own insertion, as a typed key goes, so that a
     // beginning of a date may stand while it is being typed.
     edit->setSelection(static_cast<int>(begin), static_cast<int>(end - begin));
-    edit->insert(digits);
+    edit->insert(complete ? asFormatted(fields[field], digits) : digits);
     const auto now = digitRuns(edit->text());
-    if (fieldComplete(fields[field], digits) && field + 1 < now.size()) {
+    if (complete && field + 1 < now.size()) {
         const auto next = now[field + 1];
-        edit->setSelection(next.first, static_cast<int>(next.second - next.first));
+        const int length = static_cast<int>(next.second - next.first);
+        edit->setSelection(static_cast<int>(next.first), length);
+        m_advanced = Advance{edit->text(), static_cast<int>(next.first), length};
     } else if (field < now.size()) {
         edit->setCursorPosition(static_cast<int>(now[field].second));
+        if (!complete)
+            m_typing = Typing{edit->text(), field};
     }
     return true;
+}
+
+bool DatePicker::typeSeparator()
+{
+    const std::vector<Field> fields = numericFields(displayFormat());
+    QLineEdit* edit = lineEdit();
+    const auto runs = digitRuns(edit->text());
+    if (fields.empty() || runs.size() != fields.size())
+        return false;
+    const size_t field =
+        fieldAt(runs, edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition());
+    // The last field has no next one and keeps what it holds.
+    if (field + 1 >= runs.size())
+        return true;
+    // A day or month typed short is written out as the format has it (1 as
+    // 01), then the next field is selected whole, so that typing starts it anew.
+    const auto [begin, end] = runs[field];
+    const QString digits = edit->text().mid(begin, end - begin);
+    const QString formatted = asFormatted(fields[field], digits);
+    if (formatted != digits) {
+        edit->setSelection(static_cast<int>(begin), static_cast<int>(end - begin));
+        edit->insert(formatted);
+    }
+    const auto now = digitRuns(edit->text());
+    if (field + 1 < now.size()) {
+        const auto [nextBegin, nextEnd] = now[field + 1];
+        edit->setSelection(static_cast<int>(nextBegin), static_cast<int>(nextEnd - nextBegin));
+    }
+    return true;
+}
+
+void DatePicker::wheelEvent(QWheelEvent* event)
+{
+    // Scrolling past a field is not meant for it: the wheel goes on to what
+    // holds the field (a scroll area scrolls).
+    if (!hasFocus()) {
+        event->ignore();
+        return;
+    }
+    QDateEdit::wheelEvent(event);
 }
 
 void DatePicker::refuse()

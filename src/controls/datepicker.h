@@ -5,6 +5,7 @@
 #include "core/datevalue.h"
 
 #include <QDateEdit>
+#include <optional>
 
 namespace kv {
 
@@ -30,6 +31,11 @@ public:
 
     // True while the text is a complete date that no calendar has.
     bool holdsImpossibleDate() const;
+    // Says so, as leaving the field would, when the text is such a date.
+    bool refuseImpossibleDate();
+
+    // Drops the calendar down, as a click on the arrow does.
+    void showCalendar();
 
     QValidator::State validate(QString& input, int& pos) const override;
     void fixup(QString& input) const override;
@@ -42,18 +48,36 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
     // A new locale brings its own date format.
     void changeEvent(QEvent* event) override;
 
 private:
-    // Puts a typed digit into the field at the cursor; false when the format
-    // is not made of numeric fields only, so the control's own typing applies.
-    bool typeDigit(int digit);
+    // A field being typed into, and the text that its last digit left.
+    struct Typing {
+        QString text;
+        size_t field = 0;
+    };
+    // Puts a typed digit into the field at the cursor, after the digits typed
+    // into it just before; false when the format is not made of numeric
+    // fields only, so the control's own typing applies.
+    bool typeDigit(int digit, const std::optional<Typing>& typing);
+    // Handles a typed separator; false when the format has names.
+    bool typeSeparator();
     void refuse();
     void markImpossible();
 
     double m_timeOfDay = 0.0;
     QDate m_beforeTyping; // what a refused date gives way to
+    // The text and selection that a field which filled itself moved on to;
+    // a separator typed there and then belongs to the field before.
+    struct Advance {
+        QString text;
+        int start = -1;
+        int length = 0;
+    };
+    std::optional<Advance> m_advanced;
+    std::optional<Typing> m_typing;
 };
 
 } // namespace kv

@@ -9,6 +9,7 @@
 #include "core/dateformat.h"
 #include "core/palette.h"
 
+#include <QAction>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -18,6 +19,7 @@
 #include <QMouseEvent>
 #include <QStyleHints>
 #include <QToolButton>
+#include <QToolTip>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -102,6 +104,7 @@ TF_add::TF_add(PersonModel& model, Clock& clock, QWidget* parent)
     setFixedSize(ClientWidth, ClientHeight);
     buildControls();
     new Retranslator(this, {"kv::TF_add"});
+    translateOwnTexts();
     FormCreate();
 }
 
@@ -170,6 +173,23 @@ void TF_add::buildControls()
     connect(SpeedButton2, &QToolButton::clicked, this, &TF_add::SpeedButton2Click);
     connect(SB_Ok, &QToolButton::clicked, this, &TF_add::SB_OkClick);
     connect(SpeedButton1, &QToolButton::clicked, this, &TF_add::SpeedButton1Click);
+
+    // A deletion is undone rather than asked about: deleting stays one click,
+    // and a slip of the mouse costs nothing.
+    m_restore = new QAction(source(QT_TR_NOOP("Вернуть удалённую личность")), this);
+    m_restore->setObjectName(QStringLiteral("restoreDeleted"));
+    m_restore->setShortcut(QKeySequence::Undo);
+    m_restore->setShortcutContext(Qt::WindowShortcut);
+    m_restore->setEnabled(false);
+    connect(m_restore, &QAction::triggered, this, &TF_add::restoreDeleted);
+    addAction(m_restore);
+    LB_FIO->addAction(m_restore);
+    LB_FIO->setContextMenuPolicy(Qt::ActionsContextMenu);
+}
+
+void TF_add::translateOwnTexts()
+{
+    F_Add->setPlaceholderText(tr("введите имя"));
 }
 
 void TF_add::showEvent(QShowEvent* event)
@@ -196,6 +216,7 @@ void TF_add::changeEvent(QEvent* event)
         return;
     // The date picker follows the new language's locale.
     setLocale(QLocale());
+    translateOwnTexts();
     if (m_prompt && !F_Add->isModified())
         F_Add->setText(tr(m_prompt));
     // The dates of the list in the new language's locale.
@@ -298,8 +319,11 @@ void TF_add::SB_AddClick()
 {
     EditMode = Adding;
     DateTimePicker1->setDate(m_clock.today());
-    setPrompt(QT_TR_NOOP("введите имя"));
+    // The prompt is a hint of the empty field, never text that typing adds to.
+    m_prompt = nullptr;
+    F_Add->clear();
     ShowEditPanel();
+    F_Add->setFocus(Qt::OtherFocusReason);
 }
 
 void TF_add::SB_izmClick()
@@ -322,6 +346,16 @@ void TF_add::LB_FIOClick()
 
 void TF_add::SB_OkClick()
 {
+    if (EditMode == Browsing)
+        return;
+    // Nothing is stored that the user did not mean: not a date that no
+    // calendar has, not a name that is empty or only blanks.
+    if (DateTimePicker1->refuseImpossibleDate())
+        return;
+    if (F_Add->text().trimmed().isEmpty()) {
+        refuseName();
+        return;
+    }
     if (EditMode == Adding) {
         m_model.append(cutFio(F_Add->text()), DateTimePicker1->value());
     } else if (EditMode == Changing) {
@@ -341,11 +375,49 @@ void TF_add::SpeedButton1Click()
     showButtonPanel();
 }
 
+void TF_add::refuseName()
+{
+    F_Add->setFocus(Qt::OtherFocusReason);
+    F_Add->selectAll();
+    QToolTip::showText(F_Add->mapToGlobal(QPoint(0, F_Add->height())),
+                       tr("Введите имя: без имени личность не сохраняется"), F_Add);
+}
+
 void TF_add::SB_DeleteClick()
 {
-    if (!m_model.remove(selectedLine()))
+    const int row = selectedLine();
+    const TFIO* record = m_model.record(row);
+    if (!record)
         return; // no line selected: nothing to delete
+    const TFIO person = *record;
+    if (!m_model.remove(row))
+        return;
+    m_deleted.push_back({row, person});
+    m_restore->setEnabled(true);
     FormCreate();
+    // Where the eye is: the list, with the way back.
+    QToolTip::showText(
+        LB_FIO->mapToGlobal(QPoint(0, 0)),
+        tr("Личность «%1» удалена из списка. Вернуть: %2")
+            .arg(person.Fio, m_restore->shortcut().toString(QKeySequence::NativeText)),
+        LB_FIO);
+}
+
+bool TF_add::restoreDeleted()
+{
+    // While browsing, as "--" itself: an edit under way keeps its fields.
+    if (m_deleted.empty() || EditMode != Browsing)
+        return false;
+    const Deleted last = m_deleted.back();
+    m_deleted.pop_back();
+    m_restore->setEnabled(!m_deleted.empty());
+    const int row = m_model.insert(last.row, last.person.Fio, last.person.BirthDate);
+    FormCreate();
+    m_refilling = true;
+    LB_FIO->setCurrentRow(row);
+    m_refilling = false;
+    QToolTip::hideText();
+    return true;
 }
 
 void TF_add::SpeedButton2Click()

@@ -8,7 +8,9 @@
 #include <QDialog>
 #include <QListWidgetItem>
 #include <cstdint>
+#include <vector>
 
+class QAction;
 class QLabel;
 class QMouseEvent;
 class QLineEdit;
@@ -36,7 +38,9 @@ private:
 
 // The person editor " Личности": adds, changes and deletes persons of the
 // register. It works on the person model, so every list that views the model
-// follows at once; it writes no file.
+// follows at once; it writes no file. A person deleted is kept until the
+// editor closes and comes back, at its place, with Ctrl+Z or the list's menu.
+// A blank name or a date that does not exist is never stored.
 class TF_add : public QDialog {
     Q_OBJECT
 public:
@@ -46,6 +50,8 @@ public:
     ~TF_add() override;
 
     std::uint8_t editMode() const { return EditMode; }
+    // Brings back the person deleted last; false when there is none.
+    bool restoreDeleted();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -71,6 +77,10 @@ private:
     void showButtonPanel();
     // Puts a prompt (a source text) into the name field, in the language installed.
     void setPrompt(const char* prompt);
+    // The hint the empty name field shows, in the language installed.
+    void translateOwnTexts();
+    // Says why a name made of nothing but blanks is not taken.
+    void refuseName();
     // Remembers where and when the panels changed places.
     void notePanelSwitch();
     // True for a press on a button that appeared under a still pointer within
@@ -109,6 +119,14 @@ private:
     QLineEdit* F_Add = nullptr;
     QToolButton* SB_Ok = nullptr;
     QToolButton* SpeedButton1 = nullptr;
+
+    // The persons deleted while the editor is open, the last one last.
+    struct Deleted {
+        int row = 0;
+        TFIO person;
+    };
+    std::vector<Deleted> m_deleted;
+    QAction* m_restore = nullptr;
 };
 
 } // namespace kv

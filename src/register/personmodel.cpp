@@ -2,6 +2,8 @@
 // Copyright 2026 Kvental developers; licensed under the GPL, version 3 or later.
 #include "register/personmodel.h"
 
+#include <algorithm>
+
 namespace kv {
 
 PersonModel::PersonModel(QObject* parent) : QAbstractListModel(parent) {}
@@ -44,6 +46,16 @@ int PersonModel::append(const QString& name, DateValue birthDate)
     const int row = count();
     beginInsertRows(QModelIndex(), row, row);
     m_records.push_back(std::make_unique<TFIO>(TFIO{birthDate, cutFio(name)}));
+    endInsertRows();
+    return row;
+}
+
+int PersonModel::insert(int i, const QString& name, DateValue birthDate)
+{
+    const int row = std::clamp(i, 0, count());
+    beginInsertRows(QModelIndex(), row, row);
+    m_records.insert(m_records.begin() + row,
+                     std::make_unique<TFIO>(TFIO{birthDate, cutFio(name)}));
     endInsertRows();
     return row;
 }

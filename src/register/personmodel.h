@@ -34,6 +34,8 @@ public:
 
     // Names longer than FioMaxLength characters are cut. Returns the new index.
     int append(const QString& name, DateValue birthDate);
+    // Puts a person at index i (clamped to the register); returns the index.
+    int insert(int i, const QString& name, DateValue birthDate);
     // False (and nothing changes) when i is out of range.
     bool remove(int i);
     bool replace(int i, const QString& name, DateValue birthDate);

@@ -6,7 +6,10 @@
 #include "core/language.h"
 
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolTip>
@@ -17,6 +20,17 @@ using namespace kv;
 namespace {
 
 constexpr double TimeOfDay = 0.5044569444;
+
+const QLocale Ru(QLocale::Russian, QLocale::Russia);
+const QLocale Us(QLocale::English, QLocale::UnitedStates);
+const QLocale Gb(QLocale::English, QLocale::UnitedKingdom);
+const QLocale De(QLocale::German, QLocale::Germany);
+const QLocale Ja(QLocale::Japanese, QLocale::Japan);
+
+QString rowName(const QLocale& locale, const QString& keys, const char* how)
+{
+    return locale.name() + QLatin1Char(' ') + keys + QLatin1Char(' ') + QLatin1String(how);
+}
 
 // A picker built under the given locale (it takes its format when created),
 // shown with the focus in its first field, the way Tab brings a user there.
@@ -40,7 +54,13 @@ struct Typing {
             return;
         picker->setFocus(Qt::TabFocusReason);
     }
-    QString text() const { return picker->findChild<QLineEdit*>()->text(); }
+    QLineEdit* edit() const { return picker->findChild<QLineEdit*>(); }
+    QString text() const { return edit()->text(); }
+    // A click into the first field, the way a user starts typing with the mouse.
+    void clickFirstField() const
+    {
+        QTest::mouseClick(edit(), Qt::LeftButton, {}, QPoint(3, edit()->height() / 2));
+    }
     QColor textColour() const
     {
         return picker->findChild<QLineEdit*>()->palette().color(QPalette::Text);
@@ -113,6 +133,221 @@ private Q_SLOTS:
         QTest::keyClick(t.picker, Qt::Key_Tab);
         QCOMPARE(t.picker->date(), typed);
         QCOMPARE(timeOfDay(t.picker->value()), TimeOfDay);
+    }
+
+    // Whole dates typed as people type them: with the locale's separator,
+    // another one or none, with or without leading zeros, into the first field
+    // reached by Tab (selected whole) or by a click. Every separator that
+    // follows a field that moved on by itself is passed over; one after a
+    // field still being typed moves on.
+    void wholeDatesTyped_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("how"); // the first field reached by tab, backtab or click
+        QTest::addColumn<QDate>("typed");
+        QTest::addColumn<QString>("shown");
+
+        const struct {
+            QLocale locale;
+            const char* keys;
+            QDate typed;
+            const char* shown;
+        } cases[] = {
+            {Ru, "15.06.1976", {1976, 6, 15}, "15.06.1976"},
+            {Ru, "15061976", {1976, 6, 15}, "15.06.1976"},
+            {Ru, "1.6.1976", {1976, 6, 1}, "01.06.1976"},
+            {Ru, "5.6.1976", {1976, 6, 5}, "05.06.1976"},
+            {Ru, "15/06/1976", {1976, 6, 15}, "15.06.1976"},
+            {Ru, "3-11-1990", {1990, 11, 3}, "03.11.1990"},
+            {Ru, "29.02.1988", {1988, 2, 29}, "29.02.1988"},
+            {Ru, "31.12.1999", {1999, 12, 31}, "31.12.1999"},
+            {Us, "3/22/1990", {1990, 3, 22}, "3/22/1990"},
+            {Us, "03/22/1990", {1990, 3, 22}, "3/22/1990"},
+            {Us, "03221990", {1990, 3, 22}, "3/22/1990"},
+            {Us, "3221990", {1990, 3, 22}, "3/22/1990"},
+            {Us, "12/5/2001", {2001, 12, 5}, "12/5/2001"},
+            {Us, "1/15/2001", {2001, 1, 15}, "1/15/2001"},
+            {Us, "10.3.2001", {2001, 10, 3}, "10/3/2001"},
+            {Us, "7-4-1985", {1985, 7, 4}, "7/4/1985"},
+            {Gb, "22/03/1990", {1990, 3, 22}, "22/03/1990"},
+            {Gb, "22031990", {1990, 3, 22}, "22/03/1990"},
+            {Gb, "1/2/2003", {2003, 2, 1}, "01/02/2003"},
+            {Gb, "22.3.1990", {1990, 3, 22}, "22/03/1990"},
+            {De, "15.06.1976", {1976, 6, 15}, "15.06.1976"},
+            {De, "15-6-1976", {1976, 6, 15}, "15.06.1976"},
+            {De, "1.10.1976", {1976, 10, 1}, "01.10.1976"},
+            {Ja, "1976/06/15", {1976, 6, 15}, "1976/06/15"},
+            {Ja, "19760615", {1976, 6, 15}, "1976/06/15"},
+            {Ja, "1976/6/15", {1976, 6, 15}, "1976/06/15"},
+            {Ja, "1976-1-5", {1976, 1, 5}, "1976/01/05"},
+            {Ja, "1985.12.31", {1985, 12, 31}, "1985/12/31"},
+        };
+        for (const auto& c : cases) {
+            const QString keys = QString::fromLatin1(c.keys);
+            for (const char* how : {"tab", "backtab", "click"})
+                QTest::newRow(qPrintable(rowName(c.locale, keys, how)))
+                    << c.locale << keys << QString::fromLatin1(how) << c.typed
+                    << QString::fromLatin1(c.shown);
+        }
+    }
+    void wholeDatesTyped()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, keys);
+        QFETCH(QString, how);
+        QFETCH(QDate, typed);
+        QFETCH(QString, shown);
+
+        // A start whose month is short, so that no typed day fits it by chance.
+        Typing t(locale, QDate(2001, 2, 28));
+        QVERIFY(t.picker->hasFocus());
+        if (how == QLatin1String("click")) {
+            t.clickFirstField();
+        } else if (how == QLatin1String("backtab")) {
+            t.other->setFocus(Qt::TabFocusReason);
+            QTRY_VERIFY(t.other->hasFocus());
+            QTest::keyClick(t.other, Qt::Key_Backtab, Qt::ShiftModifier);
+            QVERIFY(t.picker->hasFocus());
+        }
+        QTest::keyClicks(t.picker, keys);
+        QCOMPARE(t.text(), shown);
+        QCOMPARE(t.picker->date(), typed);
+        QTest::keyClick(t.picker, Qt::Key_Tab);
+        QCOMPARE(t.picker->date(), typed);
+        QCOMPARE(t.text(), shown);
+        QCOMPARE(timeOfDay(t.picker->value()), TimeOfDay);
+    }
+
+    // Typed with separators, a date that does not exist is refused as one
+    // typed without: the date from before comes back on leaving.
+    void impossibleDateWithSeparatorsRefused_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("keys");
+        QTest::newRow("ru_RU") << Ru << "31.02.1988";
+        QTest::newRow("en_US") << Us << "2/30/1990";
+        QTest::newRow("ja_JP") << Ja << "2001/4/31";
+    }
+    void impossibleDateWithSeparatorsRefused()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, keys);
+        Typing t(locale, QDate(2001, 6, 15));
+        QSignalSpy refused(t.picker, &DatePicker::dateRefused);
+        QTest::keyClicks(t.picker, keys);
+        QVERIFY(t.picker->holdsImpossibleDate());
+        t.other->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(!t.picker->hasFocus());
+        QCOMPARE(refused.count(), 1);
+        QCOMPARE(t.picker->date(), QDate(2001, 6, 15));
+    }
+
+    // No key with a modifier steps the date; Alt+Down and F4 drop the
+    // calendar down instead, with the date as it was.
+    void modifiedKeysChangeNothing_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<bool>("calendar");
+        const int alt = Qt::AltModifier;
+        const int ctrl = Qt::ControlModifier;
+        const int shift = Qt::ShiftModifier;
+        QTest::newRow("Alt+Down") << int(Qt::Key_Down) << alt << true;
+        QTest::newRow("F4") << int(Qt::Key_F4) << 0 << true;
+        QTest::newRow("Alt+Up") << int(Qt::Key_Up) << alt << false;
+        QTest::newRow("Ctrl+Down") << int(Qt::Key_Down) << ctrl << false;
+        QTest::newRow("Ctrl+Up") << int(Qt::Key_Up) << ctrl << false;
+        QTest::newRow("Shift+Down") << int(Qt::Key_Down) << shift << false;
+        QTest::newRow("Shift+Up") << int(Qt::Key_Up) << shift << false;
+        QTest::newRow("Ctrl+PgDown") << int(Qt::Key_PageDown) << ctrl << false;
+        QTest::newRow("Alt+PgUp") << int(Qt::Key_PageUp) << alt << false;
+        QTest::newRow("Ctrl+Alt+Down") << int(Qt::Key_Down) << (ctrl | alt) << false;
+        QTest::newRow("Meta+Down") << int(Qt::Key_Down) << int(Qt::MetaModifier) << false;
+        QTest::newRow("Alt+F4") << int(Qt::Key_F4) << alt << false;
+    }
+    void modifiedKeysChangeNothing()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(bool, calendar);
+        for (const bool afterTyping : {false, true}) {
+            Typing t(Ru, QDate(2001, 6, 15));
+            QDate expected(2001, 6, 15);
+            if (afterTyping) {
+                QTest::keyClicks(t.picker, QStringLiteral("3.4"));
+                expected = QDate(2001, 4, 3);
+            }
+            QSignalSpy changed(t.picker, &QDateEdit::dateChanged);
+            QTest::keyClick(t.picker, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+            QCOMPARE(t.picker->date(), expected);
+            QCOMPARE(changed.count(), 0);
+            QWidget* popup = t.picker->calendarWidget()->window();
+            QCOMPARE(popup->isVisible(), calendar);
+            if (calendar) {
+                QCOMPARE(t.picker->calendarWidget()->selectedDate(), expected);
+                popup->hide();
+            }
+            QTest::keyClick(t.picker, Qt::Key_Tab);
+            QCOMPARE(t.picker->date(), expected);
+        }
+    }
+
+    // The keys alone still step the field at the cursor: that is asked for.
+    void plainArrowsStillStep()
+    {
+        Typing t(Ru, QDate(2001, 6, 15));
+        QTest::keyClick(t.picker, Qt::Key_Down);
+        QCOMPARE(t.picker->date(), QDate(2001, 6, 14));
+        QTest::keyClick(t.picker, Qt::Key_Up);
+        QTest::keyClick(t.picker, Qt::Key_Up);
+        QCOMPARE(t.picker->date(), QDate(2001, 6, 16));
+    }
+
+    // The wheel over a field without the focus goes on to the scroll area
+    // around it; the field with the focus takes it.
+    void wheelChangesOnlyAFocusedField()
+    {
+        const QLocale before;
+        QLocale::setDefault(Ru);
+        QScrollArea area;
+        auto* content = new QWidget;
+        content->resize(200, 2000);
+        auto* picker = new DatePicker(dateValue(QDate(2001, 6, 15)), content);
+        auto* other = new QLineEdit(content);
+        other->move(0, 40);
+        QLocale::setDefault(before);
+        area.setWidget(content);
+        area.resize(220, 200);
+        area.show();
+        QApplication::setActiveWindow(&area);
+        QVERIFY(QTest::qWaitForWindowActive(&area));
+        QCOMPARE(picker->focusPolicy(), Qt::StrongFocus);
+        other->setFocus();
+        QTRY_VERIFY(other->hasFocus());
+
+        auto wheel = [picker] {
+            QWidget* edit = picker->findChild<QLineEdit*>();
+            const QPointF at(edit->width() / 2, edit->height() / 2);
+            QWheelEvent event(at, edit->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                              Qt::NoModifier, Qt::NoScrollPhase, false);
+            // As the desktop delivers it: only such an event goes on to the parents.
+            QSpontaneKeyEvent::setSpontaneous(&event);
+            qApp->notify(edit, &event);
+        };
+        QScrollBar* bar = area.verticalScrollBar();
+        QCOMPARE(bar->value(), 0);
+        wheel();
+        QCOMPARE(picker->date(), QDate(2001, 6, 15));
+        QVERIFY(bar->value() > 0);
+        QVERIFY(!picker->hasFocus());
+
+        bar->setValue(0);
+        picker->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(picker->hasFocus());
+        wheel();
+        QVERIFY(picker->date() != QDate(2001, 6, 15));
+        QCOMPARE(bar->value(), 0);
     }
 
     // A complete date that does not exist is refused where it can be seen:

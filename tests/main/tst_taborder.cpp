@@ -161,10 +161,11 @@ private Q_SLOTS:
         QTest::newRow("person editor")
             << "Add_Name" << QString()
             << QStringList{"LB_FIO", "SB_Add", "SB_Delete", "SB_izm", "SpeedButton2"} << true;
+        // "+" leaves the focus in the name field; the round starts there.
         QTest::newRow("person editor, adding")
             << "Add_Name"
             << "SB_Add"
-            << QStringList{"LB_FIO", "DateTimePicker1", "F_Add", "SB_Ok", "SpeedButton1"} << true;
+            << QStringList{"F_Add", "SB_Ok", "SpeedButton1", "LB_FIO", "DateTimePicker1"} << true;
         QTest::newRow("comparison")
             << "N8" << QString() << QStringList{"CB_Fio", "SpeedButton2", "CB_Fio2", "ScrollBox1"}
             << true;

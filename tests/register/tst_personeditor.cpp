@@ -15,6 +15,7 @@
 #include <QStyleHints>
 #include <QTest>
 #include <QToolButton>
+#include <QToolTip>
 
 using namespace kv;
 
@@ -23,6 +24,7 @@ namespace {
 const QString Name25 = QStringLiteral("Константин Константинов"); // 23
 const QString Long = QStringLiteral("Абвгдежзийклмнопрстуфхцч");  // 24, cut to 20
 const QString LongCut = QStringLiteral("Абвгдежзийклмнопрсту");
+const QString NoNameHint = QStringLiteral("Введите имя: без имени личность не сохраняется");
 constexpr double PickerTime = 0.4794062963;
 
 // An editor over a register of three, with two combo boxes viewing the same
@@ -88,6 +90,13 @@ struct Editor {
             QApplication::sendEvent(edit(), &release);
         }
     }
+    // Shown and active, so that keys reach the focus and shortcuts work.
+    [[nodiscard]] bool activate() const
+    {
+        QApplication::setActiveWindow(form.get());
+        return QTest::qWaitForWindowActive(form.get());
+    }
+    QAction* restore() const { return form->findChild<QAction*>(QStringLiteral("restoreDeleted")); }
     QStringList lines() const
     {
         QStringList result;
@@ -241,7 +250,8 @@ private Q_SLOTS:
         e.press("SB_Add");
         QCOMPARE(e.form->editMode(), TF_add::Adding);
         QVERIFY(e.editing());
-        QCOMPARE(e.edit()->text(), QStringLiteral("введите имя"));
+        QCOMPARE(e.edit()->text(), QString());
+        QCOMPARE(e.edit()->placeholderText(), QStringLiteral("введите имя"));
         QCOMPARE(dateOf(e.picker()->value()), QDate(2024, 5, 17));
 
         e.type(Long);
@@ -337,7 +347,8 @@ private Q_SLOTS:
             QCOMPARE(after[i].BirthDate, before[i].BirthDate);
         }
         e.press("SB_Add");
-        QCOMPARE(e.edit()->text(), QStringLiteral("введите имя"));
+        QCOMPARE(e.edit()->text(), QString());
+        QCOMPARE(e.edit()->placeholderText(), QStringLiteral("введите имя"));
         QCOMPARE(dateOf(e.picker()->value()), QDate(2024, 5, 17));
     }
 
@@ -585,6 +596,242 @@ private Q_SLOTS:
             QCOMPARE(e.model.name(3), QStringLiteral("Набранное"));
         if (!open)
             QCOMPARE(e.form->result(), int(QDialog::Rejected));
+    }
+
+    // «введите имя» is the hint of the empty field: a click into it and
+    // typing gives the name typed, nothing more.
+    void promptIsAHintNotText()
+    {
+        Editor e;
+        QVERIFY(e.activate());
+        e.press("SB_Add");
+        QTest::mouseClick(e.edit(), Qt::LeftButton, {}, e.edit()->rect().center());
+        QTest::keyClicks(e.edit(), QStringLiteral("Alice"));
+        QCOMPARE(e.edit()->text(), QStringLiteral("Alice"));
+        e.press("SB_Ok");
+        QCOMPARE(e.model.count(), 4);
+        QCOMPARE(e.model.name(3), QStringLiteral("Alice"));
+    }
+
+    // "+" from the keyboard leaves the focus in the name field, so typing
+    // goes on there.
+    void plusFromTheKeyboardFocusesTheName()
+    {
+        Editor e;
+        QVERIFY(e.activate());
+        auto* plus = e.get<QToolButton>("SB_Add");
+        plus->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(plus->hasFocus());
+        QTest::keyClick(plus, Qt::Key_Space);
+        QVERIFY(e.editing());
+        QTRY_VERIFY(e.edit()->hasFocus());
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Bob"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(e.model.count(), 4);
+        QCOMPARE(e.model.name(3), QStringLiteral("Bob"));
+    }
+
+    // A name left empty or made of blanks is refused as a date that does not
+    // exist is: a message at the field, the edit stays open, nothing stored.
+    void blankNameRefused_data()
+    {
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("name"); // typed over the field; "-" leaves it untouched
+        QTest::addColumn<bool>("enter");
+        QTest::newRow("untouched, Ок") << "SB_Add"
+                                       << "-" << false;
+        QTest::newRow("untouched, Enter") << "SB_Add"
+                                          << "-" << true;
+        QTest::newRow("blanks while adding") << "SB_Add"
+                                             << "   " << false;
+        QTest::newRow("emptied while changing") << "SB_izm"
+                                                << "" << false;
+        QTest::newRow("blanks while changing, Enter") << "SB_izm"
+                                                      << " " << true;
+    }
+    void blankNameRefused()
+    {
+        QFETCH(QString, start);
+        QFETCH(QString, name);
+        QFETCH(bool, enter);
+        Editor e;
+        QVERIFY(e.activate());
+        const std::vector<TFIO> before = e.model.persons();
+        e.press(qPrintable(start));
+        if (name != QLatin1String("-")) {
+            e.edit()->selectAll();
+            e.edit()->del();
+            QTest::keyClicks(e.edit(), name);
+        }
+        if (enter) {
+            e.picker()->setFocus(Qt::TabFocusReason);
+            QTRY_VERIFY(e.picker()->hasFocus());
+            QTest::keyClick(e.picker(), Qt::Key_Return);
+        } else {
+            e.press("SB_Ok");
+        }
+        QVERIFY(e.editing());
+        QVERIFY(e.form->editMode() != TF_add::Browsing);
+        QTRY_COMPARE(QToolTip::text(), NoNameHint);
+        QTRY_VERIFY(e.edit()->hasFocus());
+        const std::vector<TFIO> after = e.model.persons();
+        QCOMPARE(after.size(), before.size());
+        for (size_t i = 0; i < before.size(); ++i)
+            QCOMPARE(after[i].Fio, before[i].Fio);
+
+        // A name typed then is taken.
+        QTest::keyClicks(e.edit(), QStringLiteral("Carol"));
+        e.press("SB_Ok");
+        QVERIFY(e.browsing());
+        QCOMPARE(e.model.name(start == QLatin1String("SB_Add") ? 3 : 0), QStringLiteral("Carol"));
+    }
+
+    // "Ок" by the mouse while the picker holds a date that does not exist
+    // stores nothing either.
+    void impossibleDateNotStoredByOk()
+    {
+        Editor e;
+        QVERIFY(e.activate());
+        e.press("SB_Add");
+        QTest::keyClicks(e.edit(), QStringLiteral("Dave"));
+        e.picker()->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(e.picker()->hasFocus());
+        QTest::keyClicks(e.picker(), QStringLiteral("31.02.1988"));
+        e.press("SB_Ok");
+        QCOMPARE(e.model.count(), 3);
+        QVERIFY(e.editing());
+        QTRY_COMPARE(QToolTip::text(), QStringLiteral("Такой даты нет: 31.02.1988"));
+    }
+
+    // A whole birth date typed into the editor, as people type it under each
+    // locale, is the date stored, with the picker's own time of day.
+    void typedBirthDateStored_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("line");
+        const QDate birth(1976, 6, 15);
+        QTest::newRow("ru_RU") << QLocale(QLocale::Russian, QLocale::Russia) << "15.06.1976"
+                               << "15.06.1976 Erin";
+        QTest::newRow("ru_RU short") << QLocale(QLocale::Russian, QLocale::Russia) << "15.6.1976"
+                                     << "15.06.1976 Erin";
+        QTest::newRow("en_US") << QLocale(QLocale::English, QLocale::UnitedStates) << "6/15/1976"
+                               << "15/06/1976 Erin";
+        QTest::newRow("en_GB") << QLocale(QLocale::English, QLocale::UnitedKingdom) << "15/06/1976"
+                               << "15/06/1976 Erin";
+        QTest::newRow("de_DE") << QLocale(QLocale::German, QLocale::Germany) << "15-06-1976"
+                               << "15.06.1976 Erin";
+        QTest::newRow("ja_JP") << QLocale(QLocale::Japanese, QLocale::Japan) << "1976/6/15"
+                               << "15/06/1976 Erin";
+    }
+    void typedBirthDateStored()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, keys);
+        QFETCH(QString, line);
+        // The whole editor under the locale, as the program runs under one.
+        struct LocaleScope {
+            QLocale before;
+            explicit LocaleScope(const QLocale& locale) { QLocale::setDefault(locale); }
+            ~LocaleScope() { QLocale::setDefault(before); }
+        } scope(locale);
+        Editor e;
+        QVERIFY(e.activate());
+
+        auto* plus = e.get<QToolButton>("SB_Add");
+        plus->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(plus->hasFocus());
+        QTest::keyClick(plus, Qt::Key_Space);
+        QTRY_VERIFY(e.edit()->hasFocus());
+        QTest::keyClicks(e.edit(), QStringLiteral("Erin"));
+        QTest::keyClick(e.edit(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QTRY_VERIFY(e.picker()->hasFocus());
+        QTest::keyClicks(e.picker(), keys);
+        QTest::keyClick(e.picker(), Qt::Key_Return);
+
+        QVERIFY(e.browsing());
+        QCOMPARE(e.model.count(), 4);
+        QCOMPARE(e.model.name(3), QStringLiteral("Erin"));
+        QCOMPARE(e.model.record(3)->BirthDate, dateValue(QDate(1976, 6, 15), PickerTime));
+        QCOMPARE(e.lines().last(), line);
+    }
+
+    // A deleted person comes back at once, at its place, with its date and
+    // time of day: by Ctrl+Z or the list's menu, the last one deleted first,
+    // also when the register was left empty.
+    void deletedPersonComesBack_data()
+    {
+        QTest::addColumn<int>("persons");
+        QTest::addColumn<QList<int>>("deleteRows");
+        QTest::addColumn<bool>("byMenu");
+        QTest::newRow("middle, Ctrl+Z") << 3 << QList<int>{1} << false;
+        QTest::newRow("middle, menu") << 3 << QList<int>{1} << true;
+        QTest::newRow("the only person") << 1 << QList<int>{0} << false;
+        QTest::newRow("everyone, one by one") << 3 << QList<int>{2, 0, 0} << false;
+    }
+    void deletedPersonComesBack()
+    {
+        QFETCH(int, persons);
+        QFETCH(QList<int>, deleteRows);
+        QFETCH(bool, byMenu);
+        Editor e(persons);
+        QVERIFY(e.activate());
+        e.model.setBirthDate(0, dateValue(QDate(1980, 3, 10), 0.25));
+        const std::vector<TFIO> before = e.model.persons();
+        const QStringList lines = e.lines();
+        QVERIFY(!e.restore()->isEnabled());
+
+        for (const int row : deleteRows) {
+            e.clickLine(row);
+            const QString name = e.model.name(row);
+            e.press("SB_Delete");
+            QVERIFY(e.restore()->isEnabled());
+            QTRY_VERIFY(QToolTip::text().contains(name));
+            QVERIFY(QToolTip::text().contains(QStringLiteral("Ctrl+Z")));
+        }
+        QCOMPARE(e.model.count(), persons - int(deleteRows.size()));
+        QVERIFY(e.list()->actions().contains(e.restore()));
+        QCOMPARE(e.list()->contextMenuPolicy(), Qt::ActionsContextMenu);
+
+        for (qsizetype i = deleteRows.size() - 1; i >= 0; --i) {
+            if (byMenu) {
+                e.restore()->trigger();
+            } else {
+                e.list()->setFocus(Qt::TabFocusReason);
+                QTest::keyClick(e.list(), Qt::Key_Z, Qt::ControlModifier);
+            }
+            QCOMPARE(e.list()->currentRow(), deleteRows.at(i));
+        }
+        QVERIFY(!e.restore()->isEnabled());
+        const std::vector<TFIO> after = e.model.persons();
+        QCOMPARE(after.size(), before.size());
+        for (size_t i = 0; i < before.size(); ++i) {
+            QCOMPARE(after[i].Fio, before[i].Fio);
+            QCOMPARE(after[i].BirthDate, before[i].BirthDate);
+        }
+        QCOMPARE(e.lines(), lines);
+        QCOMPARE(e.mainList.count(), persons);
+        QVERIFY(e.mainList.currentIndex() >= 0);
+
+        // Nothing more to bring back: a further Ctrl+Z changes nothing.
+        QTest::keyClick(e.list(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(e.model.count(), persons);
+    }
+
+    // An edit under way keeps its fields: Ctrl+Z there is the name field's own.
+    void noRestoreWhileEditing()
+    {
+        Editor e;
+        QVERIFY(e.activate());
+        e.press("SB_Delete");
+        QCOMPARE(e.model.count(), 2);
+        e.press("SB_izm");
+        QVERIFY(!e.form->restoreDeleted());
+        QCOMPARE(e.model.count(), 2);
+        QCOMPARE(e.form->editMode(), TF_add::Changing);
+        e.press("SpeedButton1");
+        QVERIFY(e.form->restoreDeleted());
+        QCOMPARE(e.model.count(), 3);
     }
 
     void exitCloses()

@@ -76,6 +76,33 @@ private Q_SLOTS:
         QCOMPARE(f.model.data(f.model.index(2), PersonModel::BirthDateRole).toDouble(), 27926.25);
     }
 
+    // A person put back goes to its place; a place beyond either end is the end.
+    void insertAtAPlace_data()
+    {
+        QTest::addColumn<int>("at");
+        QTest::addColumn<int>("row");
+        QTest::newRow("first") << 0 << 0;
+        QTest::newRow("middle") << 1 << 1;
+        QTest::newRow("after the last") << 2 << 2;
+        QTest::newRow("before the start") << -4 << 0;
+        QTest::newRow("far beyond") << 99 << 2;
+    }
+    void insertAtAPlace()
+    {
+        QFETCH(int, at);
+        QFETCH(int, row);
+        Fixture f(2);
+        const TFIO* first = f.model.record(0);
+        QSignalSpy inserted(&f.model, &QAbstractItemModel::rowsInserted);
+        QCOMPARE(f.model.insert(at, QStringLiteral("Back"), 27926.25), row);
+        QCOMPARE(inserted.size(), 1);
+        QCOMPARE(inserted.at(0).at(1).toInt(), row);
+        QCOMPARE(f.model.count(), 3);
+        QCOMPARE(f.model.name(row), QStringLiteral("Back"));
+        QCOMPARE(f.model.record(row)->BirthDate, 27926.25);
+        QCOMPARE(f.model.record(row == 0 ? 1 : 0), first); // records keep their address
+    }
+
     void outOfRangeIsHarmless()
     {
         Fixture f(1);
