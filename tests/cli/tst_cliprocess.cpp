@@ -154,7 +154,7 @@ private Q_SLOTS:
               "--standard действует только вместе с командой");
         usage("unknown kind of day",
               {QStringLiteral("--special-days"), QStringLiteral("--only=big")},
-              "--only: Неизвестный вид дней: big");
+              "--only: неизвестный вид дней «big»");
         usage("kinds without special days",
               {QStringLiteral("--forecast"), QStringLiteral("--only=max")},
               "--only выбирает виды только для --special-days");

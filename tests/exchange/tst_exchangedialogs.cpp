@@ -41,7 +41,7 @@ private Q_SLOTS:
         QCOMPARE(importPersonsWithDialog(&parent, model), 2);
         QCOMPARE(seen.icon, QMessageBox::Information);
         QCOMPARE(seen.title, QStringLiteral("Квенталь"));
-        QCOMPARE(seen.text, QStringLiteral("Добавлено: 2. Пропущено: 1"));
+        QCOMPARE(seen.text, QStringLiteral("Добавлено: 2. Пропущено: 1."));
         QCOMPARE(seen.more, QStringLiteral("без года рождения: 1"));
         QCOMPARE(model.count(), 3);
         QCOMPARE(model.name(2), QStringLiteral("Вера"));
@@ -57,7 +57,7 @@ private Q_SLOTS:
         closeBox(this, &seen);
         QCOMPARE(importPersonsFromFile(&parent, model, path), 0);
         QCOMPARE(seen.icon, QMessageBox::Warning);
-        QCOMPARE(seen.text, QStringLiteral("Файл не найден: ") + path);
+        QCOMPARE(seen.text, QStringLiteral("Файл «%1» не найден.").arg(path));
         QCOMPARE(seen.more, QStringLiteral("Ничего не добавлено."));
         QCOMPARE(model.count(), 0);
     }
@@ -90,7 +90,7 @@ private Q_SLOTS:
                                                       "*.csv *.txt)"),
                                        QStringLiteral("All files (*)")}));
         QCOMPARE(seen.title, QStringLiteral("Kvental"));
-        QCOMPARE(seen.text, QStringLiteral("Added: 1. Skipped: 1"));
+        QCOMPARE(seen.text, QStringLiteral("Added: 1. Skipped: 1."));
         QCOMPARE(seen.more, QStringLiteral("no year of birth: 1"));
 
         closeBox(this, &seen);

@@ -268,15 +268,16 @@ private Q_SLOTS:
         const QLocale locale;
         const QString format = fourDigitYearFormat(locale);
         const QStringList got = overviewText(rows, Date).split(u'\n');
-        QCOMPARE(got[0], QStringLiteral("All persons on ") + locale.toString(Date, format));
+        QCOMPARE(got[0], QStringLiteral("Everyone on ") + locale.toString(Date, format));
         QVERIFY(got[0].contains(QStringLiteral("2026")));
-        QCOMPARE(got[1].simplified(), QStringLiteral("Name Birth date Lived Phys. Emot. Intel. "
-                                                     "Intuit. Event"));
+        QCOMPARE(got[1].simplified(),
+                 QStringLiteral("Name Birth date Days lived Phys. Emot. Intel. "
+                                "Intuit. Event"));
         QVERIFY(got[3].contains(locale.toString(QDate(1950, 1, 31), format)));
         for (const QString& line : got)
             QVERIFY2(!hasCyrillic(QString(line).remove(persons[0].Fio)), qPrintable(line));
         QCOMPARE(overviewText({}, Date),
-                 got[0] + QStringLiteral("\nThe list of persons is empty.\n"));
+                 got[0] + QStringLiteral("\nThe list of people is empty.\n"));
     }
 };
 

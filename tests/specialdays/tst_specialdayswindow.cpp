@@ -242,7 +242,7 @@ private Q_SLOTS:
         QTRY_COMPARE(w.windowTitle(), russianTitle);
         QCOMPARE(child<QLabel>(w, "countLabel")->text(), russianCount);
         QCOMPARE(child<QCheckBox>(w, "doubleFilter")->text(),
-                 QStringLiteral("Двойные критические"));
+                 QStringLiteral("Двойные критические дни"));
         QCOMPARE(table->columnWidth(SpecialDaysModel::WeekdayColumn), weekdayWidth);
         QVERIFY(hasCyrillic(cell(SpecialDaysModel::EventColumn)));
     }
