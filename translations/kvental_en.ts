@@ -808,6 +808,11 @@ Exit status: 0 if done, 1 if the request cannot be met (no such person, a file c
         <source>Квенталь</source>
         <translation>Kvental</translation>
     </message>
+    <message>
+        <source>%1  %2 (%3)</source>
+        <comment>the main window&apos;s title: program, name, birth date</comment>
+        <translation>%1 – %2 (%3)</translation>
+    </message>
 </context>
 <context>
     <name>MonthPage</name>
