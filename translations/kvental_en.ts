@@ -831,6 +831,11 @@ Exit status: 0 if done, 1 if the request cannot be met (no such person, a file c
         <comment>the page&apos;s month line: %1 the caption «Месяц», %2 the month&apos;s name, %3 the year; English gives the month and the year</comment>
         <translation>%2 %3</translation>
     </message>
+    <message>
+        <source>Физический</source>
+        <comment>the physical cycle on the page&apos;s legend: it ends before the intellectual name, 64 pixels on</comment>
+        <translation>Body</translation>
+    </message>
 </context>
 <context>
     <name>Overview</name>
@@ -1359,7 +1364,7 @@ Exit status: 0 if done, 1 if the request cannot be met (no such person, a file c
     </message>
     <message>
         <source>%1 — особые дни с %2 по %3.ics</source>
-        <translation>%1 – special days %2 to %3.ics</translation>
+        <translation>%1 — special days %2 to %3.ics</translation>
     </message>
 </context>
 <context>

@@ -313,7 +313,12 @@ std::array<QString, 3> legendNames()
 {
     // The captions of Label10 to Label12, the last two cut to 7 and 8 letters
     // ("Эмоцион", "Интелект"); another language words them to fit.
-    return {cycleCaption(static_cast<int>(Physical)),
+    const QString caption = cycleCaption(static_cast<int>(Physical));
+    const QString physical = QCoreApplication::translate(
+        "MonthPage", "Физический",
+        "the physical cycle on the page's legend: it ends before the intellectual name, 64 "
+        "pixels on");
+    return {physical == QStringLiteral("Физический") ? caption : physical,
             QCoreApplication::translate("MonthPage", "Эмоцион",
                                         "the emotional cycle on the page's legend, 7 letters"),
             QCoreApplication::translate("MonthPage", "Интелект",
@@ -341,10 +346,11 @@ std::array<LegendEntry, 3> legendEntries(QSize page)
 // Whether a point lies within the ellipse that the outline of oval draws.
 bool withinOval(QPointF point, const QRect& oval)
 {
+    // Centred on the outline's middle; its pixel and the smoothing around it count.
     const qreal a = (oval.width() - 1) / 2.0;
     const qreal b = (oval.height() - 1) / 2.0;
-    const qreal dx = (point.x() - (oval.left() + a)) / a;
-    const qreal dy = (point.y() - (oval.top() + b)) / b;
+    const qreal dx = (point.x() - (oval.left() + a)) / (a + 1);
+    const qreal dy = (point.y() - (oval.top() + b)) / (b + 1);
     return dx * dx + dy * dy <= 1.0;
 }
 
@@ -388,8 +394,15 @@ QFont legendFont(int i, QSize page)
     // "Физический", whose words are fixed) is drawn as large as fits.
     const LegendEntry entry = legendEntries(page)[static_cast<std::size_t>(i)];
     const QString name = legendNames()[static_cast<std::size_t>(i)];
+    // The physical name shares its line with the intellectual one, which is
+    // drawn after it: it ends where that one begins.
+    const int end = i == 0 ? legendEntries(page)[2].text.x() : page.width();
+    const auto fits = [&](const QFont& f) {
+        const QRectF box = nameBox(f, entry.text, name);
+        return fitsOval(box, entry.oval) && box.right() <= end;
+    };
     QFont font = pageFont(14);
-    while (font.pixelSize() > 8 && !fitsOval(nameBox(font, entry.text, name), entry.oval))
+    while (font.pixelSize() > 8 && !fits(font))
         font.setPixelSize(font.pixelSize() - 1);
     return font;
 }

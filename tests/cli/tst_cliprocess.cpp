@@ -288,7 +288,7 @@ private Q_SLOTS:
                                  << 0 << QStringLiteral("Physical compatibility ");
         QTest::newRow("overview") << QStringList{QStringLiteral("--overview"),
                                                  QStringLiteral("--date=2026-06-15")}
-                                  << 0 << QStringLiteral("All persons on 15/06/2026\nName");
+                                  << 0 << QStringLiteral("Everyone on 15/06/2026\nName");
         QTest::newRow("no special days")
             << QStringList{QStringLiteral("--special-days"), QStringLiteral("--from=2026-06-16"),
                            QStringLiteral("--to=2026-06-20"), QStringLiteral("--only=triple")}

@@ -85,7 +85,7 @@ private Q_SLOTS:
             static_cast<QDialog*>(dialog)->accept();
         });
         QCOMPARE(importPersonsWithDialog(&parent, model), 1);
-        QCOMPARE(title, QStringLiteral("Import persons"));
+        QCOMPARE(title, QStringLiteral("Import people"));
         QCOMPARE(filters, (QStringList{QStringLiteral("Address books and tables (*.vcf *.vcard "
                                                       "*.csv *.txt)"),
                                        QStringLiteral("All files (*)")}));
@@ -95,7 +95,8 @@ private Q_SLOTS:
 
         closeBox(this, &seen);
         QCOMPARE(importPersonsFromFile(&parent, model, dir.filePath("missing.csv")), 0);
-        QCOMPARE(seen.text, QStringLiteral("File not found: ") + dir.filePath("missing.csv"));
+        QCOMPARE(seen.text,
+                 QStringLiteral("The file “%1” was not found.").arg(dir.filePath("missing.csv")));
         QCOMPARE(seen.more, QStringLiteral("Nothing was added."));
 
         QString suggested;
@@ -106,9 +107,9 @@ private Q_SLOTS:
             dialog->reject();
         });
         QVERIFY(!exportPersonsWithDialog(&parent, model));
-        QCOMPARE(title, QStringLiteral("Export persons"));
+        QCOMPARE(title, QStringLiteral("Export people"));
         QCOMPARE(filters, QStringList{QStringLiteral("CSV table (*.csv)")});
-        QVERIFY2(suggested.endsWith(QStringLiteral("/Persons.csv")), qPrintable(suggested));
+        QVERIFY2(suggested.endsWith(QStringLiteral("/People.csv")), qPrintable(suggested));
     }
 
     void cancelledImportAddsNobody()

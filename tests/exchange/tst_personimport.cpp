@@ -186,7 +186,7 @@ private Q_SLOTS:
 
         QTemporaryDir dir;
         QCOMPARE(readPersonsFile(dir.filePath("missing.vcf")).error,
-                 QStringLiteral("File not found: ") + dir.filePath("missing.vcf"));
+                 QStringLiteral("The file “%1” was not found.").arg(dir.filePath("missing.vcf")));
         QCOMPARE(readPersonsFile(dir.path()).error, QStringLiteral("Not a file: ") + dir.path());
         for (const QByteArray& bytes :
              {QByteArray(""), QByteArray("\x01\x02 binary"), QByteArray("just words\n"),

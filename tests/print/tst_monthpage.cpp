@@ -589,7 +589,7 @@ private Q_SLOTS:
         QTest::newRow("Russian") << false
                                  << QStringList{cycleCaption(0), cycleCaption(1).left(7),
                                                 cycleCaption(2).left(8)};
-        QTest::newRow("English") << true << QStringList{"Physical", "Emotion", "Intellect"};
+        QTest::newRow("English") << true << QStringList{"Body", "Emotion", "Intellect"};
     }
     void legendNames()
     {
@@ -633,9 +633,12 @@ private Q_SLOTS:
         }
 
         for (int i = 0; i < 3; ++i) {
-            const QString name = legendNames()[static_cast<std::size_t>(i)];
+            const QString name = kv::legendNames()[static_cast<std::size_t>(i)];
             const QRectF box = legendNameBox(i, page);
             QVERIFY2(fitsOval(box, legendOval(i, page)), qPrintable(name));
+            // The physical name ends where the intellectual one, on its line, begins.
+            if (i == 0)
+                QVERIFY2(box.right() <= 83, qPrintable(name));
             // English words are chosen to fit at 14 pt; the Russian ones are
             // fixed, and only "Физический" is too long for its oval at that size.
             if (language == Language::English || i > 0)

@@ -190,8 +190,8 @@ private Q_SLOTS:
                               "рабочего стола (org.freedesktop.Notifications)\n");
         QTest::newRow("no bus at all")
             << false
-            << QStringLiteral("kvental: нет сеансовой шины D-Bus, и уведомления показать "
-                              "некому\n");
+            << QStringLiteral("kvental: нет сеансовой шины D-Bus, поэтому уведомление "
+                              "показать нельзя\n");
     }
     void withoutServer()
     {

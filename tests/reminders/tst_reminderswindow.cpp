@@ -139,7 +139,7 @@ private Q_SLOTS:
                    "Анна Каренина — двойной критический день: физический и эмоциональный");
         QTest::newRow("ordinary day")
             << Ordinary << QStringLiteral("close")
-            << QStringLiteral("Сегодня особых дней выбранных видов нет ни у кого.") << QString();
+            << QStringLiteral("Сегодня ни у кого нет особых дней выбранных видов.") << QString();
         QTest::newRow("no server")
             << Doubles << QString()
             << QStringLiteral("На сеансовой шине D-Bus нет службы уведомлений рабочего стола "

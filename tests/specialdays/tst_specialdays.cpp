@@ -180,7 +180,8 @@ private Q_SLOTS:
             QVERIFY(error.isEmpty());
             QCOMPARE(parseSpecialKinds(specialKindList(*parsed)), parsed);
         } else {
-            QVERIFY(error.contains(QStringLiteral("critical,double,triple,max,min,intuitive")));
+            QVERIFY(
+                error.contains(QStringLiteral("critical, double, triple, max, min, intuitive")));
         }
     }
 
