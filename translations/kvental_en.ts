@@ -5,7 +5,7 @@
     <name>Analysis</name>
     <message>
         <source>1. НЕСОВМЕСТИМЫ ТРИ БИОРИТМА</source>
-        <translation>1. THREE BIORHYTHMS INCOMPATIBLE</translation>
+        <translation>1. ALL THREE BIORHYTHMS INCOMPATIBLE</translation>
     </message>
     <message>
         <source>Семьи практически не существует. Такой брак заключают, польстившись на внешность, ради секса или денег, а то и просто по привычке. Первая иллюзия чувства быстро испаряется, и если нет ни детей, ни общего имущества, семья распадается. В противном случае она превращается в финансовую ячейку, где живут уже не супруги, а сожители: они мучают друг друга и, словно энергетические вампиры, медленно губят собственных детей.</source>
@@ -61,7 +61,7 @@
     </message>
     <message>
         <source> 8. СОВМЕСТИМЫ ТРИ БИОРИТМА (60-80%)</source>
-        <translation> 8. THREE BIORHYTHMS COMPATIBLE (60-80%)</translation>
+        <translation> 8. THREE BIORHYTHMS COMPATIBLE (60–80%)</translation>
     </message>
     <message>
         <source>Существует стабильность, теплота, взаимопонимание, хотя всего этого могло бы быть и больше. Для тех, кто доволен тем, что имеет, это хорошая семья, больше похожая на дружбу. Максималисты же, ищущие полного единения, своими руками разрушают то, что им следовало бы беречь.</source>
@@ -105,7 +105,7 @@
     </message>
     <message>
         <source>    -=  Результат Анализа сравнения  =-</source>
-        <translation>    -=  Result of the comparison  =-</translation>
+        <translation>    -=  Comparison result  =-</translation>
     </message>
     <message>
         <source>Сравниваются биоритмы %1 и %2</source>
@@ -120,7 +120,7 @@
     </message>
     <message>
         <source>список личностей пуст</source>
-        <translation>the list of persons is empty</translation>
+        <translation>the list of people is empty</translation>
     </message>
     <message>
         <source>нет личности «%1»: укажите имя, как оно записано, или номер от 1 до %2</source>
@@ -159,10 +159,6 @@
     <message>
         <source>%1 действует только вместе с командой (например, --forecast); окну программы можно указать лишь --settings, --person, --date и --lang</source>
         <translation>%1 works only together with a command (such as --forecast); the program window takes only --settings, --person, --date and --lang</translation>
-    </message>
-    <message>
-        <source>Месяц %1</source>
-        <translation>Month %1</translation>
     </message>
     <message>
         <source>не удалось записать PDF-файл «%1»: %2</source>
@@ -206,7 +202,7 @@
     </message>
     <message>
         <source>--standard и --precise исключают друг друга</source>
-        <translation>--standard and --precise exclude each other</translation>
+        <translation>--standard and --precise cannot be used together</translation>
     </message>
     <message>
         <source>неизвестный формат «%1»: возможны text, csv и ics</source>
@@ -230,7 +226,7 @@
     </message>
     <message>
         <source>%1 не пишет в формате %2</source>
-        <translation>%1 does not write the %2 format</translation>
+        <translation>%1 cannot write %2 output</translation>
     </message>
     <message>
         <source>--notify ничего не выводит; -o не нужен</source>
@@ -249,10 +245,6 @@
         <translation>option %1 has an empty file name</translation>
     </message>
     <message>
-        <source>показать эту справку и выйти</source>
-        <translation>show this help and exit</translation>
-    </message>
-    <message>
         <source>показать версию программы и выйти</source>
         <translation>show the version of the program and exit</translation>
     </message>
@@ -262,7 +254,7 @@
     </message>
     <message>
         <source>личность: имя, как оно записано, или номер от 1 до числа личностей (по умолчанию та, что выбрана в окне программы)</source>
-        <translation>the person: the name as it is written, or a number from 1 to the number of persons (default: the one selected in the program window)</translation>
+        <translation>the person: the name as it is written, or a number from 1 to the number of people (default: the one selected in the program window)</translation>
     </message>
     <message>
         <source>ГГГГ-ММ-ДД</source>
@@ -297,20 +289,16 @@
         <translation>KINDS</translation>
     </message>
     <message>
-        <source>только особые дни этих видов, через запятую: critical, double, triple, max, min, intuitive (по умолчанию все); для --notify ещё max3 и min3 — три максимума и три минимума (по умолчанию виды, выбранные в окне «Напоминания», иначе double, triple, max3, min3)</source>
-        <translation>only special days of these kinds, separated by commas: critical, double, triple, max, min, intuitive (default: all); for --notify also max3 and min3, three highs and three lows (default: the kinds chosen in the Reminders window, else double, triple, max3, min3)</translation>
-    </message>
-    <message>
         <source>начало периода для --special-days (по умолчанию сегодня)</source>
         <translation>the start of the period for --special-days (default: today)</translation>
     </message>
     <message>
         <source>конец периода для --special-days (по умолчанию через три месяца)</source>
-        <translation>the end of the period for --special-days (default: three months on)</translation>
+        <translation>the end of the period for --special-days (default: three months later)</translation>
     </message>
     <message>
         <source>показать биоритмы всех личностей на текущую дату</source>
-        <translation>show the biorhythms of all persons on the current date</translation>
+        <translation>show the biorhythms of all people on the current date</translation>
     </message>
     <message>
         <source>формат вывода там, где их несколько (по умолчанию text)</source>
@@ -321,20 +309,8 @@
         <translation>write the month page of the current date to a PDF file</translation>
     </message>
     <message>
-        <source>добавить в список личностей людей из файла vCard или CSV</source>
-        <translation>add the people of a vCard or CSV file to the list of persons</translation>
-    </message>
-    <message>
         <source>записать список личностей в CSV-файл</source>
-        <translation>write the list of persons to a CSV file</translation>
-    </message>
-    <message>
-        <source>показать уведомление рабочего стола о личностях, у которых текущая дата — особый день</source>
-        <translation>show a desktop notification about the persons for whom the current date is a special day</translation>
-    </message>
-    <message>
-        <source>язык программы на этот запуск (по умолчанию тот, что выбран в окне программы)</source>
-        <translation>the language of the program for this run (default: the one chosen in the program window)</translation>
+        <translation>write the list of people to a CSV file</translation>
     </message>
     <message>
         <source>писать в ФАЙЛ вместо стандартного вывода</source>
@@ -343,14 +319,6 @@
     <message>
         <source>лишний аргумент «%1»</source>
         <translation>unexpected argument &quot;%1&quot;</translation>
-    </message>
-    <message>
-        <source>можно задать только одну команду, а заданы %1</source>
-        <translation>only one command may be given, but these were: %1</translation>
-    </message>
-    <message>
-        <source>у параметра --lang значение ru или en</source>
-        <translation>option --lang takes ru or en</translation>
     </message>
     <message>
         <source>у параметра --settings пустое имя файла</source>
@@ -386,6 +354,34 @@ Exit status: 0 if done, 1 if the request cannot be met (no such person, a file c
         <translation>kvental: no person &quot;%1&quot;; showing the selected one
 </translation>
     </message>
+    <message>
+        <source>добавить людей из файла vCard или CSV в список личностей</source>
+        <translation>add people from a vCard or CSV file to the list of people</translation>
+    </message>
+    <message>
+        <source>можно задать только одну команду, а задано несколько: %1</source>
+        <translation>give only one command, not several: %1</translation>
+    </message>
+    <message>
+        <source>у параметра --lang может быть только значение ru или en</source>
+        <translation>option --lang takes ru or en</translation>
+    </message>
+    <message>
+        <source>показать краткую справку и выйти</source>
+        <translation>show this help and exit</translation>
+    </message>
+    <message>
+        <source>только особые дни этих видов, через запятую: critical, double, triple, max, min, intuitive (по умолчанию все); для --notify ещё max3 и min3&#xa0;— три максимума и три минимума (по умолчанию виды, выбранные в окне «Напоминания», иначе double, triple, max3, min3)</source>
+        <translation>only special days of these kinds, separated by commas: critical, double, triple, max, min, intuitive (default: all); for --notify also max3 and min3, three highs and three lows (default: the kinds chosen in the Reminders window, else double, triple, max3, min3)</translation>
+    </message>
+    <message>
+        <source>показать уведомление рабочего стола о личностях, у которых текущая дата&#xa0;— особый день</source>
+        <translation>show a desktop notification about the people for whom the current date is a special day</translation>
+    </message>
+    <message>
+        <source>язык программы для этого запуска (по умолчанию тот, что выбран в окне программы)</source>
+        <translation>the language of the program for this run (default: the one chosen in the program window)</translation>
+    </message>
 </context>
 <context>
     <name>Compatibility</name>
@@ -407,31 +403,25 @@ Exit status: 0 if done, 1 if the request cannot be met (no such person, a file c
     </message>
     <message>
         <source>%1разница в возрасте  0 Дней  </source>
-        <translation>%1: no difference in age</translation>
+        <translation>%1 and %2 are the same age</translation>
     </message>
-    <message>
-        <source>%1 Моложе %2  на %3  Дней  </source>
-        <translation>%1 is %3 days younger than %2</translation>
+    <message numerus="yes">
+        <source>%1 Моложе %2  на %n  Дней  </source>
+        <translation>
+            <numerusform>%1 is %n day younger than %2</numerusform>
+            <numerusform>%1 is %n days younger than %2</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 Старше %2  на %3  Дней  </source>
-        <translation>%1 is %3 days older than %2</translation>
-    </message>
-    <message>
-        <source>%1 Моложе %2  на 1  Дней  </source>
-        <translation>%1 is 1 day younger than %2</translation>
-    </message>
-    <message>
-        <source>%1 Старше %2  на 1  Дней  </source>
-        <translation>%1 is 1 day older than %2</translation>
+    <message numerus="yes">
+        <source>%1 Старше %2  на %n  Дней  </source>
+        <translation>
+            <numerusform>%1 is %n day older than %2</numerusform>
+            <numerusform>%1 is %n days older than %2</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>Credits</name>
-    <message>
-        <source>г. Энск</source>
-        <translation>Ensk</translation>
-    </message>
     <message>
         <source>команда Квенталь</source>
         <translation>the Kvental team</translation>
@@ -447,6 +437,10 @@ Exit status: 0 if done, 1 if the request cannot be met (no such person, a file c
     <message>
         <source>КВЕНТАЛЬ %1 · программист: %2, %3 · провайдер: %4 · e-mail: %5</source>
         <translation>KVENTAL %1 · programmer: %2, %3 · provider: %4 · e-mail: %5</translation>
+    </message>
+    <message>
+        <source>г.&#xa0;Энск</source>
+        <translation>Ensk</translation>
     </message>
 </context>
 <context>
@@ -484,7 +478,7 @@ Exit status: 0 if done, 1 if the request cannot be met (no such person, a file c
     </message>
     <message>
         <source>Импорт личностей</source>
-        <translation>Import persons</translation>
+        <translation>Import people</translation>
     </message>
     <message>
         <source>Адресные книги и таблицы (*.vcf *.vcard *.csv *.txt)</source>
@@ -496,11 +490,11 @@ Exit status: 0 if done, 1 if the request cannot be met (no such person, a file c
     </message>
     <message>
         <source>Экспорт личностей</source>
-        <translation>Export persons</translation>
+        <translation>Export people</translation>
     </message>
     <message>
         <source>Личности.csv</source>
-        <translation>Persons.csv</translation>
+        <translation>People.csv</translation>
     </message>
     <message>
         <source>Таблица CSV (*.csv)</source>
@@ -519,20 +513,12 @@ Exit status: 0 if done, 1 if the request cannot be met (no such person, a file c
         <translation>The file cannot be read: its UTF-8 encoding is broken.</translation>
     </message>
     <message>
-        <source>Файл слишком велик для списка личностей (больше %1 МБ): %2</source>
-        <translation>The file is too large for a list of persons (over %1 MB): %2</translation>
-    </message>
-    <message>
         <source>Файл пуст.</source>
         <translation>The file is empty.</translation>
     </message>
     <message>
         <source>Это не vCard и не таблица CSV: в файле двоичные данные.</source>
         <translation>This is neither a vCard nor a CSV table: the file contains binary data.</translation>
-    </message>
-    <message>
-        <source>Файл не найден: %1</source>
-        <translation>File not found: %1</translation>
     </message>
     <message>
         <source>Это не файл: %1</source>
@@ -549,10 +535,6 @@ Exit status: 0 if done, 1 if the request cannot be met (no such person, a file c
     <message>
         <source>Ничего не добавлено.</source>
         <translation>Nothing was added.</translation>
-    </message>
-    <message>
-        <source>Добавлено: %1. Пропущено: %2</source>
-        <translation>Added: %1. Skipped: %2</translation>
     </message>
     <message>
         <source>без даты рождения</source>
@@ -595,24 +577,36 @@ Exit status: 0 if done, 1 if the request cannot be met (no such person, a file c
         <translation>The settings file cannot be read: %1</translation>
     </message>
     <message>
-        <source>Карточка в строке %1 испорчена: %2 в поле %3.</source>
-        <translation>The card on line %1 is damaged: %2 in field %3.</translation>
-    </message>
-    <message>
-        <source>неверная запись quoted-printable</source>
-        <translation>invalid quoted-printable</translation>
-    </message>
-    <message>
-        <source>неверная запись base64</source>
-        <translation>invalid base64</translation>
-    </message>
-    <message>
         <source>текст не читается в кодировке %1</source>
         <translation>the text cannot be read as %1</translation>
     </message>
     <message>
         <source>текст не в кодировке UTF-8</source>
         <translation>the text is not in UTF-8</translation>
+    </message>
+    <message>
+        <source>Файл слишком велик для списка личностей (больше %1&#xa0;МБ): %2</source>
+        <translation>The file is too large for a list of people (over %1&#xa0;MB): %2</translation>
+    </message>
+    <message>
+        <source>Файл «%1» не найден.</source>
+        <translation>The file “%1” was not found.</translation>
+    </message>
+    <message>
+        <source>Добавлено: %1. Пропущено: %2.</source>
+        <translation>Added: %1. Skipped: %2.</translation>
+    </message>
+    <message>
+        <source>Карточка в строке %1 повреждена: %2 в поле %3.</source>
+        <translation>The card on line %1 is damaged: %2 in field %3.</translation>
+    </message>
+    <message>
+        <source>ошибка в кодировке quoted-printable</source>
+        <translation>an error in the quoted-printable encoding</translation>
+    </message>
+    <message>
+        <source>ошибка в кодировке base64</source>
+        <translation>an error in the base64 encoding</translation>
     </message>
 </context>
 <context>
@@ -646,7 +640,7 @@ Exit status: 0 if done, 1 if the request cannot be met (no such person, a file c
     </message>
     <message>
         <source>Хороший период для переговоров по телефону, работы с документами и любых дел, которые требуют ума, но не физических усилий. Вечер лучше провести в кино или театре, в кругу друзей или с любимым человеком. А вот от секса многого ждать не стоит: желанного удовольствия он сегодня, скорее всего, не принесет.</source>
-        <translation>A good time for telephone negotiations, paperwork and anything else that calls for a clear head rather than physical effort. Spend the evening at the cinema or the theatre, with friends or with the one you love. Don&apos;t expect much from sex, though: today it will most likely not bring the pleasure you hope for.</translation>
+        <translation>A good time for business calls, paperwork and anything else that calls for a clear head rather than physical effort. Spend the evening at the cinema or the theatre, with friends or with the one you love. Don’t expect much from sex, though: today it will most likely not bring the pleasure you hope for.</translation>
     </message>
     <message>
         <source>Лучше всего проанализировать состояние дел, заглянуть в прошлое и спокойно подвести итоги сделанного. Новые идеи сейчас будет трудно воплотить в жизнь, поэтому их разумнее отложить до лучших времен. Подойдут кроссворды, шахматы или покер, но только в компании сдержанных, порядочных людей.</source>
@@ -670,23 +664,23 @@ Exit status: 0 if done, 1 if the request cannot be met (no such person, a file c
     </message>
     <message>
         <source>&quot;Если у вас все валится из рук, значит, пора отдохнуть&quot;, — говорят в народе. Сегодня как раз такой день — время перевести дух. Займитесь легкой работой, встретьтесь со старыми друзьями, прогуляйтесь, посмотрите телевизор. Избегайте стрессов и конфликтов.</source>
-        <translation>&quot;When everything falls out of your hands, it is time for a rest,&quot; as the saying goes. Today is just such a day — a time to catch your breath. Do some light work, meet old friends, take a walk, watch television. Avoid stress and conflict.</translation>
+        <translation>“When everything slips through your fingers, it’s time for a rest,” as the saying goes. Today is just such a day — a time to catch your breath. Do some light work, meet old friends, take a walk, watch television. Avoid stress and conflict.</translation>
     </message>
     <message>
         <source>Положительный период эмоционального цикла, как правило, проявляется в хорошем настроении, бодрости, оптимизме и общительности. В первой половине эмоционального цикла человек жизнерадостен, напорист, порой даже агрессивен, смотрит в будущее с надеждой и нередко переоценивает свои возможности.</source>
-        <translation>The positive half of the emotional cycle usually shows itself in good spirits, vigour, optimism and sociability. In the first half of the emotional cycle a person is cheerful, assertive, at times even aggressive, looks to the future with hope and often overrates what they can do.</translation>
+        <translation>The positive half of the emotional cycle usually shows itself in good spirits, vigour, optimism and sociability. In the first half of the emotional cycle you are cheerful, assertive, at times even aggressive, look to the future with hope and often overrate what you can do.</translation>
     </message>
     <message>
         <source>отрицательный период эмоционального цикла сопровождается плохим настроением и пессимизмом. Человек раздражителен, легко возбудим, недооценивает свои возможности и склонен все критиковать.</source>
-        <translation>The negative half of the emotional cycle brings low spirits and pessimism. A person is irritable, easily excited, underrates what they can do and tends to criticise everything.</translation>
+        <translation>The negative half of the emotional cycle brings low spirits and pessimism. You are irritable and easily excited, underrate what you can do and tend to criticise everything.</translation>
     </message>
     <message>
         <source>положительный период Физического цикла представляют собой лучшее время для интенсивных занятий спортом и любой физической работы. В первой половине физического цикла человек энергичен, вынослив и способен показать свои лучшие результаты.</source>
-        <translation>The positive half of the physical cycle is the best time for hard training and any kind of physical work. In the first half of the physical cycle a person is energetic and full of stamina and can achieve their best results.</translation>
+        <translation>The positive half of the physical cycle is the best time for hard training and any kind of physical work. In the first half of the physical cycle you are energetic and full of stamina and can achieve your best results.</translation>
     </message>
     <message>
         <source>в течении отрицательного периода физического цикла снижаются тонус и выносливость, человек быстрее устает. Во второй половине цикла на смену энергии приходит лень, и за тяжелую работу браться не хочется.</source>
-        <translation>During the negative half of the physical cycle muscle tone and stamina decline and a person tires more quickly. In the second half of the cycle energy gives way to laziness, and heavy work holds little appeal.</translation>
+        <translation>During the negative half of the physical cycle muscle tone and stamina decline and you tire more quickly. In the second half of the cycle energy gives way to laziness, and heavy work holds little appeal.</translation>
     </message>
     <message>
         <source>Для интеллектуального цикла характерна интенсивность работы головного мозга. В его положительный период легче даются учеба, математика и любая интеллектуальная работа. Первая половина интеллектуального цикла приносит творческую активность, удачу и успех.</source>
@@ -698,19 +692,19 @@ Exit status: 0 if done, 1 if the request cannot be met (no such person, a file c
     </message>
     <message>
         <source>это Критические дни дни. Способности человека в такие дни непредсказуемы: они бывают либо исключительно хорошими, либо очень плохими. Во всех трех ритмах критическим, или опасным, считается день перехода из положительной половины цикла в отрицательную и обратно.</source>
-        <translation>These are critical days. On such days a person&apos;s abilities are unpredictable: they are either exceptionally good or very poor. In all three rhythms the critical, or dangerous, day is the one on which the cycle passes from its positive half into its negative half or back.</translation>
+        <translation>This is a critical day. On such days your abilities are unpredictable: they are either exceptionally good or very poor. In all three rhythms the critical, or dangerous, day is the one on which the cycle passes from its positive half into its negative half or back.</translation>
     </message>
     <message>
         <source>Считается, что именно в такой переходный день физического ритма чаще всего происходят несчастные случаи. Будьте внимательны за рулем, на работе и во время занятий спортом.</source>
-        <translation>It is on just such a turning day of the physical rhythm that accidents are believed to happen most often. Take care at the wheel, at work and during sport.</translation>
+        <translation>Accidents are thought to happen most often on just such a turning day of the physical rhythm. Take care at the wheel, at work and during sport.</translation>
     </message>
     <message>
         <source>Считается, что именно в такой переходный день эмоционального ритма чаще всего случаются нервные срывы. Кроме того, в критический день эмоционального ритма человек, как правило, спит меньше.</source>
-        <translation>It is on just such a turning day of the emotional rhythm that nervous breakdowns are believed to happen most often. Besides, on a critical day of the emotional rhythm people usually sleep less.</translation>
+        <translation>Nervous breakdowns are thought to happen most often on just such a turning day of the emotional rhythm. What’s more, on a critical day of the emotional rhythm people usually sleep less.</translation>
     </message>
     <message>
         <source>Считается, что именно в такой переходный день интеллектуального ритма принимается больше всего ошибочных решений, а умственная работа дается хуже. Важные решения лучше отложить.</source>
-        <translation>It is on just such a turning day of the intellectual rhythm that the most wrong decisions are believed to be made, and mental work goes less well. Important decisions are better put off.</translation>
+        <translation>More wrong decisions are thought to be made on just such a turning day of the intellectual rhythm than on any other day, and mental work goes less well. Important decisions are better put off.</translation>
     </message>
     <message>
         <source>это ОЧЕНЬ ОЧЕНЬ ПЛОХОЙ ДЕНЬ. Совпали критические дни всех трех ритмов: физического, эмоционального и интеллектуального. Будьте очень осторожны, по возможности не садитесь за руль и отложите самые ответственные дела. Совпадение критических дней — самое опасное сочетание: при изучении 1000 несчастных случаев, 300 из которых стоили людям жизни, выяснилось, что 60% этих происшествий пришлось на критические дни пострадавших, а гибель в такие дни наступала в 11 раз чаще.</source>
@@ -718,27 +712,27 @@ Exit status: 0 if done, 1 if the request cannot be met (no such person, a file c
     </message>
     <message>
         <source>ЭТО ПЛОХОЙ ДЕНЬ. Очень опасным считается совпадение критических дней двух ритмов, и сегодня именно так. В течение года так бывает до шести раз. И это не случайно: исследователи, разобрав 1000 несчастных случаев, из которых 300 закончились гибелью людей, обнаружили, что 60% из них пришлись на критические дни пострадавших, а погибали люди в такие дни в 11 раз чаще.</source>
-        <translation>THIS IS A BAD DAY. A coincidence of the critical days of two rhythms is held to be very dangerous, and today is such a day. It happens up to six times a year. Nor is it chance: researchers who went through 1,000 accidents, 300 of them fatal, found that 60% fell on the victims&apos; critical days, and that on such days people were killed eleven times as often.</translation>
+        <translation>THIS IS A BAD DAY. When the critical days of two rhythms coincide, the day is held to be very dangerous. This happens up to six times a year, and with good reason: researchers who went through 1,000 accidents, 300 of them fatal, found that 60% fell on the victims’ critical days, and that on such days people were killed eleven times as often.</translation>
     </message>
     <message>
         <source>Физический максимум: организм полон энергии, работа спорится и не утомляет, сексуальная активность высока. Самое время для спорта, сауны и любви.</source>
-        <translation>Physical peak: the body is full of energy, work goes smoothly without tiring you, and sexual drive is high. The very time for sport, the sauna and love.</translation>
+        <translation>Physical high: the body is full of energy, work goes smoothly without tiring you, and sexual drive is high. Just the time for sport, the sauna and love.</translation>
     </message>
     <message>
         <source>Эмоциональный максимум дает чувство полноты жизни, душевный подъем, желание действовать, творить и любить. Но обостренные чувства болезненно отзываются на любую дисгармонию и отчуждение, поэтому постарайтесь провести этот день с теми, кто вам дорог.</source>
-        <translation>An emotional peak brings a sense of the fullness of life, high spirits and the wish to act, create and love. But heightened feelings react painfully to any discord or coldness, so try to spend this day with the people dear to you.</translation>
+        <translation>An emotional high brings a sense of the fullness of life, high spirits and the wish to act, create and love. But heightened feelings react painfully to any discord or coldness, so try to spend this day with the people dear to you.</translation>
     </message>
     <message>
         <source>Интеллектуальный максимум позволяет решить самые сложные вопросы и создать что-то новое. Это хорошее время для принятия ответственных управленческих решений, ведения переговоров и подписания договоров.</source>
-        <translation>An intellectual peak lets you solve the hardest problems and create something new. It is a good time for weighty management decisions, negotiations and signing contracts.</translation>
+        <translation>An intellectual high lets you solve the hardest problems and create something new. It is a good time for big management decisions, negotiations and signing contracts.</translation>
     </message>
     <message>
         <source>Физический минимум дает снижение физической, сексуальной активности, быструю утомляемость и повышенный риск заболеваний. Физические нагрузки и алкоголь в этот день лучше ограничить, а еще лучше — исключить совсем.</source>
-        <translation>A physical low brings reduced physical and sexual activity, quick fatigue and a higher risk of illness. Physical strain and alcohol are best kept down today, or better still avoided altogether.</translation>
+        <translation>A physical low brings reduced physical and sexual activity, quick fatigue and a higher risk of illness. Physical strain and alcohol are best limited today, or better still avoided altogether.</translation>
     </message>
     <message>
         <source>Эмоциональный минимум приносит упадок душевных сил, отсутствие желаний, вялость, апатию и раздражительность, особенно у женщин. Для творческих людей это худший день; неблагоприятен он и для влюбленных.</source>
-        <translation>An emotional low brings a loss of heart, no desires, lethargy, apathy and irritability, especially in women. For creative people this is the worst day of all, and it does not favour lovers either.</translation>
+        <translation>An emotional low brings a loss of heart and desire, lethargy, apathy and irritability, especially in women. For creative people this is the worst day of all, and it does not favour lovers either.</translation>
     </message>
     <message>
         <source>Интеллектуальный минимум характеризуется снижением умственной активности, ухудшением мышления и памяти. Займитесь простой механической работой или отдохните. Переговоров, подписания договоров и принятия важных решений в этот день лучше избегать. Если же придет новая идея, запишите ее и на время забудьте о ней.</source>
@@ -746,27 +740,27 @@ Exit status: 0 if done, 1 if the request cannot be met (no such person, a file c
     </message>
     <message>
         <source>ТРИ МАКСИМУМА. В это время можно подвести итоги полугодия, года или даже всей жизни, объективно взглянуть на себя и на окружающий мир, ощутить свои скрытые резервы. Сейчас хорошо определять перспективы и строить стратегические планы: они еще долго будут служить вам маяком. Кроме того, это лучшее время для зачатия ребенка. </source>
-        <translation>THREE PEAKS. This is a time to sum up the past six months, the year or even your whole life, to take an objective look at yourself and the world around you and to sense your hidden reserves. It is a good moment to set your sights and make long-term plans: they will guide you like a lighthouse for a long time to come. It is also the best time to conceive a child. </translation>
+        <translation>THREE HIGHS. This is a time to sum up the past six months, the year or even your whole life, to take an objective look at yourself and the world around you and to sense your hidden reserves. It is a good moment to set your sights and make long-term plans: they will serve as your beacon for a long time to come. It is also the best time to conceive a child. </translation>
     </message>
     <message>
         <source>ТРИ МИНИМУМА. Этот период можно назвать черными днями: наступает полоса невезения. Природа требует отдыха, поэтому сбавьте темп, а то и вовсе затаитесь. Важные дела сейчас не решаются, а подвернувшийся шанс удержать не удается. Утешает одно: через неделю-другую придет полоса максимумов. </source>
-        <translation>THREE LOWS. These may be called black days: a run of bad luck sets in. Nature demands rest, so slow down, or even lie low. Important matters will not be settled now, and a chance that comes your way slips through your fingers. One consolation: in a week or two a run of peaks will follow. </translation>
+        <translation>THREE LOWS. These may be called black days: a run of bad luck sets in. Nature demands rest, so slow down, or even lie low. Important matters will not be settled now, and a chance that comes your way slips through your fingers. One consolation: in a week or two a run of highs will follow. </translation>
     </message>
     <message>
         <source>Характерной комбинацией биоритмов есть сочетание ИНТЕЛЛЕКТУАЛЬНОГО МАКСИМУМА и ЭМОЦИОНАЛЬНОГО МИНИМУМА. Для женщин такая ситуация стрессовая: мысли ясные, планы прекрасные, но осуществить их не получается, потому что не хватает ни желания, ни энергии. У мужчин все наоборот: им это сочетание дается гораздо легче. </source>
-        <translation>A characteristic combination of biorhythms is an INTELLECTUAL PEAK together with an EMOTIONAL LOW. For women it is a stressful state: thoughts are clear and plans are fine, but carrying them out is impossible, for there is neither the desire nor the energy. For men it is the other way round: they cope with this combination far more easily. </translation>
+        <translation>A characteristic combination of biorhythms is an INTELLECTUAL HIGH together with an EMOTIONAL LOW. For women it is a stressful state: thoughts are clear and plans are fine, but carrying them out is impossible, for there is neither the desire nor the energy. For men it is the other way round: they cope with this combination far more easily. </translation>
     </message>
     <message>
         <source>ЭМОЦИОНАЛЬНЫЙ МАКСИМУМ и ИНТЕЛЛЕКТУАЛЬНЫЙ МИНИМУМ. Это критическая ситуация для мужчин: эмоциональный максимум толкает к действию, а интеллектуальный минимум не дает правильно оценить обстановку и сделать верный выбор, особенно когда обстоятельства новые и незнакомые. У женщин все наоборот: для них это сочетание гораздо менее опасно. </source>
-        <translation>EMOTIONAL PEAK and INTELLECTUAL LOW. This is a critical state for men: the emotional peak pushes them to act, while the intellectual low keeps them from judging the situation rightly and making the right choice, especially when the circumstances are new and unfamiliar. For women it is the other way round: for them this combination is far less dangerous. </translation>
+        <translation>EMOTIONAL HIGH and INTELLECTUAL LOW. This is a critical state for men: the emotional high pushes them to act, while the intellectual low keeps them from judging the situation rightly and making the right choice, especially when the circumstances are new and unfamiliar. For women it is the other way round: for them this combination is far less dangerous. </translation>
     </message>
     <message>
         <source>Интуитивный минимум: время, когда человек словно отлучен от Бога. Решения, принятые по наитию, могут оказаться ошибочными. Вдохновения нет, и особенно это заметно в творческой работе.</source>
-        <translation>Intuitive low: a time when a person seems cut off from God. Decisions made on a hunch may prove wrong. Inspiration is absent, and this shows most in creative work.</translation>
+        <translation>Intuitive low: a time when you seem cut off from God. Decisions made on a hunch may prove wrong. Inspiration is absent, and this shows most in creative work.</translation>
     </message>
     <message>
         <source>Интуитивный максимум - лучший период для общения с Богом. Интуиция работает на грани ясновидения и помогает принимать верные решения, а небеса посылают щедрую порцию вдохновения.</source>
-        <translation>Intuitive peak - the best time for communion with God. Intuition works on the edge of clairvoyance and helps you make the right decisions, and heaven sends a generous measure of inspiration.</translation>
+        <translation>Intuitive high: the best time for communion with God. Intuition works on the edge of clairvoyance and helps you make the right decisions, and heaven sends a generous measure of inspiration.</translation>
     </message>
     <message>
         <source>Интуитивный ритм имеет период 38 дней и управляет чувством прекрасного, творческим вдохновением и восприятием бессознательных импульсов, то есть собственно интуицией. Его также можно назвать духовным. </source>
@@ -774,7 +768,7 @@ Exit status: 0 if done, 1 if the request cannot be met (no such person, a file c
     </message>
     <message>
         <source>Это одно наиболее важных и критических сочетаний биоритмов. Пережить его можно безболезненно, если знать о нем заранее, поэтому правильнее говорить не о критических ситуациях, а о периодах действия и периодах отдыха.</source>
-        <translation>This is one of the most important and critical combinations of biorhythms. It can be lived through painlessly if you know of it in advance, which is why it is more accurate to speak not of critical situations but of periods of action and periods of rest.</translation>
+        <translation>This is one of the most important and critical combinations of biorhythms. Forewarned, you can get through it painlessly, which is why it is more accurate to speak not of critical situations but of periods of action and periods of rest.</translation>
     </message>
 </context>
 <context>
@@ -817,7 +811,7 @@ Exit status: 0 if done, 1 if the request cannot be met (no such person, a file c
     </message>
     <message>
         <source> На экране отображены  %1 за %2</source>
-        <translation> On the screen:  %1 on %2</translation>
+        <translation> Showing:  %1 for %2</translation>
     </message>
 </context>
 <context>
@@ -826,18 +820,33 @@ Exit status: 0 if done, 1 if the request cannot be met (no such person, a file c
         <source>Квенталь</source>
         <translation>Kvental</translation>
     </message>
+    <message>
+        <source>%1  %2 (%3)</source>
+        <comment>the main window&apos;s title: program, name, birth date</comment>
+        <translation>%1 – %2 (%3)</translation>
+    </message>
 </context>
 <context>
     <name>MonthPage</name>
     <message>
         <source>Эмоцион</source>
         <comment>the emotional cycle on the page&apos;s legend, 7 letters</comment>
-        <translation>Emotional</translation>
+        <translation>Emotion</translation>
     </message>
     <message>
         <source>Интелект</source>
         <comment>the intellectual cycle on the page&apos;s legend, 8 letters</comment>
         <translation>Intellect</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>the page&apos;s month line: %1 the caption «Месяц», %2 the month&apos;s name, %3 the year; English gives the month and the year</comment>
+        <translation>%2 %3</translation>
+    </message>
+    <message>
+        <source>Физический</source>
+        <comment>the physical cycle on the page&apos;s legend: it ends before the intellectual name, 64 pixels on</comment>
+        <translation>Body</translation>
     </message>
 </context>
 <context>
@@ -876,7 +885,7 @@ Exit status: 0 if done, 1 if the request cannot be met (no such person, a file c
     </message>
     <message>
         <source>Прожито</source>
-        <translation>Lived</translation>
+        <translation>Days lived</translation>
     </message>
     <message>
         <source>Физ.</source>
@@ -896,11 +905,11 @@ Exit status: 0 if done, 1 if the request cannot be met (no such person, a file c
     </message>
     <message>
         <source>Все личности на %1</source>
-        <translation>All persons on %1</translation>
+        <translation>Everyone on %1</translation>
     </message>
     <message>
         <source>Список личностей пуст.</source>
-        <translation>The list of persons is empty.</translation>
+        <translation>The list of people is empty.</translation>
     </message>
 </context>
 <context>
@@ -922,7 +931,7 @@ Exit status: 0 if done, 1 if the request cannot be met (no such person, a file c
         <translation>The print server did not accept the page for the printer “%1”.</translation>
     </message>
     <message>
-        <source>Принтер «%1» остановлен. Страница ждёт в очереди и выйдет, когда принтер снова включат.</source>
+        <source>Принтер «%1» остановлен. Страница ждёт в очереди и будет напечатана, когда принтер снова включат.</source>
         <translation>The printer “%1” is paused. The page is waiting in the queue and will be printed once the printer is resumed.</translation>
     </message>
 </context>
@@ -931,10 +940,6 @@ Exit status: 0 if done, 1 if the request cannot be met (no such person, a file c
     <message>
         <source>Квенталь: напоминания</source>
         <translation>Kvental: reminders</translation>
-    </message>
-    <message>
-        <source>Напомнить об особых днях биоритмов при входе в систему</source>
-        <translation>Reminds you of special biorhythm days when you log in</translation>
     </message>
     <message>
         <source>Не удалось записать файл автозапуска «%1»</source>
@@ -953,12 +958,16 @@ Exit status: 0 if done, 1 if the request cannot be met (no such person, a file c
         <translation>the desktop notification service did not answer: %1</translation>
     </message>
     <message>
-        <source>нет сеансовой шины D-Bus, и уведомления показать некому</source>
-        <translation>there is no D-Bus session bus, so no notification can be shown</translation>
-    </message>
-    <message>
         <source>Открыть</source>
         <translation>Open</translation>
+    </message>
+    <message>
+        <source>Напоминает об особых днях биоритмов при входе в систему</source>
+        <translation>Reminds you of special biorhythm days when you log in</translation>
+    </message>
+    <message>
+        <source>нет сеансовой шины D-Bus, поэтому уведомление показать нельзя</source>
+        <translation>there is no D-Bus session bus, so no notification can be shown</translation>
     </message>
 </context>
 <context>
@@ -993,31 +1002,19 @@ Exit status: 0 if done, 1 if the request cannot be met (no such person, a file c
     </message>
     <message>
         <source>%1 максимум</source>
-        <translation>%1 maximum</translation>
+        <translation>%1 high</translation>
     </message>
     <message>
         <source>%1 минимум</source>
-        <translation>%1 minimum</translation>
+        <translation>%1 low</translation>
     </message>
     <message>
         <source>три максимума</source>
-        <translation>three maxima</translation>
+        <translation>three highs</translation>
     </message>
     <message>
         <source>три минимума</source>
-        <translation>three minima</translation>
-    </message>
-    <message>
-        <source>Пустое имя в списке видов дней</source>
-        <translation>Empty name in the list of kinds of day</translation>
-    </message>
-    <message>
-        <source>Неизвестный вид дней: %1</source>
-        <translation>Unknown kind of day: %1</translation>
-    </message>
-    <message>
-        <source>. Допустимы: %1</source>
-        <translation>. Valid kinds: %1</translation>
+        <translation>three lows</translation>
     </message>
     <message>
         <source>Физический</source>
@@ -1042,6 +1039,14 @@ Exit status: 0 if done, 1 if the request cannot be met (no such person, a file c
     <message>
         <source>Событие</source>
         <translation>Event</translation>
+    </message>
+    <message>
+        <source>пустой элемент в списке видов дней; допустимы: %1</source>
+        <translation>empty item in the list of kinds; valid kinds: %1</translation>
+    </message>
+    <message>
+        <source>неизвестный вид дней «%1»; допустимы: %2</source>
+        <translation>unknown kind of day “%1”; valid kinds: %2</translation>
     </message>
 </context>
 <context>
@@ -1074,7 +1079,7 @@ Exit status: 0 if done, 1 if the request cannot be met (no such person, a file c
     <name>kv::OverviewWindow</name>
     <message>
         <source>Все личности</source>
-        <translation>All persons</translation>
+        <translation>All people</translation>
     </message>
     <message>
         <source>Дата</source>
@@ -1104,6 +1109,10 @@ Exit status: 0 if done, 1 if the request cannot be met (no such person, a file c
         <source>На 1 день вперёд</source>
         <translation>One day forward</translation>
     </message>
+    <message>
+        <source>Показать сегодняшний день</source>
+        <translation>Go to today</translation>
+    </message>
 </context>
 <context>
     <name>kv::RemindersWindow</name>
@@ -1117,27 +1126,19 @@ Exit status: 0 if done, 1 if the request cannot be met (no such person, a file c
     </message>
     <message>
         <source>При входе в систему Квенталь покажет уведомление о личностях, у которых сегодня особый день</source>
-        <translation>When you log in, Kvental shows a notification about the persons who have a special day today</translation>
+        <translation>When you log in, Kvental shows a notification about the people who have a special day today</translation>
     </message>
     <message>
         <source>О каких днях напоминать</source>
-        <translation>Remind me of</translation>
+        <translation>Days to remind me of</translation>
     </message>
     <message>
         <source>Проверить сейчас</source>
         <translation>Check now</translation>
     </message>
     <message>
-        <source>Показать уведомление об особых днях сегодняшнего дня</source>
-        <translation>Show a notification about today’s special days</translation>
-    </message>
-    <message>
         <source>Закрыть</source>
         <translation>Close</translation>
-    </message>
-    <message>
-        <source>Напоминания включены: уведомление появится при следующем входе в систему.</source>
-        <translation>Reminders are on: a notification will appear the next time you log in.</translation>
     </message>
     <message>
         <source>Напоминания выключены.</source>
@@ -1146,14 +1147,6 @@ Exit status: 0 if done, 1 if the request cannot be met (no such person, a file c
     <message>
         <source>Не выбран ни один вид дней.</source>
         <translation>No kind of day is chosen.</translation>
-    </message>
-    <message>
-        <source>Сегодня особых дней выбранных видов нет ни у кого.</source>
-        <translation>Nobody has a special day of the chosen kinds today.</translation>
-    </message>
-    <message>
-        <source>Уведомление отправлено. Особый день сегодня у личностей: %1.</source>
-        <translation>Notification sent. Persons with a special day today: %1.</translation>
     </message>
     <message>
         <source>Двойные критические дни</source>
@@ -1168,40 +1161,20 @@ Exit status: 0 if done, 1 if the request cannot be met (no such person, a file c
         <translation>Triple critical days</translation>
     </message>
     <message>
-        <source>Критические дни всех трех циклов совпадают</source>
-        <translation>The critical days of all three cycles fall together</translation>
-    </message>
-    <message>
         <source>Три максимума</source>
-        <translation>Three maxima</translation>
-    </message>
-    <message>
-        <source>Физический, эмоциональный и интеллектуальный циклы в максимуме в один день</source>
-        <translation>The physical, emotional and intellectual cycles peak on the same day</translation>
+        <translation>Three highs</translation>
     </message>
     <message>
         <source>Три минимума</source>
-        <translation>Three minima</translation>
-    </message>
-    <message>
-        <source>Физический, эмоциональный и интеллектуальный циклы в минимуме в один день</source>
-        <translation>The physical, emotional and intellectual cycles hit their low on the same day</translation>
+        <translation>Three lows</translation>
     </message>
     <message>
         <source>Любые максимумы</source>
-        <translation>Any maximum</translation>
-    </message>
-    <message>
-        <source>Максимум любого из трех циклов, а не только три сразу</source>
-        <translation>A maximum of any of the three cycles, not only all three at once</translation>
+        <translation>Any high</translation>
     </message>
     <message>
         <source>Любые минимумы</source>
-        <translation>Any minimum</translation>
-    </message>
-    <message>
-        <source>Минимум любого из трех циклов, а не только три сразу</source>
-        <translation>A minimum of any of the three cycles, not only all three at once</translation>
+        <translation>Any low</translation>
     </message>
     <message>
         <source>Критические дни одного цикла</source>
@@ -1217,7 +1190,43 @@ Exit status: 0 if done, 1 if the request cannot be met (no such person, a file c
     </message>
     <message>
         <source>Максимумы и минимумы интуитивного цикла</source>
-        <translation>Maxima and minima of the intuitive cycle</translation>
+        <translation>Highs and lows of the intuitive cycle</translation>
+    </message>
+    <message>
+        <source>Критические дни всех трёх циклов совпадают</source>
+        <translation>The critical days of all three cycles coincide</translation>
+    </message>
+    <message>
+        <source>Физический, эмоциональный и интеллектуальный циклы в один день достигают максимума</source>
+        <translation>The physical, emotional and intellectual cycles reach their high on the same day</translation>
+    </message>
+    <message>
+        <source>Физический, эмоциональный и интеллектуальный циклы в один день достигают минимума</source>
+        <translation>The physical, emotional and intellectual cycles reach their low on the same day</translation>
+    </message>
+    <message>
+        <source>Максимум любого из трёх циклов, а не только три сразу</source>
+        <translation>A high of any of the three cycles, not only all three at once</translation>
+    </message>
+    <message>
+        <source>Минимум любого из трёх циклов, а не только три сразу</source>
+        <translation>A low of any of the three cycles, not only all three at once</translation>
+    </message>
+    <message>
+        <source>Показать уведомление об особых днях на сегодня</source>
+        <translation>Show a notification about today’s special days</translation>
+    </message>
+    <message>
+        <source>Напоминания включены: уведомление появится при следующем входе в систему, если у кого-то будет особый день.</source>
+        <translation>Reminders are on: a notification will appear the next time you log in if anyone has a special day.</translation>
+    </message>
+    <message>
+        <source>Сегодня ни у кого нет особых дней выбранных видов.</source>
+        <translation>Nobody has a special day of the chosen kinds today.</translation>
+    </message>
+    <message>
+        <source>Уведомление отправлено. Личностей с особым днём сегодня: %1.</source>
+        <translation>Notification sent. People with a special day today: %1.</translation>
     </message>
 </context>
 <context>
@@ -1310,10 +1319,6 @@ Exit status: 0 if done, 1 if the request cannot be met (no such person, a file c
         <translation>Days found: %1</translation>
     </message>
     <message>
-        <source>%1 — особые дни %2—%3.ics</source>
-        <translation>%1 — special days %2—%3.ics</translation>
-    </message>
-    <message>
         <source>Сохранить особые дни</source>
         <translation>Save special days</translation>
     </message>
@@ -1322,44 +1327,28 @@ Exit status: 0 if done, 1 if the request cannot be met (no such person, a file c
         <translation>iCalendar calendar (*.ics);;CSV table (*.csv)</translation>
     </message>
     <message>
-        <source>Критические</source>
-        <translation>Critical</translation>
-    </message>
-    <message>
         <source>Критический день одного цикла: физического, эмоционального или интеллектуального</source>
         <translation>A critical day of one cycle: physical, emotional or intellectual</translation>
-    </message>
-    <message>
-        <source>Двойные критические</source>
-        <translation>Double critical</translation>
     </message>
     <message>
         <source>Критические дни двух циклов совпадают</source>
         <translation>The critical days of two cycles fall together</translation>
     </message>
     <message>
-        <source>Тройные критические</source>
-        <translation>Triple critical</translation>
-    </message>
-    <message>
-        <source>Критические дни всех трех циклов совпадают</source>
-        <translation>The critical days of all three cycles fall together</translation>
-    </message>
-    <message>
         <source>Максимумы</source>
-        <translation>Maxima</translation>
+        <translation>Highs</translation>
     </message>
     <message>
         <source>Максимумы физического, эмоционального и интеллектуального циклов</source>
-        <translation>Maxima of the physical, emotional and intellectual cycles</translation>
+        <translation>Highs of the physical, emotional and intellectual cycles</translation>
     </message>
     <message>
         <source>Минимумы</source>
-        <translation>Minima</translation>
+        <translation>Lows</translation>
     </message>
     <message>
         <source>Минимумы физического, эмоционального и интеллектуального циклов</source>
-        <translation>Minima of the physical, emotional and intellectual cycles</translation>
+        <translation>Lows of the physical, emotional and intellectual cycles</translation>
     </message>
     <message>
         <source>Интуитивный цикл</source>
@@ -1367,18 +1356,38 @@ Exit status: 0 if done, 1 if the request cannot be met (no such person, a file c
     </message>
     <message>
         <source>Максимумы и минимумы интуитивного цикла</source>
-        <translation>Maxima and minima of the intuitive cycle</translation>
+        <translation>Highs and lows of the intuitive cycle</translation>
+    </message>
+    <message>
+        <source>Критические дни</source>
+        <translation>Critical days</translation>
+    </message>
+    <message>
+        <source>Двойные критические дни</source>
+        <translation>Double critical days</translation>
+    </message>
+    <message>
+        <source>Тройные критические дни</source>
+        <translation>Triple critical days</translation>
+    </message>
+    <message>
+        <source>Критические дни всех трёх циклов совпадают</source>
+        <translation>The critical days of all three cycles coincide</translation>
+    </message>
+    <message>
+        <source>%1 — особые дни с %2 по %3.ics</source>
+        <translation>%1 — special days %2 to %3.ics</translation>
     </message>
 </context>
 <context>
     <name>kv::TF_add</name>
     <message>
         <source> Личности</source>
-        <translation> Persons</translation>
+        <translation> People</translation>
     </message>
     <message>
         <source>Личности</source>
-        <translation>Persons</translation>
+        <translation>People</translation>
     </message>
     <message>
         <source>Дата вашего рождения</source>
@@ -1459,9 +1468,7 @@ Exit status: 0 if done, 1 if the request cannot be met (no such person, a file c
         <source>Добавить, удалить
   редактировать
       личность</source>
-        <translation>Add, delete
-  or edit
-      a person</translation>
+        <translation>Add, delete or edit a person</translation>
     </message>
     <message>
         <source>Сведения о системе</source>
@@ -1513,11 +1520,11 @@ Exit status: 0 if done, 1 if the request cannot be met (no such person, a file c
     </message>
     <message>
         <source>текущая дата</source>
-        <translation>current date</translation>
+        <translation>Current date</translation>
     </message>
     <message>
         <source> показывать дней</source>
-        <translation> days shown</translation>
+        <translation> Days shown</translation>
     </message>
     <message>
         <source>число дней показа</source>
@@ -1545,7 +1552,7 @@ Exit status: 0 if done, 1 if the request cannot be met (no such person, a file c
     </message>
     <message>
         <source>вызов МЕНЮ</source>
-        <translation>open the MENU</translation>
+        <translation>Open the menu</translation>
     </message>
     <message>
         <source>Прогноз</source>
@@ -1558,8 +1565,7 @@ Exit status: 0 if done, 1 if the request cannot be met (no such person, a file c
     <message>
         <source>   Сравнение и анализ 
 биоритмов у разных людей</source>
-        <translation>   Compare and analyse 
-the biorhythms of two people</translation>
+        <translation>Compare and analyse the biorhythms of two people</translation>
     </message>
     <message>
         <source>Потенциал</source>
@@ -1580,28 +1586,23 @@ the biorhythms of two people</translation>
     <message>
         <source>Физический
 (влияет на силу, выносливость, здоровье, координацию)</source>
-        <translation>Physical
-(affects strength, stamina, health, coordination)</translation>
+        <translation>Physical: affects strength, stamina, health and coordination</translation>
     </message>
     <message>
         <source>Эмоциональный
 (влияет на эмоции, творческие способности, любовь, оптимизм)</source>
-        <translation>Emotional
-(affects feelings, creativity, love, optimism)</translation>
+        <translation>Emotional: affects feelings, creativity, love and optimism</translation>
     </message>
     <message>
         <source>Интеллектуальный
 (влияет на логические способности, обучаемость, памать)</source>
-        <translation>Intellectual
-(affects logic, learning, memory)</translation>
+        <translation>Intellectual: affects logic, learning and memory</translation>
     </message>
     <message>
         <source>Интуитивный ритм
   отвечает за чувство прекрасного, творческое вдохновение, 
 восприятие неосознанных импульсов, т.е. собственно интуицию.</source>
-        <translation>Intuitive rhythm
-  governs the sense of beauty, creative inspiration 
-and the perception of unconscious impulses, that is, intuition proper.</translation>
+        <translation>Intuitive rhythm: governs the sense of beauty, creative inspiration and the perception of unconscious impulses, that is, intuition proper</translation>
     </message>
     <message>
         <source>Интуитивный потенциал</source>
@@ -1610,10 +1611,6 @@ and the perception of unconscious impulses, that is, intuition proper.</translat
     <message>
         <source>Прошло</source>
         <translation>Lived</translation>
-    </message>
-    <message>
-        <source>Дней</source>
-        <translation>Days</translation>
     </message>
     <message>
         <source>Импорт…</source>
@@ -1657,7 +1654,7 @@ and the perception of unconscious impulses, that is, intuition proper.</translat
     </message>
     <message>
         <source>Все личности</source>
-        <translation>All persons</translation>
+        <translation>All people</translation>
     </message>
     <message>
         <source>Напоминания</source>
@@ -1673,7 +1670,19 @@ and the perception of unconscious impulses, that is, intuition proper.</translat
     </message>
     <message>
         <source>Нет ни одной личности. Добавьте личность кнопкой «+».</source>
-        <translation>There is nobody in the register yet. Add a person with the &quot;+&quot; button.</translation>
+        <translation>The list of people is empty. Add a person with the “+” button.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Дней</source>
+        <comment>after the number of days lived</comment>
+        <translation>
+            <numerusform>day</numerusform>
+            <numerusform>days</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Показать сегодняшний день</source>
+        <translation>Go to today</translation>
     </message>
 </context>
 <context>
@@ -1707,7 +1716,7 @@ and the perception of unconscious impulses, that is, intuition proper.</translat
     </message>
     <message>
         <source>Предпросмотр и Печать</source>
-        <translation>Preview and Print</translation>
+        <translation>Preview and print</translation>
     </message>
     <message>
         <source>Страница месяца</source>
@@ -1774,7 +1783,7 @@ To save the page to a file, choose “%1” in the list of printers.</translatio
     </message>
     <message>
         <source>Сравнение биоритмов у двух личностей</source>
-        <translation>Comparing the biorhythms of two persons</translation>
+        <translation>Comparing the biorhythms of two people</translation>
     </message>
     <message>
         <source>Личность № 1</source>
@@ -1806,7 +1815,7 @@ To save the page to a file, choose “%1” in the list of printers.</translatio
     </message>
     <message>
         <source>Вычислить</source>
-        <translation>Compute</translation>
+        <translation>Calculate</translation>
     </message>
     <message>
         <source>Прогноз</source>

@@ -5,13 +5,18 @@
 #include "chart/chartrenderer.h"
 #include "core/appinfo.h"
 #include "core/dateformat.h"
+#include "core/language.h"
+
+#include <QCoreApplication>
 
 namespace kv {
 
 QString mainCaption(const QString& name, QDate birth, const QLocale& locale)
 {
-    return appTitle() + QStringLiteral("  ") + name + QStringLiteral(" (") +
-           formatDayMonthYear(birth, locale) + QStringLiteral(")");
+    // The Russian title's two blanks are its own; another language words the line.
+    return fillIn(QCoreApplication::translate("Kvental", "%1  %2 (%3)",
+                                              "the main window's title: program, name, birth date"),
+                  {appTitle(), name, formatDayMonthYear(birth, locale)});
 }
 
 ShownDay shownDay(DateValue storedBirth, QDate current, const Periods& periods)

@@ -110,7 +110,8 @@ void compose(const MonthPageInput& input, MonthPageComposer& composer, QImage& p
     const int month = input.today.month();
     const MonthPageComposer::Request request{
         input.today.year(), month,
-        CommandLineText::tr("Месяц %1").arg(monthListName(month, input.locale))};
+        monthLine(QCoreApplication::translate("kv::TForm3", "Месяц"),
+                  monthListName(month, input.locale), input.today.year())};
     MonthPageComposer::Hooks hooks;
     hooks.processEvents = [] {}; // nothing else runs
     composer.compose(page, request, hooks);

@@ -272,7 +272,7 @@ const std::vector<OptionSpec>& optionSpecs()
     static const std::vector<OptionSpec> specs{
         {{QStringLiteral("h"), QStringLiteral("help")},
          NoValue,
-         QT_TRANSLATE_NOOP("CommandLine", "показать эту справку и выйти")},
+         QT_TRANSLATE_NOOP("CommandLine", "показать краткую справку и выйти")},
         {{QStringLiteral("v"), QStringLiteral("version")},
          NoValue,
          QT_TRANSLATE_NOOP("CommandLine", "показать версию программы и выйти")},
@@ -309,7 +309,7 @@ const std::vector<OptionSpec>& optionSpecs()
          QT_TRANSLATE_NOOP("CommandLine", "ВИДЫ"),
          QT_TRANSLATE_NOOP("CommandLine",
                            "только особые дни этих видов, через запятую: critical, double, triple, "
-                           "max, min, intuitive (по умолчанию все); для --notify ещё max3 и min3 — "
+                           "max, min, intuitive (по умолчанию все); для --notify ещё max3 и min3 — "
                            "три максимума и три минимума (по умолчанию виды, выбранные в окне "
                            "«Напоминания», иначе double, triple, max3, min3)")},
         {{QStringLiteral("from")},
@@ -333,7 +333,7 @@ const std::vector<OptionSpec>& optionSpecs()
         {{QStringLiteral("import")},
          File,
          QT_TRANSLATE_NOOP("CommandLine",
-                           "добавить в список личностей людей из файла vCard или CSV")},
+                           "добавить людей из файла vCard или CSV в список личностей")},
         {{QStringLiteral("export")},
          File,
          QT_TRANSLATE_NOOP("CommandLine", "записать список личностей в CSV-файл")},
@@ -341,12 +341,12 @@ const std::vector<OptionSpec>& optionSpecs()
          NoValue,
          QT_TRANSLATE_NOOP(
              "CommandLine",
-             "показать уведомление рабочего стола о личностях, у которых текущая дата "
+             "показать уведомление рабочего стола о личностях, у которых текущая дата "
              "— особый день")},
         {{QStringLiteral("lang")},
          "ru|en",
          QT_TRANSLATE_NOOP("CommandLine",
-                           "язык программы на этот запуск (по умолчанию тот, что выбран в окне "
+                           "язык программы для этого запуска (по умолчанию тот, что выбран в окне "
                            "программы)")},
         {{QStringLiteral("o"), QStringLiteral("output")},
          File,
@@ -414,8 +414,9 @@ ParseResult parseArguments(const QStringList& arguments)
     }
     const bool answers = r.command == Command::Help || r.command == Command::Version;
     if (commands.size() > 1 && !answers) {
-        result.error = CommandLineText::tr("можно задать только одну команду, а заданы %1")
-                           .arg(commands.join(QStringLiteral(", ")));
+        result.error =
+            CommandLineText::tr("можно задать только одну команду, а задано несколько: %1")
+                .arg(commands.join(QStringLiteral(", ")));
         return result;
     }
 
@@ -427,7 +428,8 @@ ParseResult parseArguments(const QStringList& arguments)
         if (parser.isSet(QLatin1String(name)))
             r.file = parser.value(QLatin1String(name));
     if (parser.isSet(QStringLiteral("lang")) && !r.language)
-        result.error = CommandLineText::tr("у параметра --lang значение ru или en");
+        result.error =
+            CommandLineText::tr("у параметра --lang может быть только значение ru или en");
     else if (parser.isSet(QStringLiteral("settings")) && r.settingsPath.isEmpty())
         result.error = CommandLineText::tr("у параметра --settings пустое имя файла");
     else if (parser.isSet(QStringLiteral("person")) && r.person.isEmpty())

@@ -19,11 +19,13 @@
 #include <QAction>
 #include <QComboBox>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QToolButton>
+#include <algorithm>
 
 namespace kv {
 
@@ -267,7 +269,22 @@ void TForm4::Button1Click()
 
     const QString name1 = CB_Fio->currentText();
     const QString name2 = CB_Fio2->currentText();
-    Label1->setText(ageLine(name1, name2, result.signedDays));
+    // The label is fixed; long names are shortened in it, never the days, and
+    // the whole line stays in its tool tip.
+    const QString line = ageLine(name1, name2, result.signedDays);
+    const QFontMetrics metrics(Label1->font());
+    QString shown = line;
+    if (metrics.horizontalAdvance(line) > Label1->width()) {
+        const int room =
+            std::max(0, Label1->width() - metrics.horizontalAdvance(
+                                              ageLine(QString(), QString(), result.signedDays)));
+        const int each = room / 2;
+        shown = ageLine(metrics.elidedText(name1, Qt::ElideRight, each),
+                        metrics.elidedText(name2, Qt::ElideRight, each), result.signedDays);
+    }
+    Label1->setText(shown);
+    Label1->setToolTip(shown == line ? QString() : line);
+    Label1->setAccessibleName(line);
 
     for (int c = 0; c < CycleCount; ++c) {
         TKelv1_Image* image = m_images[static_cast<std::size_t>(c)];

@@ -2,7 +2,11 @@
 // Copyright 2026 Kvental developers; licensed under the GPL, version 3 or later.
 #include "compare/compatibility.h"
 
+#include "core/language.h"
+
 #include <QCoreApplication>
+#include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 
@@ -82,21 +86,19 @@ QString percentText(Cycle cycle, int percent)
 
 QString ageLine(const QString& name1, const QString& name2, std::int64_t signedDays)
 {
+    // fillIn: a name holding "%2" is taken as it stands, and a translation may
+    // name both persons where Russian names one.
     if (signedDays == 0)
-        return QCoreApplication::translate("Compatibility", "%1разница в возрасте  0 Дней  ")
-            .arg(name1);
-    // One day has lines of its own, as English says "1 day".
-    const bool oneDay = std::abs(signedDays) == 1;
-    const char* line =
-        signedDays > 0
-            ? (oneDay ? QT_TRANSLATE_NOOP("Compatibility", "%1 Моложе %2  на 1  Дней  ")
-                      : QT_TRANSLATE_NOOP("Compatibility", "%1 Моложе %2  на %3  Дней  "))
-            : (oneDay ? QT_TRANSLATE_NOOP("Compatibility", "%1 Старше %2  на 1  Дней  ")
-                      : QT_TRANSLATE_NOOP("Compatibility", "%1 Старше %2  на %3  Дней  "));
-    // One arg() call, so that a name holding "%2" is taken as it stands.
-    const QString text = QCoreApplication::translate("Compatibility", line);
-    return oneDay ? text.arg(name1, name2)
-                  : text.arg(name1, name2, QString::number(std::abs(signedDays)));
+        return fillIn(
+            QCoreApplication::translate("Compatibility", "%1разница в возрасте  0 Дней  "),
+            {name1, name2});
+    const int days = static_cast<int>(std::min<std::int64_t>(std::abs(signedDays), INT_MAX));
+    const QString text =
+        signedDays > 0 ? QCoreApplication::translate("Compatibility", "%1 Моложе %2  на %n  Дней  ",
+                                                     nullptr, days)
+                       : QCoreApplication::translate("Compatibility", "%1 Старше %2  на %n  Дней  ",
+                                                     nullptr, days);
+    return fillIn(text, {name1, name2});
 }
 
 } // namespace kv

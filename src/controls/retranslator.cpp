@@ -29,8 +29,13 @@ QString lookUp(const QList<const char*>& contexts, const QString& text)
         const QByteArray key = text.mid(from).toUtf8();
         for (const char* context : contexts) {
             const QString to = QCoreApplication::translate(context, key.constData());
-            if (to != QString::fromUtf8(key))
-                return text.left(from) + to;
+            if (to == QString::fromUtf8(key))
+                continue;
+            // Blanks that centre a line over the next mean nothing to a
+            // translation of one line.
+            if (text.contains(u'\n') && !to.contains(u'\n'))
+                return to;
+            return text.left(from) + to;
         }
         if (blanks == 0)
             break;

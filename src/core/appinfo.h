@@ -26,17 +26,19 @@ inline QLocale appLocale()
 }
 
 // The program's own credit values, shown by the About window and printed on
-// the month page. The addresses lie under a reserved example domain.
+// the month page. The addresses are a packager's to set (CMake's
+// KVENTAL_CREDIT_PROVIDER, KVENTAL_CREDIT_EMAIL, KVENTAL_CREDIT_WEB_PAGE); left
+// alone they lie under a reserved example domain.
 inline const QString CreditYear = QStringLiteral("2026");
-inline const QString CreditProvider = QStringLiteral("example.org");
-inline const QString CreditEmail = QStringLiteral("kvental@example.org");
-inline const QString CreditWebPage = QStringLiteral("kvental.example.org");
+inline const QString CreditProvider = QStringLiteral(KVENTAL_CREDIT_PROVIDER);
+inline const QString CreditEmail = QStringLiteral(KVENTAL_CREDIT_EMAIL);
+inline const QString CreditWebPage = QStringLiteral(KVENTAL_CREDIT_WEB_PAGE);
 inline const QString CreditVersion = QStringLiteral(KVENTAL_VERSION);
 
 // The credits that are words, in the language installed.
 inline QString creditCity()
 {
-    return QCoreApplication::translate("Credits", "г. Энск");
+    return QCoreApplication::translate("Credits", "г. Энск");
 }
 inline QString creditProgrammer()
 {

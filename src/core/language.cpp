@@ -62,7 +62,9 @@ void applyLanguage(Language language, bool withQtTexts)
     const QLocale locale = displayLocale(language);
     QLocale::setDefault(locale);
 
-    if (language != Language::Russian) {
+    // Russian, the source language, has a file too: the plural forms of its
+    // texts with a number.
+    {
         auto* ours = new QTranslator(app);
         if (ours->load(QStringLiteral(":/i18n/kvental_") + languageCode(language))) {
             QCoreApplication::installTranslator(ours);
@@ -88,6 +90,25 @@ void applyLanguage(Language language, bool withQtTexts)
 Language currentLanguage()
 {
     return g_language;
+}
+
+QString fillIn(const QString& pattern, std::initializer_list<QString> values)
+{
+    QString out;
+    out.reserve(pattern.size());
+    for (qsizetype i = 0; i < pattern.size(); ++i) {
+        const QChar c = pattern.at(i);
+        if (c == u'%' && i + 1 < pattern.size()) {
+            const int n = pattern.at(i + 1).digitValue();
+            if (n >= 1 && static_cast<std::size_t>(n) <= values.size()) {
+                out += *(values.begin() + (n - 1));
+                ++i;
+                continue;
+            }
+        }
+        out += c;
+    }
+    return out;
 }
 
 } // namespace kv

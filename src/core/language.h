@@ -5,6 +5,8 @@
 #include <QLocale>
 #include <QString>
 
+#include <initializer_list>
+
 namespace kv {
 
 // The languages of the user interface. Russian is the source language of every
@@ -30,5 +32,10 @@ QLocale displayLocale(Language language);
 void applyLanguage(Language language, bool withQtTexts = true);
 // The language last applied; Russian before any.
 Language currentLanguage();
+
+// A translated pattern with %1 ... %9 filled in by their numbers, in one pass
+// (a value that holds "%2" stays as it is). Unlike QString::arg, a translation
+// may leave a value out or put the values in another order: "%2 %3".
+QString fillIn(const QString& pattern, std::initializer_list<QString> values);
 
 } // namespace kv

@@ -70,7 +70,7 @@ QString notReadableText()
 QString tooLargeText(const QString& path)
 {
     return words(QT_TRANSLATE_NOOP("Exchange",
-                                   "Файл слишком велик для списка личностей (больше %1 МБ): %2"))
+                                   "Файл слишком велик для списка личностей (больше %1 МБ): %2"))
         .arg(MaxImportFileSize / (1024 * 1024))
         .arg(path);
 }
@@ -109,7 +109,7 @@ ImportResult readPersonsFile(const QString& path, QDate today)
     const QFileInfo info(path);
     if (!info.exists())
         return ImportResult::failure(
-            words(QT_TRANSLATE_NOOP("Exchange", "Файл не найден: %1")).arg(path));
+            words(QT_TRANSLATE_NOOP("Exchange", "Файл «%1» не найден.")).arg(path));
     if (!info.isFile())
         return ImportResult::failure(
             words(QT_TRANSLATE_NOOP("Exchange", "Это не файл: %1")).arg(path));
@@ -175,7 +175,7 @@ QString nothingAddedText()
 
 QString importSummary(const ImportResult& result)
 {
-    return words(QT_TRANSLATE_NOOP("Exchange", "Добавлено: %1. Пропущено: %2"))
+    return words(QT_TRANSLATE_NOOP("Exchange", "Добавлено: %1. Пропущено: %2."))
         .arg(result.persons.size())
         .arg(result.skippedTotal());
 }

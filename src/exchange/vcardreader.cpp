@@ -197,7 +197,7 @@ struct Card {
 
 QString fieldError(const Card& card, const Property& p, const QString& what)
 {
-    return QCoreApplication::translate("Exchange", "Карточка в строке %1 испорчена: %2 в поле %3.")
+    return QCoreApplication::translate("Exchange", "Карточка в строке %1 повреждена: %2 в поле %3.")
         .arg(card.line)
         .arg(what, QString::fromLatin1(p.name));
 }
@@ -213,7 +213,7 @@ std::optional<QString> decodeValue(const Card& card, const Property& p, QString*
         if (!decoded) {
             *error = fieldError(
                 card, p,
-                QCoreApplication::translate("Exchange", "неверная запись quoted-printable"));
+                QCoreApplication::translate("Exchange", "ошибка в кодировке quoted-printable"));
             return std::nullopt;
         }
         bytes = *decoded;
@@ -221,8 +221,8 @@ std::optional<QString> decodeValue(const Card& card, const Property& p, QString*
         const auto decoded = QByteArray::fromBase64Encoding(
             bytes.trimmed(), QByteArray::AbortOnBase64DecodingErrors);
         if (!decoded) {
-            *error = fieldError(card, p,
-                                QCoreApplication::translate("Exchange", "неверная запись base64"));
+            *error = fieldError(
+                card, p, QCoreApplication::translate("Exchange", "ошибка в кодировке base64"));
             return std::nullopt;
         }
         bytes = *decoded;

@@ -43,6 +43,8 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QWindow>
+#include <algorithm>
+#include <climits>
 
 namespace kv {
 
@@ -253,6 +255,7 @@ void TForm1::changeEvent(QEvent* event)
     // of their moment: written again in the new one.
     if (event->type() == QEvent::LanguageChange) {
         writeHintsWithKeys();
+        writeDaysWord();
         for (std::size_t n = 0; n < m_faces.size(); ++n) {
             if (m_faces[n])
                 m_faces[n]->setAccessibleDescription(faceWord(m_faceShown[n]));
@@ -453,8 +456,18 @@ void TForm1::publish(const ChartOutput& out)
     m_published = Published{out.daysLived, out.dayInCycle};
     Label2->setText(QString::number(m_published->daysLived));
     Label2->adjustSize();
+    writeDaysWord();
     for (std::size_t c = 0; c < m_holders.size(); ++c)
         m_holders[c]->setText(QString::number(m_published->days[c]));
+}
+
+void TForm1::writeDaysWord()
+{
+    // Russian keeps its one word whatever the number; another language agrees.
+    const std::int64_t days = m_published ? m_published->daysLived : 0;
+    const int n = static_cast<int>(std::clamp<std::int64_t>(days, INT_MIN + 1, INT_MAX));
+    Label13->setText(tr("Дней", "after the number of days lived", n));
+    Label13->adjustSize();
 }
 
 void TForm1::Image11Paint()
@@ -467,6 +480,7 @@ void TForm1::Image11Paint()
         // Only the band of days: no curves, no numbers of a person.
         m_published.reset();
         Label2->setText(QString());
+        writeDaysWord();
         for (QLabel* holder : m_holders)
             holder->setText(QString());
     } else {

@@ -165,6 +165,8 @@ private:
     // in each language, as the names of the keys are Qt's own texts.
     void setHintWithKeys(QObject* target, const QString& hint, const QKeySequence& keys);
     void writeHintsWithKeys();
+    // Label13's word for the days lived shown (any number when none is).
+    void writeDaysWord();
     void usePeriods(PeriodSet set, QAction* item);
 
     Clock& m_clock;
@@ -193,6 +195,7 @@ private:
     QToolButton* SB2 = nullptr;
     QPushButton* Button1 = nullptr;
     QLabel* Label2 = nullptr;
+    QLabel* Label13 = nullptr; // "Дней", in the plural form of the days lived
     // Label3, Label6, Label7, Label16: they show the published days, hidden.
     std::array<QLabel*, CycleCount> m_holders{};
     std::array<TKelv1_Image*, CycleCount> m_faces{}; // Image6 ... Image9

@@ -381,6 +381,7 @@ void TForm1::buildPanel(QFrame* panel)
     SB2->setToolTip(source(QT_TR_NOOP("На 1 день назад")));
     Button1 =
         place(new QPushButton(source(QT_TR_NOOP("Сегодня")), panel), "Button1", 144, 39, 75, 22);
+    Button1->setToolTip(source(QT_TR_NOOP("Показать сегодняшний день")));
     SB1 = place(new QToolButton(panel), "SB1", 219, 39, 23, 22);
     SB1->setText(QStringLiteral(">"));
     SB1->setToolTip(source(QT_TR_NOOP("На 1 день в перед")));
@@ -499,7 +500,8 @@ void TForm1::buildPanel(QFrame* panel)
     connect(Cb_intuit, &QCheckBox::clicked, this, &TForm1::Cb_intuitClick);
     placeLabel(panel, "Label1", source(QT_TR_NOOP("Прошло")), 336, 73);
     Label2 = placeLabel(panel, "Label2", QStringLiteral("0"), 336, 88);
-    placeLabel(panel, "Label13", source(QT_TR_NOOP("Дней")), 335, 102);
+    Label13 = placeLabel(panel, "Label13", QString(), 335, 102);
+    writeDaysWord();
 }
 
 } // namespace kv

@@ -198,7 +198,8 @@ void OverviewWindow::changeEvent(QEvent* event)
 void OverviewWindow::retranslateOwnTexts()
 {
     m_back->setToolTip(hintWithKeys(tr("На 1 день назад"), QKeySequence(Qt::ALT | Qt::Key_Left)));
-    m_today->setToolTip(hintWithKeys(tr("Сегодня"), QKeySequence(Qt::ALT | Qt::Key_Home)));
+    m_today->setToolTip(
+        hintWithKeys(tr("Показать сегодняшний день"), QKeySequence(Qt::ALT | Qt::Key_Home)));
     m_forward->setToolTip(
         hintWithKeys(tr("На 1 день вперёд"), QKeySequence(Qt::ALT | Qt::Key_Right)));
     // Columns sized for their titles: the view never measures its contents.

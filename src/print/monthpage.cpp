@@ -7,6 +7,7 @@
 #include "core/appinfo.h"
 #include "core/biorhythm.h"
 #include "core/datevalue.h"
+#include "core/language.h"
 
 #include <QCoreApplication>
 #include <QFontMetrics>
@@ -299,51 +300,139 @@ void drawTitles(QPainter& painter, QSize page, const QString& title, const QStri
                    monthLine, PageRed, Qt::white);
 }
 
+QString monthLine(const QString& caption, const QString& monthName, int year)
+{
+    return fillIn(QCoreApplication::translate(
+                      "MonthPage", "%1 %2",
+                      "the page's month line: %1 the caption «Месяц», %2 the month's name, "
+                      "%3 the year; English gives the month and the year"),
+                  {caption, monthName, QString::number(year)});
+}
+
 std::array<QString, 3> legendNames()
 {
     // The captions of Label10 to Label12, the last two cut to 7 and 8 letters
     // ("Эмоцион", "Интелект"); another language words them to fit.
-    return {cycleCaption(static_cast<int>(Physical)),
+    const QString caption = cycleCaption(static_cast<int>(Physical));
+    const QString physical = QCoreApplication::translate(
+        "MonthPage", "Физический",
+        "the physical cycle on the page's legend: it ends before the intellectual name, 64 "
+        "pixels on");
+    return {physical == QStringLiteral("Физический") ? caption : physical,
             QCoreApplication::translate("MonthPage", "Эмоцион",
                                         "the emotional cycle on the page's legend, 7 letters"),
             QCoreApplication::translate("MonthPage", "Интелект",
                                         "the intellectual cycle on the page's legend, 8 letters")};
 }
 
+namespace {
+
+struct LegendEntry {
+    QColor colour;
+    QRect oval; // the bounding corners; the outline ends just inside right and bottom
+    QPoint text;
+};
+
+std::array<LegendEntry, 3> legendEntries(QSize page)
+{
+    const int h = page.height();
+    return {{
+        {PageRed, QRect(QPoint(15, h - 120), QPoint(110 - 1, h - 45 - 1)), {18, h - 97}},
+        {PageGreen, QRect(QPoint(50, h - 90), QPoint(148 - 1, h - 18 - 1)), {59, h - 59}},
+        {PageAzure, QRect(QPoint(80, h - 120), QPoint(175 - 1, h - 45 - 1)), {83, h - 97}},
+    }};
+}
+
+// Whether a point lies within the ellipse that the outline of oval draws.
+bool withinOval(QPointF point, const QRect& oval)
+{
+    // Centred on the outline's middle; its pixel and the smoothing around it count.
+    const qreal a = (oval.width() - 1) / 2.0;
+    const qreal b = (oval.height() - 1) / 2.0;
+    const qreal dx = (point.x() - (oval.left() + a)) / (a + 1);
+    const qreal dy = (point.y() - (oval.top() + b)) / (b + 1);
+    return dx * dx + dy * dy <= 1.0;
+}
+
+// The width of a name's letters from topLeft, as the screen hints them and as
+// a printer or PDF file draws them unhinted: the wider of the two.
+QRectF nameBox(const QFont& font, QPoint topLeft, const QString& name)
+{
+    QFont unhinted = font;
+    unhinted.setHintingPreference(QFont::PreferNoHinting);
+    const QFontMetricsF hinted(font);
+    const QFontMetricsF design(unhinted);
+    const QRectF a = hinted.boundingRect(name);
+    const QRectF b = design.boundingRect(name);
+    const qreal left = std::min(a.left(), b.left());
+    const qreal right = std::max(a.right(), b.right());
+    return QRectF(topLeft.x() + left, topLeft.y(), right - left, hinted.height());
+}
+
+} // namespace
+
+QRectF legendNameBox(int i, QSize page)
+{
+    const LegendEntry entry = legendEntries(page)[static_cast<std::size_t>(i)];
+    return nameBox(legendFont(i, page), entry.text, legendNames()[static_cast<std::size_t>(i)]);
+}
+
+QRect legendOval(int i, QSize page)
+{
+    return legendEntries(page)[static_cast<std::size_t>(i)].oval;
+}
+
+bool fitsOval(const QRectF& box, const QRect& oval)
+{
+    return withinOval(box.topLeft(), oval) && withinOval(box.topRight(), oval) &&
+           withinOval(box.bottomLeft(), oval) && withinOval(box.bottomRight(), oval);
+}
+
+QFont legendFont(int i, QSize page)
+{
+    // 14 pt; a name too long for its oval at that size (the Russian
+    // "Физический", whose words are fixed) is drawn as large as fits.
+    const LegendEntry entry = legendEntries(page)[static_cast<std::size_t>(i)];
+    const QString name = legendNames()[static_cast<std::size_t>(i)];
+    // The physical name shares its line with the intellectual one, which is
+    // drawn after it: it ends where that one begins.
+    const int end = i == 0 ? legendEntries(page)[2].text.x() : page.width();
+    const auto fits = [&](const QFont& f) {
+        const QRectF box = nameBox(f, entry.text, name);
+        return fitsOval(box, entry.oval) && box.right() <= end;
+    };
+    QFont font = pageFont(14);
+    while (font.pixelSize() > 8 && !fits(font))
+        font.setPixelSize(font.pixelSize() - 1);
+    return font;
+}
+
 void drawLegend(QPainter& painter, QSize page)
 {
-    struct Entry {
-        QColor colour;
-        int x1, y1, x2, y2; // the bounding corners; the outline ends just inside x2, y2
-        QPoint text;
-        QString name;
-    };
-    const int h = page.height();
+    const std::array<LegendEntry, 3> entries = legendEntries(page);
     const std::array<QString, 3> names = legendNames();
-    const Entry entries[] = {
-        {PageRed, 15, h - 120, 110, h - 45, {18, h - 97}, names[0]},
-        {PageGreen, 50, h - 90, 148, h - 18, {59, h - 59}, names[1]},
-        {PageAzure, 80, h - 120, 175, h - 45, {83, h - 97}, names[2]},
-    };
-    painter.setFont(pageFont(14));
     const bool pixels = atPagePixels(painter);
-    for (const Entry& entry : entries) {
+    for (const LegendEntry& entry : entries) {
         painter.setPen(Qt::black);
         painter.setBrush(entry.colour);
+        const QRect& r = entry.oval;
         if (pixels) {
             // A stroked QRect spans its width plus one pixel.
-            painter.drawEllipse(
-                QRect(entry.x1, entry.y1, entry.x2 - entry.x1 - 1, entry.y2 - entry.y1 - 1));
+            painter.drawEllipse(QRect(r.left(), r.top(), r.width() - 1, r.height() - 1));
         } else {
             // The same one-pixel outline inside the bounding corners, smooth.
             painter.save();
             painter.setRenderHint(QPainter::Antialiasing, true);
             painter.setPen(QPen(Qt::black, 1.0));
-            painter.drawEllipse(QRectF(entry.x1 + 0.5, entry.y1 + 0.5, entry.x2 - entry.x1 - 1,
-                                       entry.y2 - entry.y1 - 1));
+            painter.drawEllipse(
+                QRectF(r.left() + 0.5, r.top() + 0.5, r.width() - 1, r.height() - 1));
             painter.restore();
         }
-        drawOpaqueText(painter, entry.text, entry.name, Qt::white, entry.colour);
+    }
+    // The names after all the ovals, so that no later oval hides part of one.
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        painter.setFont(legendFont(static_cast<int>(i), page));
+        drawOpaqueText(painter, entries[i].text, names[i], Qt::white, entries[i].colour);
     }
     painter.setBrush(Qt::NoBrush);
 }

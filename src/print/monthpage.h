@@ -69,9 +69,20 @@ QFont stripNameFont();
 int centredLeft(int pageWidth, int textWidth);
 // The title (blue) and the month line (red), 14 pt, centred.
 void drawTitles(QPainter& painter, QSize page, const QString& title, const QString& monthLine);
+// The month line: the caption «Месяц» and the month's name; a translation may
+// give the month's name and the year instead ("December 2026").
+QString monthLine(const QString& caption, const QString& monthName, int year);
 // The names on the legend: physical, emotional, intellectual.
 std::array<QString, 3> legendNames();
-// The three overlapping cycle ellipses with their cut names.
+// The bounding corners of legend oval i (0 physical, 1 emotional, 2 intellectual).
+QRect legendOval(int i, QSize page);
+// The font of name i: 14 pt, or as large as keeps the name inside its oval.
+QFont legendFont(int i, QSize page);
+// Where the letters of name i lie (their line's full height), hinted or not.
+QRectF legendNameBox(int i, QSize page);
+// Whether a box lies inside the ellipse of an oval's bounding corners.
+bool fitsOval(const QRectF& box, const QRect& oval);
+// The three overlapping cycle ellipses, then their names over them.
 void drawLegend(QPainter& painter, QSize page);
 // The credit line that printing adds: 6 pt black on white near the foot.
 void drawCreditLine(QPainter& painter, QSize page);

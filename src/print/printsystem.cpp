@@ -111,9 +111,10 @@ QString submitFailedText(const QString& printer, const QString& reason)
 QString printerStoppedText(const QString& printer, const QString& reason)
 {
     return withReason(
-        words(QT_TRANSLATE_NOOP("PrintSystem",
-                                "Принтер «%1» остановлен. Страница ждёт в очереди и выйдет, "
-                                "когда принтер снова включат."))
+        words(QT_TRANSLATE_NOOP(
+                  "PrintSystem",
+                  "Принтер «%1» остановлен. Страница ждёт в очереди и будет напечатана, "
+                  "когда принтер снова включат."))
             .arg(printer),
         reason);
 }

@@ -328,7 +328,8 @@ void TForm3::SpeedButton2Click()
     hooks.pageChanged = [this] { PaintBox1->update(); };
     const MonthPageComposer::Request request{
         m_clock.today().year(), CB_Manz->currentIndex() + 1,
-        L_M->text() + QLatin1Char(' ') + CB_Manz->currentText(), PaintBox1->devicePixelRatioF()};
+        monthLine(L_M->text(), CB_Manz->currentText(), m_clock.today().year()),
+        PaintBox1->devicePixelRatioF()};
     m_composer.compose(m_page, request, hooks);
 
     // The paper-size view shows the new page, not the one before it.

@@ -14,7 +14,9 @@
 
 namespace kv {
 
-Q_LOGGING_CATEGORY(lcSettings, "kvental.settings")
+// Debug lines (options a file lacks) only on request:
+// QT_LOGGING_RULES="kvental.settings.debug=true".
+Q_LOGGING_CATEGORY(lcSettings, "kvental.settings", QtInfoMsg)
 
 namespace {
 
@@ -213,6 +215,19 @@ public:
         return fallback;
     }
 
+    // An option that a file lacks is no fault (the Windows program leaves some
+    // out): its default is noted at the debug level only; a damaged value warns.
+    int option(const QString& section, const QString& key, int fallback) const
+    {
+        if (m_exists && !m_ini.contains(section, key)) {
+            qCDebug(lcSettings).noquote() << QStringLiteral("%1: [%2] %3 is missing; %4 used")
+                                                 .arg(m_path, section, key)
+                                                 .arg(fallback);
+            return fallback;
+        }
+        return integer(section, key, fallback);
+    }
+
     TFIO person(int n, const QLocale& locale) const
     {
         const QString birthKey = personKey(PrefixBirth, n);
@@ -376,8 +391,8 @@ Settings settingsFrom(const ProfileFile& ini, const QString& path, bool exists,
                       .arg(damage.firstStrayLine));
 
     Settings s;
-    const bool easy = read.integer(SectionAlg, KeyEasy, 1, true) != 0;
-    const bool hard = read.integer(SectionAlg, KeyHard, 0, true) != 0;
+    const bool easy = read.option(SectionAlg, KeyEasy, 1) != 0;
+    const bool hard = read.option(SectionAlg, KeyHard, 0) != 0;
     s.algorithmEasy = easy && !hard;
     s.algorithmHard = !s.algorithmEasy;
     if (easy == hard && exists)
@@ -386,7 +401,7 @@ Settings settingsFrom(const ProfileFile& ini, const QString& path, bool exists,
                       .arg(easy ? 1 : 0));
 
     int count = read.integer(SectionCount, KeyCount, 1, true);
-    s.showBirthDate = read.integer(SectionCount, KeyChecked, 1, true) != 0;
+    s.showBirthDate = read.option(SectionCount, KeyChecked, 1) != 0;
     if (count == 0)
         count = 1;
     if (const int limit = read.personLimit(); count > limit) {
@@ -405,7 +420,7 @@ Settings settingsFrom(const ProfileFile& ini, const QString& path, bool exists,
 
     readOwnOptions(read, ini, s);
 
-    const int line = read.integer(SectionCount, KeyLine, 0, true);
+    const int line = read.option(SectionCount, KeyLine, 0);
     const int size = static_cast<int>(s.persons.size());
     s.line = size == 0 ? -1 : (line >= 0 && line < size ? line : 0);
     if (size > 0 && s.line != line)

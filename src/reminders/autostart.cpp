@@ -74,7 +74,7 @@ QString autostartEntry(const QString& program, const QString& settingsPath)
                           "X-GNOME-Autostart-enabled=true\n")
         .arg(QCoreApplication::translate("Reminders", "Квенталь: напоминания"),
              QCoreApplication::translate("Reminders",
-                                         "Напомнить об особых днях биоритмов при входе в систему"),
+                                         "Напоминает об особых днях биоритмов при входе в систему"),
              desktopExec(command));
 }
 

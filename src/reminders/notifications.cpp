@@ -41,7 +41,7 @@ bool DesktopNotifications::connectToServer(QString* error)
     m_capabilities.clear();
     if (!m_bus.isConnected()) {
         *error = QCoreApplication::translate(
-            "Reminders", "нет сеансовой шины D-Bus, и уведомления показать некому");
+            "Reminders", "нет сеансовой шины D-Bus, поэтому уведомление показать нельзя");
         return false;
     }
     if (!m_proxy) {

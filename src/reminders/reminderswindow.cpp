@@ -36,25 +36,25 @@ const std::array<KindBox, 8> KindBoxes{{
      QT_TRANSLATE_NOOP("kv::RemindersWindow", "Критические дни двух циклов совпадают")},
     {ReminderKind::TripleCritical, "tripleKind",
      QT_TRANSLATE_NOOP("kv::RemindersWindow", "Тройные критические дни"),
-     QT_TRANSLATE_NOOP("kv::RemindersWindow", "Критические дни всех трех циклов совпадают")},
+     QT_TRANSLATE_NOOP("kv::RemindersWindow", "Критические дни всех трёх циклов совпадают")},
     {ReminderKind::ThreeMaxima, "threeMaximaKind",
      QT_TRANSLATE_NOOP("kv::RemindersWindow", "Три максимума"),
      QT_TRANSLATE_NOOP(
          "kv::RemindersWindow",
-         "Физический, эмоциональный и интеллектуальный циклы в максимуме в один день")},
+         "Физический, эмоциональный и интеллектуальный циклы в один день достигают максимума")},
     {ReminderKind::ThreeMinima, "threeMinimaKind",
      QT_TRANSLATE_NOOP("kv::RemindersWindow", "Три минимума"),
      QT_TRANSLATE_NOOP(
          "kv::RemindersWindow",
-         "Физический, эмоциональный и интеллектуальный циклы в минимуме в один день")},
+         "Физический, эмоциональный и интеллектуальный циклы в один день достигают минимума")},
     {ReminderKind::Maximum, "maximumKind",
      QT_TRANSLATE_NOOP("kv::RemindersWindow", "Любые максимумы"),
      QT_TRANSLATE_NOOP("kv::RemindersWindow",
-                       "Максимум любого из трех циклов, а не только три сразу")},
+                       "Максимум любого из трёх циклов, а не только три сразу")},
     {ReminderKind::Minimum, "minimumKind",
      QT_TRANSLATE_NOOP("kv::RemindersWindow", "Любые минимумы"),
      QT_TRANSLATE_NOOP("kv::RemindersWindow",
-                       "Минимум любого из трех циклов, а не только три сразу")},
+                       "Минимум любого из трёх циклов, а не только три сразу")},
     {ReminderKind::Critical, "criticalKind",
      QT_TRANSLATE_NOOP("kv::RemindersWindow", "Критические дни одного цикла"),
      QT_TRANSLATE_NOOP("kv::RemindersWindow",
@@ -104,8 +104,7 @@ RemindersWindow::RemindersWindow(SettingsKeeper& keeper, const Periods& periods,
 
     m_checkNow = new QPushButton(source(QT_TR_NOOP("Проверить сейчас")), this);
     m_checkNow->setObjectName(QStringLiteral("checkNowButton"));
-    m_checkNow->setToolTip(
-        source(QT_TR_NOOP("Показать уведомление об особых днях сегодняшнего дня")));
+    m_checkNow->setToolTip(source(QT_TR_NOOP("Показать уведомление об особых днях на сегодня")));
     connect(m_checkNow, &QPushButton::clicked, this, &RemindersWindow::checkNow);
     auto* close = new QPushButton(source(QT_TR_NOOP("Закрыть")), this);
     close->setObjectName(QStringLiteral("closeButton"));
@@ -184,7 +183,7 @@ void RemindersWindow::atLoginToggled(bool on)
     }
     showStatus([on] {
         return on ? tr("Напоминания включены: уведомление появится при следующем "
-                       "входе в систему.")
+                       "входе в систему, если у кого-то будет особый день.")
                   : tr("Напоминания выключены.");
     });
     save();
@@ -207,7 +206,7 @@ void RemindersWindow::checkNow()
     const std::vector<TFIO> persons = m_keeper.persons().persons();
     const std::vector<Reminder> reminders = remindersOn(persons, m_today, m_periods, chosen);
     if (reminders.empty()) {
-        showStatus([] { return tr("Сегодня особых дней выбранных видов нет ни у кого."); });
+        showStatus([] { return tr("Сегодня ни у кого нет особых дней выбранных видов."); });
         return;
     }
     DesktopNotifications server(m_bus.value_or(QDBusConnection::sessionBus()));
@@ -219,7 +218,7 @@ void RemindersWindow::checkNow()
     }
     const auto count = static_cast<qlonglong>(reminders.size());
     showStatus([this, count] {
-        return tr("Уведомление отправлено. Особый день сегодня у личностей: %1.")
+        return tr("Уведомление отправлено. Личностей с особым днём сегодня: %1.")
             .arg(locale().toString(count));
     });
 }

@@ -74,15 +74,18 @@ std::optional<QFlags<Kind>> parseKinds(const std::array<KindName<Kind>, N>& tabl
             return name == QLatin1String(e.name);
         });
         if (known == table.end()) {
-            if (error)
+            if (error) {
+                const QString valid =
+                    kindList(table, all).replace(QLatin1Char(','), QStringLiteral(", "));
                 *error =
-                    (name.isEmpty()
-                         ? QCoreApplication::translate("SpecialDays",
-                                                       "Пустое имя в списке видов дней")
-                         : QCoreApplication::translate("SpecialDays", "Неизвестный вид дней: %1")
-                               .arg(name)) +
-                    QCoreApplication::translate("SpecialDays", ". Допустимы: %1")
-                        .arg(kindList(table, all));
+                    name.isEmpty()
+                        ? QCoreApplication::translate(
+                              "SpecialDays", "пустой элемент в списке видов дней; допустимы: %1")
+                              .arg(valid)
+                        : QCoreApplication::translate("SpecialDays",
+                                                      "неизвестный вид дней «%1»; допустимы: %2")
+                              .arg(name, valid);
+            }
             return std::nullopt;
         }
         kinds |= known->kind;

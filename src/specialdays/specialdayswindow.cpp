@@ -48,16 +48,16 @@ struct FilterBox {
 
 const std::array<FilterBox, 6> FilterBoxes{{
     {SpecialKind::Critical, "criticalFilter",
-     QT_TRANSLATE_NOOP("kv::SpecialDaysWindow", "Критические"),
+     QT_TRANSLATE_NOOP("kv::SpecialDaysWindow", "Критические дни"),
      QT_TRANSLATE_NOOP(
          "kv::SpecialDaysWindow",
          "Критический день одного цикла: физического, эмоционального или интеллектуального")},
     {SpecialKind::DoubleCritical, "doubleFilter",
-     QT_TRANSLATE_NOOP("kv::SpecialDaysWindow", "Двойные критические"),
+     QT_TRANSLATE_NOOP("kv::SpecialDaysWindow", "Двойные критические дни"),
      QT_TRANSLATE_NOOP("kv::SpecialDaysWindow", "Критические дни двух циклов совпадают")},
     {SpecialKind::TripleCritical, "tripleFilter",
-     QT_TRANSLATE_NOOP("kv::SpecialDaysWindow", "Тройные критические"),
-     QT_TRANSLATE_NOOP("kv::SpecialDaysWindow", "Критические дни всех трех циклов совпадают")},
+     QT_TRANSLATE_NOOP("kv::SpecialDaysWindow", "Тройные критические дни"),
+     QT_TRANSLATE_NOOP("kv::SpecialDaysWindow", "Критические дни всех трёх циклов совпадают")},
     {SpecialKind::Maximum, "maximumFilter", QT_TRANSLATE_NOOP("kv::SpecialDaysWindow", "Максимумы"),
      QT_TRANSLATE_NOOP("kv::SpecialDaysWindow",
                        "Максимумы физического, эмоционального и интеллектуального циклов")},
@@ -278,7 +278,7 @@ void SpecialDaysWindow::save()
 {
     const QString suggested =
         QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
-            .filePath(tr("%1 — особые дни %2—%3.ics")
+            .filePath(tr("%1 — особые дни с %2 по %3.ics")
                           .arg(m_subject.name, fileDate(m_from->date()), fileDate(m_to->date())));
     QString path;
     if (m_chooser) {

@@ -14,6 +14,7 @@
 #include "main/mainwindow.h"
 #include "print/monthcomposer.h"
 #include "print/monthgrid.h"
+#include "print/monthpage.h"
 #include "print/printing.h"
 #include "specialdays/specialdays.h"
 #include "specialdays/specialdaysfiles.h"
@@ -262,11 +263,11 @@ private Q_SLOTS:
         MonthPageComposer composer(host);
         QImage windowPage;
         const QLocale locale = main.form->locale();
-        QVERIFY(composer.compose(
-            windowPage,
-            {today.year(), today.month(),
-             cli::CommandLineText::tr("Месяц %1").arg(monthListName(today.month(), locale))},
-            {}));
+        QVERIFY(composer.compose(windowPage,
+                                 {today.year(), today.month(),
+                                  monthLine(QCoreApplication::translate("kv::TForm3", "Месяц"),
+                                            monthListName(today.month(), locale), today.year())},
+                                 {}));
 
         const Settings stored = fixtureSettings();
         const TFIO& record = stored.persons[static_cast<std::size_t>(person)];

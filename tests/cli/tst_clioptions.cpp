@@ -151,12 +151,13 @@ private Q_SLOTS:
         row("stray argument", {QStringLiteral("--forecast"), QStringLiteral("extra")},
             "лишний аргумент «extra»", "unexpected argument \"extra\"");
         row("two commands", {QStringLiteral("--forecast"), QStringLiteral("--overview")},
-            "можно задать только одну команду, а заданы --forecast, --overview",
-            "only one command may be given, but these were: --forecast, --overview");
+            "можно задать только одну команду, а задано несколько: --forecast, --overview",
+            "give only one command, not several: --forecast, --overview");
         row("wrong format", {QStringLiteral("--overview"), QStringLiteral("--format=ics")},
-            "--overview не пишет в формате ics", "--overview does not write the ics format");
+            "--overview не пишет в формате ics", "--overview cannot write ics output");
         row("wrong language", {QStringLiteral("--lang=de")},
-            "у параметра --lang значение ru или en", "option --lang takes ru or en");
+            "у параметра --lang может быть только значение ru или en",
+            "option --lang takes ru or en");
     }
 
     void usageErrorsInBothLanguages()

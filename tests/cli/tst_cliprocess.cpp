@@ -154,7 +154,7 @@ private Q_SLOTS:
               "--standard действует только вместе с командой");
         usage("unknown kind of day",
               {QStringLiteral("--special-days"), QStringLiteral("--only=big")},
-              "--only: Неизвестный вид дней: big");
+              "--only: неизвестный вид дней «big»");
         usage("kinds without special days",
               {QStringLiteral("--forecast"), QStringLiteral("--only=max")},
               "--only выбирает виды только для --special-days");
@@ -288,7 +288,7 @@ private Q_SLOTS:
                                  << 0 << QStringLiteral("Physical compatibility ");
         QTest::newRow("overview") << QStringList{QStringLiteral("--overview"),
                                                  QStringLiteral("--date=2026-06-15")}
-                                  << 0 << QStringLiteral("All persons on 2026-06-15\nName");
+                                  << 0 << QStringLiteral("Everyone on 2026-06-15\nName");
         QTest::newRow("no special days")
             << QStringList{QStringLiteral("--special-days"), QStringLiteral("--from=2026-06-16"),
                            QStringLiteral("--to=2026-06-20"), QStringLiteral("--only=triple")}

@@ -253,7 +253,7 @@ private Q_SLOTS:
                                     << QStringLiteral("Анна is 1 day older than Борис")
                                     << QStringLiteral("Physical compatibility 40%");
         QTest::newRow("en same") << Language::English << Name1 << qint64(0)
-                                 << QStringLiteral("Анна: no difference in age")
+                                 << QStringLiteral("Анна and Борис are the same age")
                                  << QStringLiteral("Physical compatibility 40%");
         QTest::newRow("en name with %2")
             << Language::English << QStringLiteral("Ann %2 %3") << qint64(1)

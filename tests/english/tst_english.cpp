@@ -37,6 +37,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -350,7 +351,10 @@ private Q_SLOTS:
         for (const kv::chart::StripName& name : kv::chart::weekdayNames(content.band->input))
             t.add(QStringLiteral("strip"), name.text);
         QVERIFY(noCyrillic(t));
-        QVERIFY(content.monthLine.startsWith(QStringLiteral("Month ")));
+        // The month and the year, as English dates a month ("December 2026").
+        QVERIFY2(
+            content.monthLine.contains(QRegularExpression(QStringLiteral("^[A-Z][a-z]+ \\d{4}$"))),
+            qPrintable(content.monthLine));
     }
 };
 

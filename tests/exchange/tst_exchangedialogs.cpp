@@ -41,7 +41,7 @@ private Q_SLOTS:
         QCOMPARE(importPersonsWithDialog(&parent, model, Today), 2);
         QCOMPARE(seen.icon, QMessageBox::Information);
         QCOMPARE(seen.title, QStringLiteral("Квенталь"));
-        QCOMPARE(seen.text, QStringLiteral("Добавлено: 2. Пропущено: 1"));
+        QCOMPARE(seen.text, QStringLiteral("Добавлено: 2. Пропущено: 1."));
         QCOMPARE(seen.more, QStringLiteral("без года рождения: 1"));
         QCOMPARE(model.count(), 3);
         QCOMPARE(model.name(2), QStringLiteral("Вера"));
@@ -57,7 +57,7 @@ private Q_SLOTS:
         closeBox(this, &seen);
         QCOMPARE(importPersonsFromFile(&parent, model, path, Today), 0);
         QCOMPARE(seen.icon, QMessageBox::Warning);
-        QCOMPARE(seen.text, QStringLiteral("Файл не найден: ") + path);
+        QCOMPARE(seen.text, QStringLiteral("Файл «%1» не найден.").arg(path));
         QCOMPARE(seen.more, QStringLiteral("Ничего не добавлено."));
         QCOMPARE(model.count(), 0);
     }
@@ -85,17 +85,18 @@ private Q_SLOTS:
             static_cast<QDialog*>(dialog)->accept();
         });
         QCOMPARE(importPersonsWithDialog(&parent, model, Today), 1);
-        QCOMPARE(title, QStringLiteral("Import persons"));
+        QCOMPARE(title, QStringLiteral("Import people"));
         QCOMPARE(filters, (QStringList{QStringLiteral("Address books and tables (*.vcf *.vcard "
                                                       "*.csv *.txt)"),
                                        QStringLiteral("All files (*)")}));
         QCOMPARE(seen.title, QStringLiteral("Kvental"));
-        QCOMPARE(seen.text, QStringLiteral("Added: 1. Skipped: 1"));
+        QCOMPARE(seen.text, QStringLiteral("Added: 1. Skipped: 1."));
         QCOMPARE(seen.more, QStringLiteral("no year of birth: 1"));
 
         closeBox(this, &seen);
         QCOMPARE(importPersonsFromFile(&parent, model, dir.filePath("missing.csv"), Today), 0);
-        QCOMPARE(seen.text, QStringLiteral("File not found: ") + dir.filePath("missing.csv"));
+        QCOMPARE(seen.text,
+                 QStringLiteral("The file “%1” was not found.").arg(dir.filePath("missing.csv")));
         QCOMPARE(seen.more, QStringLiteral("Nothing was added."));
 
         QString suggested;
@@ -106,9 +107,9 @@ private Q_SLOTS:
             dialog->reject();
         });
         QVERIFY(!exportPersonsWithDialog(&parent, model));
-        QCOMPARE(title, QStringLiteral("Export persons"));
+        QCOMPARE(title, QStringLiteral("Export people"));
         QCOMPARE(filters, QStringList{QStringLiteral("CSV table (*.csv)")});
-        QVERIFY2(suggested.endsWith(QStringLiteral("/Persons.csv")), qPrintable(suggested));
+        QVERIFY2(suggested.endsWith(QStringLiteral("/People.csv")), qPrintable(suggested));
     }
 
     void cancelledImportAddsNobody()

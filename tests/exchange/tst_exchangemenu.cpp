@@ -56,7 +56,7 @@ private Q_SLOTS:
         Box seen;
         choose(this, csv, &seen);
         f.find<QAction>("Menu_import")->trigger();
-        QCOMPARE(seen.text, QStringLiteral("Добавлено: 2. Пропущено: 0"));
+        QCOMPARE(seen.text, QStringLiteral("Добавлено: 2. Пропущено: 0."));
         QCOMPARE(f.form->persons().count(), 2);
         QCOMPARE(f.find<QComboBox>("CB_Fio")->currentIndex(), 0);
         QCOMPARE(f.form->windowTitle(), QStringLiteral("Квенталь  Анна (04.03.1985)"));

@@ -121,13 +121,14 @@ private Q_SLOTS:
         QTest::addColumn<QString>("message");
         QTest::newRow("vCard with a name that is not UTF-8")
             << "broken_utf8.vcf"
-            << "Карточка в строке 6 испорчена: текст не в кодировке UTF-8 в поле FN.";
+            << "Карточка в строке 6 повреждена: текст не в кодировке UTF-8 в поле FN.";
         QTest::newRow("vCard with a broken quoted-printable value")
             << "broken_qp.vcf"
-            << "Карточка в строке 1 испорчена: неверная запись quoted-printable в поле FN.";
+            << "Карточка в строке 1 повреждена: ошибка в кодировке quoted-printable в поле FN.";
         QTest::newRow("vCard with an unknown charset")
             << "unknown_charset.vcf"
-            << "Карточка в строке 1 испорчена: текст не читается в кодировке X-NONSENSE в поле FN.";
+            << "Карточка в строке 1 повреждена: текст не читается в кодировке X-NONSENSE в поле "
+               "FN.";
         QTest::newRow("CSV with a byte-order mark and broken UTF-8")
             << "bom_broken_utf8.csv"
             << "Текст файла не читается: в нём ошибка кодировки UTF-8.";

@@ -111,7 +111,7 @@ private Q_SLOTS:
 
         // Importing it again adds nobody.
         const ImportResult again = importPersons(model, path);
-        QCOMPARE(importSummary(again), QStringLiteral("Добавлено: 0. Пропущено: 8"));
+        QCOMPARE(importSummary(again), QStringLiteral("Добавлено: 0. Пропущено: 8."));
         QCOMPARE(model.count(), 8);
     }
 

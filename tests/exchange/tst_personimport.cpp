@@ -67,7 +67,7 @@ private Q_SLOTS:
     {
         QTemporaryDir dir;
         QCOMPARE(readPersonsFile(dir.filePath("missing.vcf")).error,
-                 QStringLiteral("Файл не найден: ") + dir.filePath("missing.vcf"));
+                 QStringLiteral("Файл «%1» не найден.").arg(dir.filePath("missing.vcf")));
         QCOMPARE(readPersonsFile(dir.path()).error, QStringLiteral("Это не файл: ") + dir.path());
 
         // Refused by its size before any of it is read: the file is sparse.
@@ -79,7 +79,7 @@ private Q_SLOTS:
             QVERIFY(file.resize(300LL * 1024 * 1024));
         }
         QCOMPARE(readPersonsFile(huge).error,
-                 QStringLiteral("Файл слишком велик для списка личностей (больше 64 МБ): ") + huge);
+                 QStringLiteral("Файл слишком велик для списка личностей (больше 64 МБ): ") + huge);
     }
 
     void duplicatesAreNotAddedTwice()
@@ -119,7 +119,7 @@ private Q_SLOTS:
                              person("Новый", 2001, 1, 1), person("Ещё", 2003, 3, 3)}));
         QCOMPARE(view.currentIndex(), 1);
         QCOMPARE(changed.count(), 0);
-        QCOMPARE(importReport(result), QStringLiteral("Добавлено: 2. Пропущено: 1\n"
+        QCOMPARE(importReport(result), QStringLiteral("Добавлено: 2. Пропущено: 1.\n"
                                                       "уже в списке: 1"));
     }
 
@@ -140,7 +140,7 @@ private Q_SLOTS:
         QCOMPARE(inserted.count(), 0);
         QVERIFY(samePersons(model.persons(), {person("Старый", 1902, 2, 2)}));
         QCOMPARE(importReport(result),
-                 QStringLiteral("Карточка в строке 6 испорчена: текст не в кодировке UTF-8 в "
+                 QStringLiteral("Карточка в строке 6 повреждена: текст не в кодировке UTF-8 в "
                                 "поле FN.\nНичего не добавлено."));
     }
 
@@ -154,7 +154,7 @@ private Q_SLOTS:
         for (int line = 1; line <= 12; ++line)
             result.skip(SkipReason::Unreadable, line * 2);
         QCOMPARE(importReport(result),
-                 QStringLiteral("Добавлено: 1. Пропущено: 15\n"
+                 QStringLiteral("Добавлено: 1. Пропущено: 15.\n"
                                 "без даты рождения: 1\n"
                                 "без года рождения: 2\n"
                                 "не удалось прочитать: 12 (строки 2, 4, 6, 8, 10, 12, 14, 16, 18, "
@@ -176,7 +176,7 @@ private Q_SLOTS:
         result.skip(SkipReason::NoYear);
         result.skip(SkipReason::Duplicate);
         result.skip(SkipReason::Unreadable, 7);
-        QCOMPARE(importReport(result), QStringLiteral("Added: 1. Skipped: 4\n"
+        QCOMPARE(importReport(result), QStringLiteral("Added: 1. Skipped: 4.\n"
                                                       "no birth date: 1\n"
                                                       "no year of birth: 1\n"
                                                       "already in the list: 1\n"
@@ -195,7 +195,7 @@ private Q_SLOTS:
 
         QTemporaryDir dir;
         QCOMPARE(readPersonsFile(dir.filePath("missing.vcf")).error,
-                 QStringLiteral("File not found: ") + dir.filePath("missing.vcf"));
+                 QStringLiteral("The file “%1” was not found.").arg(dir.filePath("missing.vcf")));
         QCOMPARE(readPersonsFile(dir.path()).error, QStringLiteral("Not a file: ") + dir.path());
         for (const QByteArray& bytes :
              {QByteArray(""), QByteArray("\x01\x02 binary"), QByteArray("just words\n"),

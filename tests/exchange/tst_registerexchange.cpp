@@ -44,7 +44,7 @@ private Q_SLOTS:
         QVERIFY(kvtest::writeFile(csv, "Имя;Дата рождения\nИван;04.03.1985\nПётр;01.02.1979\n"));
 
         const ImportResult result = importIntoSettingsFile(ini, csv, Russian, Today);
-        QCOMPARE(importReport(result), QStringLiteral("Добавлено: 1. Пропущено: 1\n"
+        QCOMPARE(importReport(result), QStringLiteral("Добавлено: 1. Пропущено: 1.\n"
                                                       "уже в списке: 1"));
         const Settings s = loadSettings(ini, Russian);
         QVERIFY(samePersons(s.persons, {person("Зарен Ольвин", 1976, 6, 15),

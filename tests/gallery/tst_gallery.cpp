@@ -121,6 +121,14 @@ private Q_SLOTS:
     }
     void compareWindow() { photograph("N8", QStringLiteral("gallery-compare")); }
     void printWindow() { photograph("N5", QStringLiteral("gallery-print"), true); }
+    // The whole composed page, its month line and legend at the foot included.
+    void monthPage()
+    {
+        photograph("N5", QStringLiteral("gallery-print"), true, [this](QWidget* w) {
+            QVERIFY(save(*w->findChild<QWidget*>(QStringLiteral("PaintBox1")),
+                         QStringLiteral("gallery-monthpage")));
+        });
+    }
     void specialDaysWindow() { photograph("specialDays", QStringLiteral("gallery-specialdays")); }
     void overviewWindow() { photograph("overview", QStringLiteral("gallery-overview")); }
     void remindersWindow() { photograph("reminders", QStringLiteral("gallery-reminders")); }
@@ -157,6 +165,13 @@ private Q_SLOTS:
     }
 
     void printWindow() { photograph("N5", QStringLiteral("gallery-print-x2"), true); }
+    void monthPage()
+    {
+        photograph("N5", QStringLiteral("gallery-print-x2"), true, [this](QWidget* w) {
+            QVERIFY(save(*w->findChild<QWidget*>(QStringLiteral("PaintBox1")),
+                         QStringLiteral("gallery-monthpage-x2")));
+        });
+    }
     void aboutWindow() { photograph("N1", QStringLiteral("gallery-about-x2")); }
 };
 

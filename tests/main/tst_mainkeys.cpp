@@ -216,7 +216,8 @@ private Q_SLOTS:
         QTest::newRow("<") << "SB2"
                            << "На 1 день назад" << QKeySequence(Qt::ALT | Qt::Key_Left);
         QTest::newRow("Сегодня") << "Button1"
-                                 << "" << QKeySequence(Qt::ALT | Qt::Key_Home);
+                                 << "Показать сегодняшний день"
+                                 << QKeySequence(Qt::ALT | Qt::Key_Home);
         QTest::newRow("Печать") << "zelEllipseButton1"
                                 << "Предпросмотр перед печатью"
                                 << QKeySequence(Qt::CTRL | Qt::Key_P);

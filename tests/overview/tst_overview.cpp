@@ -267,14 +267,14 @@ private Q_SLOTS:
 
         // Written dates in English are ISO, whatever the regional settings.
         const QStringList got = overviewText(rows, Date).split(u'\n');
-        QCOMPARE(got[0], QStringLiteral("All persons on ") + Date.toString(Qt::ISODate));
-        QCOMPARE(got[1].simplified(), QStringLiteral("Name Birth date Lived Phys. Emot. Intel. "
+        QCOMPARE(got[0], QStringLiteral("Everyone on ") + Date.toString(Qt::ISODate));
+        QCOMPARE(got[1].simplified(), QStringLiteral("Name Birth date Days lived Phys. Emot. Intel. "
                                                      "Intuit. Event"));
         QVERIFY(got[3].contains(QStringLiteral("1950-01-31")));
         for (const QString& line : got)
             QVERIFY2(!hasCyrillic(QString(line).remove(persons[0].Fio)), qPrintable(line));
         QCOMPARE(overviewText({}, Date),
-                 got[0] + QStringLiteral("\nThe list of persons is empty.\n"));
+                 got[0] + QStringLiteral("\nThe list of people is empty.\n"));
     }
 };
 

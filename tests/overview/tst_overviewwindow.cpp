@@ -344,10 +344,10 @@ private Q_SLOTS:
         const QString russianEvent = o.cell(eventRow, OverviewModel::EventColumn);
         {
             const LanguageScope in(Language::English);
-            QTRY_COMPARE(o.window->windowTitle(), QStringLiteral("All persons"));
+            QTRY_COMPARE(o.window->windowTitle(), QStringLiteral("All people"));
             QCOMPARE(o.cell(0, OverviewModel::NameColumn), firstShown);
             QCOMPARE(o.shown().headerData(OverviewModel::LivedColumn, Qt::Horizontal).toString(),
-                     QStringLiteral("Lived"));
+                     QStringLiteral("Days lived"));
             QCOMPARE(o.shown()
                          .headerData(OverviewModel::LivedColumn, Qt::Horizontal, Qt::ToolTipRole)
                          .toString(),

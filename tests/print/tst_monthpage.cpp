@@ -9,10 +9,12 @@
 #include "core/palette.h"
 #include "fakeprinthost.h"
 #include "imagetools.h"
+#include "languagescope.h"
 #include "print/monthcomposer.h"
 #include "print/monthgrid.h"
 #include "print/monthpage.h"
 #include "print/pageview.h"
+#include "print/printing.h"
 
 #include <QPainter>
 #include <QTest>
@@ -587,7 +589,7 @@ private Q_SLOTS:
         QTest::newRow("Russian") << false
                                  << QStringList{cycleCaption(0), cycleCaption(1).left(7),
                                                 cycleCaption(2).left(8)};
-        QTest::newRow("English") << true << QStringList{"Physical", "Emotional", "Intellect"};
+        QTest::newRow("English") << true << QStringList{"Body", "Emotion", "Intellect"};
     }
     void legendNames()
     {
@@ -599,15 +601,66 @@ private Q_SLOTS:
         QCOMPARE((QStringList{shown[0], shown[1], shown[2]}), names);
         if (!english)
             QCOMPARE(names, (QStringList{"Физический", "Эмоцион", "Интелект"}));
-        // The English names end within their ellipses (left edge + width
-        // before the right bound), where the Russian first one runs over.
-        if (english) {
-            const QFontMetrics metrics(pageFont(14));
-            const int left[] = {18, 59, 83};
-            const int right[] = {110, 148, 175};
-            for (int i = 0; i < 3; ++i)
-                QVERIFY2(left[i] + metrics.horizontalAdvance(names[i]) <= right[i],
-                         qPrintable(names[i]));
+    }
+
+    // The month line fits the page and every legend name its own oval, in
+    // both languages, measured as the screen hints the letters and as a
+    // printer or PDF file draws them; drawn at ratio 1 and 2, the end of each
+    // name shows (no later oval hides it).
+    void titleAndLegendFit_data()
+    {
+        QTest::addColumn<Language>("language");
+        QTest::addColumn<QString>("december");
+        QTest::newRow("Russian") << Language::Russian << QStringLiteral("Месяц Декабрь");
+        QTest::newRow("English") << Language::English << QStringLiteral("December 2026");
+    }
+    void titleAndLegendFit()
+    {
+        QFETCH(Language, language);
+        QFETCH(QString, december);
+        const LanguageScope in(language);
+        const QSize page(PageWidth, PageHeight);
+        const QString caption = QCoreApplication::translate("kv::TForm3", "Месяц");
+        const QLocale locale = displayLocale(language);
+        QCOMPARE(monthLine(caption, monthListName(12, locale), 2026), december);
+
+        const QFontMetrics metrics(pageFont(14));
+        for (int month = 1; month <= 12; ++month) {
+            const QString line = monthLine(caption, monthListName(month, locale), 2026);
+            const int width = metrics.horizontalAdvance(line);
+            const int left = centredLeft(page.width(), width);
+            QVERIFY2(left > 1 && left + width < page.width() - 1, qPrintable(line));
+        }
+
+        for (int i = 0; i < 3; ++i) {
+            const QString name = kv::legendNames()[static_cast<std::size_t>(i)];
+            const QRectF box = legendNameBox(i, page);
+            QVERIFY2(fitsOval(box, legendOval(i, page)), qPrintable(name));
+            // The physical name ends where the intellectual one, on its line, begins.
+            if (i == 0)
+                QVERIFY2(box.right() <= 83, qPrintable(name));
+            // English words are chosen to fit at 14 pt; the Russian ones are
+            // fixed, and only "Физический" is too long for its oval at that size.
+            if (language == Language::English || i > 0)
+                QCOMPARE(legendFont(i, page).pixelSize(), pageFont(14).pixelSize());
+            for (const qreal ratio : {1.0, 2.0}) {
+                QImage image = pageImage(ratio);
+                {
+                    QPainter painter(&image);
+                    drawLegend(painter, page);
+                }
+                image.setDevicePixelRatio(1.0);
+                // The last fifth of the name's letters: white ink on the oval's colour.
+                const QRect tail(QPoint(static_cast<int>((box.right() - box.width() / 5) * ratio),
+                                        static_cast<int>(box.top() * ratio)),
+                                 QPoint(static_cast<int>(box.right() * ratio),
+                                        static_cast<int>(box.bottom() * ratio)));
+                int white = 0;
+                for (int y = tail.top(); y <= tail.bottom(); ++y)
+                    for (int x = tail.left(); x <= tail.right(); ++x)
+                        white += image.pixel(x, y) == qRgb(255, 255, 255);
+                QVERIFY2(white > 0, qPrintable(QStringLiteral("%1 at %2").arg(name).arg(ratio)));
+            }
         }
     }
 

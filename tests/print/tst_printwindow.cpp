@@ -660,7 +660,7 @@ private Q_SLOTS:
     {
         LanguageScope english(Language::English);
         Fixture f;
-        QCOMPARE(f.form->windowTitle(), QStringLiteral("Preview and Print"));
+        QCOMPARE(f.form->windowTitle(), QStringLiteral("Preview and print"));
         QCOMPARE(f.child<TzelEllipseButton>("zelEllipseButton1")->caption(),
                  QStringLiteral("Preview"));
         QCOMPARE(f.child<TzelEllipseButton>("zelEllipseButton2")->caption(),

@@ -299,6 +299,53 @@ private Q_SLOTS:
         missing.replace("FIO1=Анна\r\n", "").replace("algoritm_hard=0", "algoritm_hard=1");
         QTest::newRow("missing name, both algorithms")
             << missing << QStringList{"both 1; the more precise algorithm used", "FIO1 is missing"};
+        // Options a file lacks (the Windows program leaves some out) are no
+        // fault; a damaged one, or a person key within the count, still is.
+        QByteArray noOptions = sound;
+        noOptions.replace("checked=1\r\n", "");
+        QTest::newRow("no checked") << noOptions << QStringList{};
+        noOptions.replace("[alg]\r\nalgoritm_easy=1\r\nalgoritm_hard=0\r\n", "")
+            .replace("line=0\r\n", "");
+        QTest::newRow("no options at all") << noOptions << QStringList{};
+        QByteArray damagedOption = sound;
+        damagedOption.replace("checked=1", "checked=да");
+        QTest::newRow("damaged checked")
+            << damagedOption << QStringList{"[Kol_Vo] checked = \"да\" is no integer; 1 used"};
+        QByteArray noYear = noOptions;
+        noYear.replace("Birth_year1=1985\r\n", "");
+        QTest::newRow("person key missing within the count")
+            << noYear << QStringList{"[Fio] Birth_year1 is missing"};
+    }
+
+    // The note on an option a file lacks is there for whoever asks for the
+    // category's debug lines, and only for them.
+    void missingOptionNotedAtDebugLevel()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("MY11.INI");
+        QVERIFY(kvtest::writeFile(path, "[Kol_Vo]\r\ncount=1\r\n[Fio]\r\nBirth1=05.04.1985\r\n"
+                                        "FIO1=Anna\r\nBirth_year1=1985\r\n"));
+        QVERIFY(!lcSettings().isDebugEnabled());
+        QVERIFY(lcSettings().isWarningEnabled());
+        static QStringList debugLines;
+        debugLines.clear();
+        const QtMessageHandler previous = qInstallMessageHandler(
+            [](QtMsgType type, const QMessageLogContext& context, const QString& text) {
+                if (type == QtDebugMsg && QByteArray(context.category) == "kvental.settings")
+                    debugLines << text;
+            });
+        loadSettings(path, Russian);
+        QVERIFY(debugLines.isEmpty());
+        QLoggingCategory::setFilterRules(QStringLiteral("kvental.settings.debug=true"));
+        const Settings s = loadSettings(path, Russian);
+        QLoggingCategory::setFilterRules(QString());
+        qInstallMessageHandler(previous);
+        QVERIFY(s.showBirthDate);
+        QVERIFY(s.algorithmEasy);
+        QVERIFY2(
+            debugLines.contains(path + QStringLiteral(": [Kol_Vo] checked is missing; 1 used")),
+            qPrintable(debugLines.join(QLatin1Char('\n'))));
+        QVERIFY(!lcSettings().isDebugEnabled());
     }
     void warningLines()
     {

@@ -190,8 +190,8 @@ private Q_SLOTS:
                               "рабочего стола (org.freedesktop.Notifications)\n");
         QTest::newRow("no bus at all")
             << false
-            << QStringLiteral("kvental: нет сеансовой шины D-Bus, и уведомления показать "
-                              "некому\n");
+            << QStringLiteral("kvental: нет сеансовой шины D-Bus, поэтому уведомление "
+                              "показать нельзя\n");
     }
     void withoutServer()
     {
@@ -225,7 +225,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("message");
         QTest::newRow("unknown kind")
             << QStringList{QStringLiteral("--only=max4")}
-            << QStringLiteral("kvental: --only: Неизвестный вид дней: max4");
+            << QStringLiteral("kvental: --only: неизвестный вид дней «max4»");
         QTest::newRow("no output to write")
             << QStringList{QStringLiteral("-o"), QStringLiteral("x.txt")}
             << QStringLiteral("kvental: --notify ничего не выводит; -o не нужен");

@@ -83,7 +83,7 @@ private Q_SLOTS:
             QCOMPARE(parseReminderKinds(reminderKindList(kinds)), parsed);
         } else {
             QVERIFY2(error.endsWith(QStringLiteral(
-                         "Допустимы: critical,double,triple,max3,min3,max,min,intuitive")),
+                         "допустимы: critical, double, triple, max3, min3, max, min, intuitive")),
                      qPrintable(error));
         }
     }
@@ -281,7 +281,7 @@ private Q_SLOTS:
                                ? QStringLiteral("\nName=Kvental: reminders\nComment=Reminds you "
                                                 "of special biorhythm days when you log in\n")
                                : QStringLiteral("\nName=Квенталь: напоминания\nComment="
-                                                "Напомнить об особых днях биоритмов при "
+                                                "Напоминает об особых днях биоритмов при "
                                                 "входе в систему\n")),
             qPrintable(entry));
         QCOMPARE(hasCyrillic(entry), language == Language::Russian);

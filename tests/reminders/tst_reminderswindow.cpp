@@ -140,13 +140,13 @@ private Q_SLOTS:
         QTest::addColumn<QString>("body"); // empty: no notice
         QTest::newRow("two persons")
             << Doubles << QStringLiteral("close")
-            << QStringLiteral("Уведомление отправлено. Особый день сегодня у личностей: 2.")
+            << QStringLiteral("Уведомление отправлено. Личностей с особым днём сегодня: 2.")
             << QStringLiteral(
                    "Зарен Ольвин — двойной критический день: физический и интеллектуальный\n"
                    "Анна Каренина — двойной критический день: физический и эмоциональный");
         QTest::newRow("ordinary day")
             << Ordinary << QStringLiteral("close")
-            << QStringLiteral("Сегодня особых дней выбранных видов нет ни у кого.") << QString();
+            << QStringLiteral("Сегодня ни у кого нет особых дней выбранных видов.") << QString();
         QTest::newRow("no server")
             << Doubles << QString()
             << QStringLiteral("На сеансовой шине D-Bus нет службы уведомлений рабочего стола "
@@ -251,13 +251,13 @@ private Q_SLOTS:
         QVERIFY(m_bus.startServer(QStringLiteral("close"), log));
         child<QPushButton>(w, "checkNowButton")->click();
         QCOMPARE(w.status(),
-                 QStringLiteral("Уведомление отправлено. Особый день сегодня у личностей: 2."));
+                 QStringLiteral("Уведомление отправлено. Личностей с особым днём сегодня: 2."));
         const QStringList names{QStringLiteral("Зарен Ольвин"), QStringLiteral("Анна Каренина")};
         {
             const LanguageScope in(Language::English);
             QTRY_COMPARE(w.windowTitle(), QStringLiteral("Reminders"));
             QCOMPARE(w.status(),
-                     QStringLiteral("Notification sent. Persons with a special day today: 2."));
+                     QStringLiteral("Notification sent. People with a special day today: 2."));
             QCOMPARE(child<QPushButton>(w, "checkNowButton")->text(), QStringLiteral("Check now"));
             QCOMPARE(child<QCheckBox>(w, "tripleKind")->text(),
                      QStringLiteral("Triple critical days"));
@@ -279,7 +279,7 @@ private Q_SLOTS:
         // And back: the Russian texts are those the window was built with.
         QTRY_COMPARE(w.windowTitle(), QStringLiteral("Напоминания"));
         QCOMPARE(w.status(),
-                 QStringLiteral("Уведомление отправлено. Особый день сегодня у личностей: 2."));
+                 QStringLiteral("Уведомление отправлено. Личностей с особым днём сегодня: 2."));
         QCOMPARE(child<QCheckBox>(w, "tripleKind")->text(),
                  QStringLiteral("Тройные критические дни"));
     }

@@ -88,24 +88,23 @@ private Q_SLOTS:
                                 << QStringLiteral("Triple critical day");
         QTest::newRow("intellectual maximum")
             << CycleValues{50, 50, 98, 50} << QStringLiteral("Интеллектуальный максимум")
-            << QStringLiteral("интеллектуальный максимум")
-            << QStringLiteral("Intellectual maximum");
+            << QStringLiteral("интеллектуальный максимум") << QStringLiteral("Intellectual high");
         QTest::newRow("three maxima and intuitive minimum")
             << CycleValues{100, 99, 98, -100}
             << QStringLiteral("Три максимума; интуитивный минимум")
             << QStringLiteral("три максимума; интуитивный минимум")
-            << QStringLiteral("Three maxima; intuitive minimum");
+            << QStringLiteral("Three highs; intuitive low");
         QTest::newRow("three minima")
             << CycleValues{-100, -99, -98, 0} << QStringLiteral("Три минимума")
-            << QStringLiteral("три минимума") << QStringLiteral("Three minima");
+            << QStringLiteral("три минимума") << QStringLiteral("Three lows");
         QTest::newRow("critical, maximum and minimum")
             << CycleValues{10, 99, -99, 99}
             << QStringLiteral("Физический критический день; эмоциональный максимум; "
                               "интеллектуальный минимум; интуитивный максимум")
             << QStringLiteral("физический критический день; эмоциональный максимум; "
                               "интеллектуальный минимум; интуитивный максимум")
-            << QStringLiteral("Physical critical day; emotional maximum; "
-                              "intellectual minimum; intuitive maximum");
+            << QStringLiteral("Physical critical day; emotional high; "
+                              "intellectual low; intuitive high");
         QTest::newRow("ordinary") << CycleValues{50, 50, 50, 50} << QString() << QString()
                                   << QString();
     }
@@ -181,7 +180,8 @@ private Q_SLOTS:
             QVERIFY(error.isEmpty());
             QCOMPARE(parseSpecialKinds(specialKindList(*parsed)), parsed);
         } else {
-            QVERIFY(error.contains(QStringLiteral("critical,double,triple,max,min,intuitive")));
+            QVERIFY(
+                error.contains(QStringLiteral("critical, double, triple, max, min, intuitive")));
         }
     }
 
@@ -193,15 +193,15 @@ private Q_SLOTS:
         QTest::addColumn<QString>("unknown");
         QTest::addColumn<QString>("empty");
         QTest::newRow("ru") << Language::Russian
-                            << QStringLiteral("Неизвестный вид дней: maxima. Допустимы: "
-                                              "critical,double,triple,max,min,intuitive")
-                            << QStringLiteral("Пустое имя в списке видов дней. Допустимы: "
-                                              "critical,double,triple,max,min,intuitive");
+                            << QStringLiteral("неизвестный вид дней «maxima»; допустимы: "
+                                              "critical, double, triple, max, min, intuitive")
+                            << QStringLiteral("пустой элемент в списке видов дней; допустимы: "
+                                              "critical, double, triple, max, min, intuitive");
         QTest::newRow("en") << Language::English
-                            << QStringLiteral("Unknown kind of day: maxima. Valid kinds: "
-                                              "critical,double,triple,max,min,intuitive")
-                            << QStringLiteral("Empty name in the list of kinds of day. Valid "
-                                              "kinds: critical,double,triple,max,min,intuitive");
+                            << QStringLiteral("unknown kind of day “maxima”; valid kinds: "
+                                              "critical, double, triple, max, min, intuitive")
+                            << QStringLiteral("empty item in the list of kinds; valid kinds: "
+                                              "critical, double, triple, max, min, intuitive");
     }
     void parseKindsInBothLanguages()
     {

@@ -220,7 +220,7 @@ private Q_SLOTS:
             QCOMPARE(child<QLabel>(w, "countLabel")->text(),
                      QStringLiteral("Days found: %1").arg(w.model().rowCount()));
             QCOMPARE(child<QCheckBox>(w, "doubleFilter")->text(),
-                     QStringLiteral("Double critical"));
+                     QStringLiteral("Double critical days"));
             QCOMPARE(child<QPushButton>(w, "saveButton")->text(), QStringLiteral("Save…"));
             QCOMPARE(w.model().headerData(SpecialDaysModel::WeekdayColumn, Qt::Horizontal),
                      QVariant(QStringLiteral("Weekday")));
@@ -235,14 +235,14 @@ private Q_SLOTS:
             const QStringList left = cyrillicTexts(w, {QStringLiteral("Зарен Ольвин")});
             QVERIFY2(left.isEmpty(), qPrintable(left.join(u'\n')));
             child<QPushButton>(w, "saveButton")->click();
-            QVERIFY2(suggested.endsWith(QStringLiteral("/Зарен Ольвин — special days 2026-12-13—"
+            QVERIFY2(suggested.endsWith(QStringLiteral("/Зарен Ольвин — special days 2026-12-13 to "
                                                        "2027-03-13.ics")),
                      qPrintable(suggested));
         }
         QTRY_COMPARE(w.windowTitle(), russianTitle);
         QCOMPARE(child<QLabel>(w, "countLabel")->text(), russianCount);
         QCOMPARE(child<QCheckBox>(w, "doubleFilter")->text(),
-                 QStringLiteral("Двойные критические"));
+                 QStringLiteral("Двойные критические дни"));
         QCOMPARE(table->columnWidth(SpecialDaysModel::WeekdayColumn), weekdayWidth);
         QVERIFY(hasCyrillic(cell(SpecialDaysModel::EventColumn)));
     }
