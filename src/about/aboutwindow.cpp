@@ -66,6 +66,7 @@ TForm2::TForm2(QWidget* parent)
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(source(QT_TR_NOOP("О программе")));
     setFixedSize(ClientSize);
+    keepClassicLook(*this);
     setColour(this, QPalette::Window, clInfoBk);
     setAutoFillBackground(true);
     // The shape depends only on the fixed size: set once, before the first show.

@@ -102,7 +102,7 @@ void TForm4::buildControls()
     setObjectName(QStringLiteral("Form4"));
     setWindowTitle(QString(57, QLatin1Char(' ')) +
                    source(QT_TR_NOOP("Сравнение биоритмов у двух личностей")));
-    setFont(classicFont(QStringLiteral("MS Sans Serif")));
+    keepClassicLook(*this);
     setColour(this, QPalette::Window, clBtnFace);
     setFixedSize(ClientWidth, ClientHeight);
 

@@ -30,7 +30,7 @@ TForm5::TForm5(QWidget* parent)
     setObjectName(QStringLiteral("Form5"));
     setWindowTitle(QString(38, QLatin1Char(' ')) +
                    QCoreApplication::translate("kv::TForm5", "Прогноз"));
-    setFont(classicFont(QStringLiteral("MS Sans Serif")));
+    keepClassicLook(*this);
     setFixedSize(ClientWidth, ClientHeight);
 
     ScrollBox1->setObjectName(QStringLiteral("ScrollBox1"));

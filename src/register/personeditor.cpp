@@ -100,6 +100,7 @@ TF_add::TF_add(PersonModel& model, Clock& clock, QWidget* parent)
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(ClientWidth, ClientHeight);
+    keepClassicLook(*this);
     buildControls();
     new Retranslator(this, {"kv::TF_add"});
     FormCreate();
