@@ -73,6 +73,9 @@ DatePicker* birthPicker(QWidget* parent, const char* name, int x)
         p.setColor(QPalette::Disabled, role, QColor(0x60, 0x60, 0x60));
     picker->setPalette(p);
     picker->setToolTip(source(QT_TRANSLATE_NOOP("kv::TForm4", "Введите дату вашего рождения")));
+    // The hint asks for typing, which a disabled field refuses: say where the date comes from.
+    picker->setAccessibleDescription(
+        source(QT_TRANSLATE_NOOP("kv::TForm4", "Дата рождения личности, выбранной в списке")));
     picker->setEnabled(false);
     return picker;
 }

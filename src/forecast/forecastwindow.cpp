@@ -41,6 +41,10 @@ TForm5::TForm5(QWidget* parent)
     ScrollBox1->setWidgetResizable(true);
 
     ScrollBox1->setWidget(StaticText1);
+    // Tab and a screen reader reach the report; the keys it ignores (arrows,
+    // pages) go on to the scroll box.
+    StaticText1->setFocusPolicy(Qt::StrongFocus);
+    ScrollBox1->setFocusPolicy(Qt::NoFocus);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -2,6 +2,7 @@
 // Copyright 2026 Kvental developers; licensed under the GPL, version 3 or later.
 #include "main/appsetup.h"
 
+#include "controls/accessibility.h"
 #include "core/appfont.h"
 #include "core/language.h"
 
@@ -41,6 +42,7 @@ void setupApplication(QApplication& app)
     // mixing fixed faces with the desktop's texts leaves light text on light
     // faces. The windows whose look is fixed set their own (keepClassicLook()).
     app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    installAccessibility();
 
     // The classic Windows faces are not on Linux; map them to fonts that cover Cyrillic.
     substituteClassicFonts();
