@@ -56,7 +56,10 @@ QAccessibleInterface* programInterface(const QString& key, QObject* object)
         return new ListAccessible(list);
     if (!key.startsWith(QLatin1String("kv::")))
         return nullptr;
-    if (widget->isWindow() &&
+    // Windows proper, not a control that happens to have no parent.
+    const QMetaObject* base = object->metaObject()->superClass();
+    const bool window = base == &QWidget::staticMetaObject || base == &QDialog::staticMetaObject;
+    if (window && widget->isWindow() &&
         (widget->windowType() == Qt::Window || widget->windowType() == Qt::Dialog))
         return new WindowAccessible(widget, qobject_cast<QDialog*>(widget) ? QAccessible::Dialog
                                                                            : QAccessible::Window);
