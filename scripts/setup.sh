@@ -15,10 +15,12 @@ build_packages=(
     qt6-base-dev libgl-dev qt6-translations-l10n libcups2-dev libical-dev
     qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
     fonts-liberation fonts-paratype fonts-dejavu-core
+    qt6-wayland
 )
 test_packages=(
     xvfb xauth imagemagick poppler-utils
     python3-icalendar dbus-daemon desktop-file-utils licensecheck libbenchmark-dev clang-format cups-daemon
+    qt6-gtk-platformtheme sway
 )
 package_packages=(
     appstream desktop-file-utils dpkg-dev file

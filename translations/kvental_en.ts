@@ -1782,6 +1782,10 @@ To save the page to a file, choose “%1” in the list of printers.</translatio
         <translation>Enter your birth date</translation>
     </message>
     <message>
+        <source>Дата рождения личности, выбранной в списке</source>
+        <translation>Birth date of the person chosen in the list</translation>
+    </message>
+    <message>
         <source>Сравнение биоритмов у двух личностей</source>
         <translation>Comparing the biorhythms of two people</translation>
     </message>

@@ -66,12 +66,16 @@ TForm2::TForm2(QWidget* parent)
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(source(QT_TR_NOOP("О программе")));
     setFixedSize(ClientSize);
+    keepClassicLook(*this);
     setColour(this, QPalette::Window, clInfoBk);
     setAutoFillBackground(true);
     // The shape depends only on the fixed size: set once, before the first show.
     setMask(ovalShape(size()));
 
-    placeLabel(this, "Label3", QStringLiteral("Label3"), 24, 16)->hide();
+    // Never shown: kept off the window so that screen readers do not read it.
+    auto* shelf = new QWidget(this, Qt::Window);
+    shelf->setObjectName(QStringLiteral("hiddenControls"));
+    placeLabel(shelf, "Label3", QStringLiteral("Label3"), 24, 16)->hide();
 
     Image1 = place(new QLabel(this), "Image1", 105, 8, 49, 41);
     Image1->setAccessibleName(source(QT_TR_NOOP("Значок программы")));

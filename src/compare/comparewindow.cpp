@@ -75,6 +75,9 @@ DatePicker* birthPicker(QWidget* parent, const char* name, int x)
         p.setColor(QPalette::Disabled, role, QColor(0x60, 0x60, 0x60));
     picker->setPalette(p);
     picker->setToolTip(source(QT_TRANSLATE_NOOP("kv::TForm4", "Введите дату вашего рождения")));
+    // The hint asks for typing, which a disabled field refuses: say where the date comes from.
+    picker->setAccessibleDescription(
+        source(QT_TRANSLATE_NOOP("kv::TForm4", "Дата рождения личности, выбранной в списке")));
     picker->setEnabled(false);
     return picker;
 }
@@ -104,7 +107,7 @@ void TForm4::buildControls()
     setObjectName(QStringLiteral("Form4"));
     setWindowTitle(QString(57, QLatin1Char(' ')) +
                    source(QT_TR_NOOP("Сравнение биоритмов у двух личностей")));
-    setFont(classicFont(QStringLiteral("MS Sans Serif")));
+    keepClassicLook(*this);
     setColour(this, QPalette::Window, clBtnFace);
     setFixedSize(ClientWidth, ClientHeight);
 

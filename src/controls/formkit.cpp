@@ -2,6 +2,7 @@
 // Copyright 2026 Kvental developers; licensed under the GPL, version 3 or later.
 #include "controls/formkit.h"
 
+#include "core/appfont.h"
 #include "core/palette.h"
 
 #include <QGuiApplication>
@@ -44,6 +45,46 @@ void setColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour)
     QPalette p = widget->palette();
     p.setColor(role, colour);
     widget->setPalette(p);
+}
+
+QPalette classicPalette()
+{
+    QPalette p;
+    const auto all = [&p](QPalette::ColorRole role, const QColor& colour) {
+        p.setColor(role, colour);
+    };
+    all(QPalette::Window, clBtnFace);
+    all(QPalette::WindowText, Qt::black);
+    all(QPalette::Base, clWindow);
+    all(QPalette::AlternateBase, clBtnFace);
+    all(QPalette::Text, Qt::black);
+    all(QPalette::PlaceholderText, clGrayText);
+    all(QPalette::Button, clBtnFace);
+    all(QPalette::ButtonText, Qt::black);
+    all(QPalette::BrightText, clBtnHighlight);
+    all(QPalette::Light, clBtnHighlight);
+    all(QPalette::Midlight, cl3DLight);
+    all(QPalette::Mid, clBtnShadow);
+    all(QPalette::Dark, clBtnShadow);
+    all(QPalette::Shadow, cl3DDkShadow);
+    all(QPalette::Highlight, clHighlight);
+    all(QPalette::HighlightedText, Qt::white);
+    all(QPalette::Link, clHotLight);
+    all(QPalette::LinkVisited, clNavy);
+    all(QPalette::ToolTipBase, clInfoBk);
+    all(QPalette::ToolTipText, Qt::black);
+    for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        p.setColor(QPalette::Disabled, role, clGrayText);
+    p.setColor(QPalette::Disabled, QPalette::Base, clBtnFace);
+    return p;
+}
+
+void keepClassicLook(QWidget& window)
+{
+    window.setPalette(classicPalette());
+    QFont font = kv::classicFont();
+    font.setResolveMask(QFont::AllPropertiesResolved);
+    window.setFont(font);
 }
 
 QLabel* makeReportText(const QString& text, QWidget* parent)

@@ -31,6 +31,15 @@ QFont classicFont(const QString& family);
 
 void setColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour);
 
+// Every role of every colour group from the classic system colours.
+QPalette classicPalette();
+
+// Gives a window whose look is fixed the classic palette and font as its own:
+// a platform theme replaces the application's palette and font once the event
+// loop runs (a dark GTK theme, qt6ct), but never what a window set itself.
+// Call it before the window's own colour and font changes.
+void keepClassicLook(QWidget& window);
+
 // The static text of the report windows: single border, tooltip-yellow
 // background, black "Comic Sans MS", plain text wrapped to the width.
 QLabel* makeReportText(const QString& text, QWidget* parent = nullptr);

@@ -30,7 +30,7 @@ TForm5::TForm5(QWidget* parent)
     setObjectName(QStringLiteral("Form5"));
     setWindowTitle(QString(38, QLatin1Char(' ')) +
                    QCoreApplication::translate("kv::TForm5", "Прогноз"));
-    setFont(classicFont(QStringLiteral("MS Sans Serif")));
+    keepClassicLook(*this);
     setFixedSize(ClientWidth, ClientHeight);
 
     ScrollBox1->setObjectName(QStringLiteral("ScrollBox1"));
@@ -41,6 +41,10 @@ TForm5::TForm5(QWidget* parent)
     ScrollBox1->setWidgetResizable(true);
 
     ScrollBox1->setWidget(StaticText1);
+    // Tab and a screen reader reach the report; the keys it ignores (arrows,
+    // pages) go on to the scroll box.
+    StaticText1->setFocusPolicy(Qt::StrongFocus);
+    ScrollBox1->setFocusPolicy(Qt::NoFocus);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -2,13 +2,12 @@
 // Copyright 2026 Kvental developers; licensed under the GPL, version 3 or later.
 #include "main/appsetup.h"
 
+#include "controls/accessibility.h"
 #include "core/appfont.h"
 #include "core/language.h"
-#include "core/palette.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
-#include <QPalette>
 #include <QStandardPaths>
 #include <QStyle>
 #include <QStyleFactory>
@@ -39,13 +38,11 @@ void setupApplication(QApplication& app)
     prepareProcess();
     applyLanguage(Language::Russian);
 
+    // The application's palette stays the desktop's (a dark theme included), whole:
+    // mixing fixed faces with the desktop's texts leaves light text on light
+    // faces. The windows whose look is fixed set their own (keepClassicLook()).
     app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    QPalette palette = app.style()->standardPalette();
-    palette.setColor(QPalette::Window, clBtnFace);
-    palette.setColor(QPalette::Button, clBtnFace);
-    palette.setColor(QPalette::ToolTipBase, clInfoBk);
-    palette.setColor(QPalette::ToolTipText, Qt::black);
-    app.setPalette(palette);
+    installAccessibility();
 
     // The classic Windows faces are not on Linux; map them to fonts that cover Cyrillic.
     substituteClassicFonts();

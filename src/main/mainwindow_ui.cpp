@@ -173,6 +173,8 @@ void TForm1::buildActions()
         action->setToolTip(hintWithKeys(action->toolTip(), action->shortcut()));
 
     PopupMenu1 = new RaisedPopupMenu(this);
+    // A menu is a window of its own: it takes nothing from this one.
+    keepClassicLook(*PopupMenu1);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
     auto item = [this](const char* name, const QString& text) {
         auto* a = PopupMenu1->addAction(text);
@@ -249,6 +251,7 @@ void TForm1::buildActions()
 void TForm1::buildControls()
 {
     setObjectName(QStringLiteral("Form1"));
+    keepClassicLook(*this);
     setWindowTitle(QString(28, QLatin1Char(' ')) + source(QT_TR_NOOP("Квенталь")));
     setWindowIcon(appIcon());
     resize(382, 280);

@@ -103,6 +103,7 @@ TForm3::TForm3(PrintHost& host, Clock& clock, QWidget* parent)
 {
     setObjectName(QStringLiteral("Form3"));
     setWindowTitle(source(QT_TR_NOOP("Предпросмотр и Печать")));
+    keepClassicLook(*this);
     setColour(this, QPalette::Window, clInfoBk);
     setAutoFillBackground(true);
     m_page.fill(Qt::white);

@@ -102,6 +102,7 @@ TF_add::TF_add(PersonModel& model, Clock& clock, QWidget* parent)
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(ClientWidth, ClientHeight);
+    keepClassicLook(*this);
     buildControls();
     new Retranslator(this, {"kv::TF_add"});
     translateOwnTexts();
@@ -144,6 +145,10 @@ void TF_add::buildControls()
     DateTimePicker1 = place(new DatePicker(PickerStart, Panel2), "DateTimePicker1", 24, 12, 81, 21);
     Label1 = navyLabel(Panel2, "Label1", source(QT_TR_NOOP("Ваше Имя")), 40, 32, 52, 13);
     F_Add = place(new QLineEdit(Panel2), "F_Add", 0, 44, 132, 21);
+    Label2->setBuddy(DateTimePicker1);
+    Label1->setBuddy(F_Add);
+    DateTimePicker1->setAccessibleName(Label2->text());
+    F_Add->setAccessibleName(Label1->text());
     setPrompt(QT_TR_NOOP("Имя"));
     SB_Ok = speedButton(Panel2, "SB_Ok", source(QT_TR_NOOP("Ок")), 8, 66, 41, 16);
     SpeedButton1 =

@@ -12,8 +12,10 @@ namespace kv {
 
 namespace {
 
-// Red as the month page draws weekend days.
-const QColor WeekendRed(0xFF, 0, 0);
+// Red as the month page draws weekend days, darkened or lightened until it
+// reads (4.5:1) on a white or a dark base.
+const QColor WeekendRed(0xD0, 0, 0);
+const QColor WeekendRedOnDark(0xFF, 0x7B, 0x7B);
 // The days the forecast calls the worst stand out from the weekend red too.
 const QColor AlarmText(0xB0, 0, 0);
 const QColor AlarmBackground(0xFF, 0xE4, 0xE1);
@@ -47,7 +49,21 @@ bool isWeekend(QDate date)
     return date.dayOfWeek() >= 6;
 }
 
-SpecialDaysModel::SpecialDaysModel(QObject* parent) : QAbstractTableModel(parent) {}
+SpecialDaysModel::SpecialDaysModel(QObject* parent)
+    : QAbstractTableModel(parent), m_weekendRed(WeekendRed)
+{
+}
+
+void SpecialDaysModel::followBase(const QColor& base)
+{
+    const QColor red = qGray(base.rgb()) < 128 ? WeekendRedOnDark : WeekendRed;
+    if (red == m_weekendRed)
+        return;
+    m_weekendRed = red;
+    if (!m_days.empty())
+        Q_EMIT dataChanged(index(0, DateColumn), index(rowCount() - 1, WeekdayColumn),
+                           {Qt::ForegroundRole});
+}
 
 void SpecialDaysModel::setLocale(const QLocale& locale)
 {
@@ -103,7 +119,7 @@ QVariant SpecialDaysModel::data(const QModelIndex& index, int role) const
         if (alarm)
             return QBrush(AlarmText);
         if ((column == DateColumn || column == WeekdayColumn) && isWeekend(date))
-            return QBrush(WeekendRed);
+            return QBrush(m_weekendRed);
         return {};
     case Qt::BackgroundRole:
         return alarm ? QVariant(QBrush(AlarmBackground)) : QVariant();

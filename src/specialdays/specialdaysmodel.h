@@ -5,6 +5,7 @@
 #include "specialdays/specialdays.h"
 
 #include <QAbstractTableModel>
+#include <QColor>
 #include <QLocale>
 #include <vector>
 
@@ -36,6 +37,8 @@ public:
     void setLocale(const QLocale& locale);
     // Tells the views that the headers and the event words follow another language.
     void retranslate();
+    // The weekend red that reads on the views' base colour (a dark style's too).
+    void followBase(const QColor& base);
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -46,6 +49,7 @@ public:
 private:
     std::vector<SpecialDay> m_days;
     QLocale m_locale;
+    QColor m_weekendRed;
 };
 
 // Saturday and Sunday, whose dates are red as on the month page.

@@ -128,6 +128,7 @@ SpecialDaysWindow::SpecialDaysWindow(SpecialDaysSubject subject,
     m_table->setObjectName(QStringLiteral("daysTable"));
     m_table->setAccessibleName(source(QT_TR_NOOP("Особые дни")));
     m_table->setModel(m_model);
+    m_model->followBase(m_table->palette().color(QPalette::Base));
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -189,6 +190,8 @@ SpecialDaysWindow::~SpecialDaysWindow() = default;
 void SpecialDaysWindow::changeEvent(QEvent* event)
 {
     QDialog::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        m_model->followBase(m_table->palette().color(QPalette::Base));
     if (event->type() != QEvent::LanguageChange)
         return;
     // Dates and weekday names follow the language's locale.

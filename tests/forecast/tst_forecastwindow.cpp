@@ -110,6 +110,27 @@ private Q_SLOTS:
         QCOMPARE(box->verticalScrollBar()->maximum(), text->height() - box->viewport()->height());
     }
 
+    // The report takes the focus (Tab and screen readers reach it) and the keys
+    // scroll it as they scrolled the box.
+    void focusedReportScrollsWithKeys()
+    {
+        TForm5 window(longReport(), nullptr);
+        window.show();
+        QApplication::setActiveWindow(&window);
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QLabel* text = textOf(window);
+        QCOMPARE(QApplication::focusWidget(), text);
+        QScrollBar* bar = scrollBoxOf(window)->verticalScrollBar();
+        QCOMPARE(bar->value(), 0);
+        QTest::keyClick(text, Qt::Key_Down);
+        const int line = bar->value();
+        QVERIFY(line > 0);
+        QTest::keyClick(text, Qt::Key_PageDown);
+        QVERIFY(bar->value() > line);
+        QTest::keyClick(text, Qt::Key_PageUp);
+        QCOMPARE(bar->value(), line);
+    }
+
     void showForecastIsModalOverParentAndFreed()
     {
         QWidget parent;

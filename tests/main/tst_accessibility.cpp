@@ -6,6 +6,7 @@
 #include "main/mainwindow.h"
 #include "mainwindowfixture.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
@@ -279,4 +280,183 @@ private Q_SLOTS:
 };
 
 KV_TEST(TestAccessibility)
+
+namespace {
+
+struct Strict {
+    QStringList faults;
+    QHash<QString, QAccessibleInterface*> controls; // object name -> interface
+};
+
+// What a screen reader itself reads (no label lookup): every control that takes
+// input has a name of its own, which is not what it holds, and nothing is
+// named by its object name.
+void walkStrict(QAccessibleInterface* iface, Strict& result, int depth = 0)
+{
+    if (!iface || depth > 40)
+        return;
+    auto* widget = qobject_cast<QWidget*>(iface->object());
+    if (!widget)
+        return;
+    const QString objectName = widget->objectName();
+    const QString where = QStringLiteral("%1 (%2)").arg(
+        objectName, QString::fromLatin1(widget->metaObject()->className()));
+    result.controls.insert(objectName, iface);
+    const QString name = iface->text(QAccessible::Name);
+    // Hidden or not (panels come and go), nothing reads as its object name.
+    if (!name.isEmpty() && name == objectName)
+        result.faults << where + QStringLiteral(": named by its object name");
+    const QAccessible::Role role = iface->role();
+    if (!iface->state().invisible && takesInput(role)) {
+        const QString value = iface->text(QAccessible::Value);
+        if (name.trimmed().isEmpty())
+            result.faults << where + QStringLiteral(": no name");
+        else if ((role == QAccessible::ComboBox || role == QAccessible::EditableText ||
+                  role == QAccessible::SpinBox) &&
+                 !value.isEmpty() && name == value)
+            result.faults << where + QStringLiteral(": named by its value «%1»").arg(value);
+    }
+    if (iface->role() == QAccessible::ComboBox || iface->role() == QAccessible::List ||
+        iface->role() == QAccessible::Table)
+        return;
+    for (int i = 0; i < iface->childCount(); ++i)
+        walkStrict(iface->child(i), result, depth + 1);
+}
+
+} // namespace
+
+// Every control of every window, as a screen reader reads it through the
+// accessibility interfaces alone.
+class TestAccessibleNames : public QObject {
+    Q_OBJECT
+
+    // Opens a window with a command of the main window and hands it to look.
+    void open(const QString& command, const std::function<void(QWidget*)>& look)
+    {
+        MainWindowFixture f;
+        QVERIFY(f.show());
+        bool opened = false;
+        f.form->setChildWindowHook([&](QWidget* window) {
+            QTimer::singleShot(0, window, [&, window] {
+                opened = true;
+                look(window);
+                window->close();
+            });
+        });
+        auto* action = f.form->findChild<QAction*>(command);
+        QVERIFY(action);
+        action->trigger();
+        QVERIFY(opened);
+    }
+
+    static void checkWindow(QWidget* window, QAccessible::Role role)
+    {
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(window);
+        QCOMPARE(iface->role(), role);
+        // The title's centring blanks are left out of the name.
+        QCOMPARE(iface->text(QAccessible::Name), window->windowTitle().trimmed());
+        QVERIFY(!iface->text(QAccessible::Name).isEmpty());
+        Strict strict;
+        for (int i = 0; i < iface->childCount(); ++i)
+            walkStrict(iface->child(i), strict);
+        QVERIFY2(strict.faults.isEmpty(), qPrintable(strict.faults.join(QStringLiteral("; "))));
+    }
+
+private Q_SLOTS:
+    void mainWindow()
+    {
+        MainWindowFixture f;
+        QVERIFY(f.show());
+        checkWindow(f.form.get(), QAccessible::Window);
+        // The names list reads its name; its value is the person shown.
+        QAccessibleInterface* names = QAccessible::queryAccessibleInterface(
+            f.form->findChild<QWidget*>(QStringLiteral("CB_Fio")));
+        QCOMPARE(names->text(QAccessible::Name), QStringLiteral("Ваше имя"));
+        QVERIFY(!names->text(QAccessible::Value).isEmpty());
+    }
+
+    void windows_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("about") << "Menu_about";
+        QTest::newRow("print") << "Menu_print";
+        QTest::newRow("person editor") << "Add_Name";
+        QTest::newRow("comparison") << "N8";
+        QTest::newRow("forecast") << "N9";
+        QTest::newRow("special days") << "specialDays";
+        QTest::newRow("overview") << "overview";
+        QTest::newRow("reminders") << "reminders";
+    }
+    void windows()
+    {
+        QFETCH(QString, command);
+        open(command, [](QWidget* window) { checkWindow(window, QAccessible::Dialog); });
+    }
+
+    void personEditorFields()
+    {
+        open(QStringLiteral("Add_Name"), [](QWidget* window) {
+            window->findChild<QAbstractButton*>(QStringLiteral("SB_Add"))->click();
+            const auto name = [window](const char* control) {
+                return QAccessible::queryAccessibleInterface(
+                           window->findChild<QWidget*>(QLatin1String(control)))
+                    ->text(QAccessible::Name);
+            };
+            QCOMPARE(name("F_Add"), QStringLiteral("Ваше Имя"));
+            QCOMPARE(name("DateTimePicker1"), QStringLiteral("Дата вашего рождения"));
+            checkWindow(window, QAccessible::Dialog);
+        });
+    }
+
+    void printListsAreNamed_data()
+    {
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("scale") << "ComboBox1"
+                               << "Масштаб";
+        QTest::newRow("printer") << "ComboBox2"
+                                 << "Принтер";
+        QTest::newRow("month") << "CB_Manz"
+                               << "Месяц";
+    }
+    void printListsAreNamed()
+    {
+        QFETCH(QString, list);
+        QFETCH(QString, name);
+        open(QStringLiteral("Menu_print"), [&](QWidget* window) {
+            QAccessibleInterface* iface =
+                QAccessible::queryAccessibleInterface(window->findChild<QWidget*>(list));
+            QCOMPARE(iface->role(), QAccessible::ComboBox);
+            QCOMPARE(iface->text(QAccessible::Name), name);
+            QVERIFY(!iface->text(QAccessible::Value).isEmpty());
+            QVERIFY(iface->actionInterface()->actionNames().contains(
+                QAccessibleActionInterface::showMenuAction()));
+        });
+    }
+
+    void forecastTextTakesTheFocus()
+    {
+        open(QStringLiteral("N9"), [](QWidget* window) {
+            auto* text = window->findChild<QWidget*>(QStringLiteral("StaticText1"));
+            QVERIFY(QAccessible::queryAccessibleInterface(text)->state().focusable);
+            QVERIFY(text->focusPolicy() & Qt::TabFocus);
+        });
+    }
+
+    void comparisonDatesSayWhereTheyComeFrom()
+    {
+        open(QStringLiteral("N8"), [](QWidget* window) {
+            for (const char* picker : {"DateTimePicker1", "DateTimePicker2"}) {
+                auto* field = window->findChild<QWidget*>(QLatin1String(picker));
+                QVERIFY(!field->isEnabled());
+                const QString description =
+                    QAccessible::queryAccessibleInterface(field)->text(QAccessible::Description);
+                QVERIFY2(!description.contains(QStringLiteral("Введите")), qPrintable(description));
+                QVERIFY(!description.isEmpty());
+            }
+        });
+    }
+};
+
+KV_TEST(TestAccessibleNames)
 #include "tst_accessibility.moc"

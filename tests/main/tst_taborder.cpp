@@ -169,7 +169,7 @@ private Q_SLOTS:
         QTest::newRow("comparison")
             << "N8" << QString() << QStringList{"CB_Fio", "SpeedButton2", "CB_Fio2", "ScrollBox1"}
             << true;
-        QTest::newRow("forecast") << "N9" << QString() << QStringList{"ScrollBox1"} << true;
+        QTest::newRow("forecast") << "N9" << QString() << QStringList{"StaticText1"} << true;
         // The lists take the keys first; Tab then reads on from them.
         QTest::newRow("special days")
             << "specialDays" << QString()

@@ -126,7 +126,7 @@ private Q_SLOTS:
                          0xB0);
             } else if (isWeekend(d.reading.date)) {
                 sawWeekend = true;
-                QCOMPARE(dateColour.value<QBrush>().color(), QColor(0xFF, 0, 0));
+                QCOMPARE(dateColour.value<QBrush>().color(), QColor(0xD0, 0, 0));
                 QVERIFY(!cell(SpecialDaysModel::EventColumn, Qt::ForegroundRole).isValid());
             } else {
                 sawPlain = true;
