@@ -8,4 +8,4 @@ cd "$(dirname "$0")/.."
 scripts/setup.sh build test
 scripts/build.sh "$@"
 cd "${BUILD_DIR:-build}"
-QT_QPA_PLATFORM=offscreen ctest --output-on-failure --timeout 900
+QT_QPA_PLATFORM=offscreen ctest --output-on-failure --timeout 900 -j "$(nproc)"

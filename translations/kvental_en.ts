@@ -577,6 +577,10 @@ Exit status: 0 if done, 1 if the request cannot be met (no such person, a file c
         <translation>The settings file cannot be read: %1</translation>
     </message>
     <message>
+        <source>Со всеми новыми личностями файл настроек стал бы слишком большим.</source>
+        <translation>With all these people added, the settings file would grow too large.</translation>
+    </message>
+    <message>
         <source>текст не читается в кодировке %1</source>
         <translation>the text cannot be read as %1</translation>
     </message>
@@ -1448,6 +1452,10 @@ Exit status: 0 if done, 1 if the request cannot be met (no such person, a file c
 </context>
 <context>
     <name>kv::TForm1</name>
+    <message>
+        <source>Файл настроек не прочитан (%1). Квенталь работает с настройками по умолчанию и не записывает их поверх этого файла.</source>
+        <translation>The settings file could not be read (%1). Kvental works with the default settings and will not write them over that file.</translation>
+    </message>
     <message>
         <source>О программе</source>
         <translation>About</translation>

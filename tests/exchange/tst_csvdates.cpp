@@ -79,7 +79,7 @@ private Q_SLOTS:
                                             "Ева;0.0.00\nЖанна;\nЗоя;29.02.1985\nИра;15.06.76\n",
                                             Today, QLocale(QLocale::Russian, QLocale::Russia));
         QCOMPARE(datesOf(result), QList<QDate>{QDate(1976, 6, 15)});
-        QCOMPARE(importReport(result), QStringLiteral("Добавлено: 1. Пропущено: 5\n"
+        QCOMPARE(importReport(result), QStringLiteral("Добавлено: 1. Пропущено: 5.\n"
                                                       "без даты рождения: 2\n"
                                                       "несуществующая дата: 2 (строки 2, 6)\n"
                                                       "дата не читается: 1 (строка 3)"));

@@ -450,7 +450,7 @@ private Q_SLOTS:
             }
             box->accept();
         });
-        kv::importPersonsFromFile(g.form.get(), g.form->persons(), vcard);
+        kv::importPersonsFromFile(g.form.get(), g.form->persons(), vcard, g.clock.today());
         QVERIFY(checked);
     }
 

@@ -268,8 +268,9 @@ private Q_SLOTS:
         // Written dates in English are ISO, whatever the regional settings.
         const QStringList got = overviewText(rows, Date).split(u'\n');
         QCOMPARE(got[0], QStringLiteral("Everyone on ") + Date.toString(Qt::ISODate));
-        QCOMPARE(got[1].simplified(), QStringLiteral("Name Birth date Days lived Phys. Emot. Intel. "
-                                                     "Intuit. Event"));
+        QCOMPARE(got[1].simplified(),
+                 QStringLiteral("Name Birth date Days lived Phys. Emot. Intel. "
+                                "Intuit. Event"));
         QVERIFY(got[3].contains(QStringLiteral("1950-01-31")));
         for (const QString& line : got)
             QVERIFY2(!hasCyrillic(QString(line).remove(persons[0].Fio)), qPrintable(line));
