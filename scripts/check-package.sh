@@ -42,7 +42,7 @@ out=$("${nodisplay[@]}" "$root/usr/bin/kvental" --forecast --date 2026-06-15)
 [[ $out == " На экране отображены  Квенталь  Зарен Ольвин (15.06.1976) за 15.06.2026"* ]] ||
     { echo "--forecast printed: $out"; exit 1; }
 out=$("${nodisplay[@]}" "$root/usr/bin/kvental" --lang en --forecast --date 2026-06-15)
-[[ $out == " On the screen:  Kvental  Зарен Ольвин ("*") on 15 June 2026"* ]] ||
+[[ $out == " Showing:  Kvental – Зарен Ольвин ("*") for 15 June 2026"* ]] ||
     { echo "--lang en --forecast printed: $out"; exit 1; }
 # English speaks no Russian but the names of the persons.
 if printf '%s\n' "$out" | sed 's/Зарен Ольвин//g' | LC_ALL=C.UTF-8 grep -qP '[\x{0400}-\x{04FF}]'; then
