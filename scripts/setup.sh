@@ -21,6 +21,7 @@ test_packages=(
     xvfb xauth imagemagick poppler-utils
     python3-icalendar dbus-daemon desktop-file-utils licensecheck libbenchmark-dev clang-format cups-daemon
     qt6-gtk-platformtheme sway
+    iproute2
 )
 package_packages=(
     appstream desktop-file-utils dpkg-dev file

@@ -180,9 +180,11 @@ ChartOutput ChartRenderer::render(const ChartInput& input, chart::CurveDrawer dr
 
     auto& flags = out.compareFlags;
     flags = input.compareFlags;
-    const bool comparison = std::any_of(flags.begin(), flags.end(), [](int f) { return f != 0; });
+    const bool comparison =
+        std::any_of(flags.begin(), flags.end(), [](int f) { return f != CompareNone; });
     for (;;) {
-        const DateValue birth = comparison && anyFlag(flags, 2) ? input.secondBirth : input.birth;
+        const DateValue birth =
+            comparison && anyFlag(flags, CompareSecond) ? input.secondBirth : input.birth;
         const double elapsed = elapsedDays(birth, input.current);
         const bool usable = usableElapsed(elapsed);
         out.daysLived = usable ? daysLived(elapsed) : 0;
@@ -211,16 +213,16 @@ ChartOutput ChartRenderer::render(const ChartInput& input, chart::CurveDrawer dr
             drawPass(input, layout, curves, drawer, m_labels->cells(input.font, input.locale),
                      out.chart, strip, out.monthStrip);
 
-        if (!anyFlag(flags, 1))
+        if (!anyFlag(flags, CompareFirst))
             break;
-        std::replace(flags.begin(), flags.end(), 1, 2);
+        std::replace(flags.begin(), flags.end(), int(CompareFirst), int(CompareSecond));
     }
 
     if (drawable) {
         if (!comparison)
             out.stripShown = showStrip(strip, input.stripSize);
         for (std::size_t i = 0; i < CycleCount; ++i)
-            if (flags[i] == 1 || flags[i] == 2)
+            if (comparedCycle(flags[i]))
                 out.compareCharts[i] = out.chart;
         out.strip = strip;
     }

@@ -2,6 +2,7 @@
 // Copyright 2026 Kvental developers; licensed under the GPL, version 3 or later.
 #pragma once
 
+#include "chart/compareflag.h"
 #include "core/biorhythm.h"
 
 #include <QFont>
@@ -26,14 +27,6 @@ struct TDayLabel {
 
 // The day (current + offset) as the strips label it.
 TDayLabel GetDayLabel(DateValue current, int offset, const QLocale& locale);
-
-// Per-cycle comparison flags.
-enum CompareFlag : int {
-    CompareNone = 0,   // normal drawing
-    CompareFirst = 1,  // drawn for the first person, then the pass repeats as CompareSecond
-    CompareSecond = 2, // drawn for the second person
-    CompareOther = 5,  // another cycle is being compared: not drawn
-};
 
 struct ChartInput {
     QSize chartSize;      // the curve area (Image11)
@@ -62,9 +55,10 @@ struct ChartOutput {
     bool drawn = false;
     int dayWidth = 0;
     std::int64_t daysLived = 0;
-    std::array<int, CycleCount> dayInCycle{};   // what the holder labels publish
-    std::array<int, CycleCount> shift{};        // pixel shift of each curve
-    std::array<int, CycleCount> compareFlags{}; // the flags after the call (1 became 2)
+    std::array<int, CycleCount> dayInCycle{}; // what the holder labels publish
+    std::array<int, CycleCount> shift{};      // pixel shift of each curve
+    std::array<int, CycleCount>
+        compareFlags{}; // the flags after the call (CompareFirst became CompareSecond)
     // The whole chart bitmap (chartSize); Image11 shows it after a normal call only.
     QImage chart;
     QImage strip; // the weekday strip bitmap: stripSize plus two rows

@@ -28,13 +28,13 @@ void clearUpperVectorState()
 bool curveTaken(const CurvePass& pass, int cycle)
 {
     const int intuitiveFlag = pass.flags[Intuitive];
-    return cycle != Intuitive || pass.intuitive || intuitiveFlag == 1 || intuitiveFlag == 2;
+    return cycle != Intuitive || pass.intuitive || comparedCycle(intuitiveFlag);
 }
 
 bool curveDrawn(const CurvePass& pass, int cycle)
 {
     const int flag = pass.flags[static_cast<std::size_t>(cycle)];
-    return curveTaken(pass, cycle) && (flag == 0 || flag == 1 || flag == 2);
+    return curveTaken(pass, cycle) && (flag == CompareNone || comparedCycle(flag));
 }
 
 CurveRow::CurveRow(int amplitude, double step)
@@ -146,7 +146,7 @@ void drawCurves(QImage& chart, const CurvePass& pass)
         const std::int64_t shift = pass.shift[index];
         const CurveRow row(pass.amplitude, pass.step[index]);
         const QRgb colour = pass.colour[index];
-        const bool thick = pass.dayWidth > 55 && pass.flags[index] == 0;
+        const bool thick = pass.dayWidth > 55 && pass.flags[index] == CompareNone;
         const std::int64_t from = std::max(first, shift);
         const std::int64_t to = std::min(last, shift + width - 1);
         std::array<int, CurveRow::MaxCount> rows;

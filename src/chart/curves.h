@@ -6,6 +6,7 @@
 // replaceable function, so a test can run the whole renderer with a plain
 // pixel-by-pixel loop and compare the pictures.
 
+#include "chart/compareflag.h"
 #include "core/biorhythm.h"
 
 #include <QImage>

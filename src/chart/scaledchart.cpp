@@ -94,7 +94,7 @@ void drawCurvesScaled(QImage& image, const Layout& g, const CurvePass& pass, qre
         if (!curveTaken(pass, i) || !curveDrawn(pass, i))
             continue;
         // The pixel loop sets (j - shift, y(j)) for j = 1 - c ... 5W.
-        const bool thick = pass.dayWidth > 55 && pass.flags[n] == 0;
+        const bool thick = pass.dayWidth > 55 && pass.flags[n] == CompareNone;
         const double shift = pass.shift[n];
         const double first = std::max(0.0, 1.0 - pass.centre - shift);
         const double last = std::min(double(W), 5.0 * W - shift + 1.0);
@@ -385,7 +385,8 @@ ChartOutput renderScaled(const ChartInput& input, qreal ratio, ScaledCache& cach
 
     auto& flags = out.compareFlags;
     flags = input.compareFlags;
-    const bool comparison = std::any_of(flags.begin(), flags.end(), [](int f) { return f != 0; });
+    const bool comparison =
+        std::any_of(flags.begin(), flags.end(), [](int f) { return f != CompareNone; });
 
     const QSize stripLogical(input.stripSize.width(), input.stripSize.height() + 2);
     const bool drawable = !input.chartSize.isEmpty() && !input.stripSize.isEmpty() &&
@@ -413,7 +414,8 @@ ChartOutput renderScaled(const ChartInput& input, qreal ratio, ScaledCache& cach
     }
 
     for (bool first = true;; first = false) {
-        const DateValue birth = comparison && anyFlag(flags, 2) ? input.secondBirth : input.birth;
+        const DateValue birth =
+            comparison && anyFlag(flags, CompareSecond) ? input.secondBirth : input.birth;
         const double elapsed = elapsedDays(birth, input.current);
         const bool usable = std::isfinite(elapsed) && std::abs(elapsed) < 1e12;
         out.daysLived = usable ? daysLived(elapsed) : 0;
@@ -447,9 +449,9 @@ ChartOutput renderScaled(const ChartInput& input, qreal ratio, ScaledCache& cach
                 drawChart(input, g, curves, ratio, cache, out);
             }
         }
-        if (!anyFlag(flags, 1))
+        if (!anyFlag(flags, CompareFirst))
             break;
-        std::replace(flags.begin(), flags.end(), 1, 2);
+        std::replace(flags.begin(), flags.end(), int(CompareFirst), int(CompareSecond));
     }
 
     if (drawable) {
@@ -463,7 +465,7 @@ ChartOutput renderScaled(const ChartInput& input, qreal ratio, ScaledCache& cach
                         QRectF(0, 0, strip.width(), std::min<qreal>(strip.height(), h * ratio)));
         }
         for (std::size_t i = 0; i < CycleCount; ++i)
-            if (flags[i] == 1 || flags[i] == 2)
+            if (comparedCycle(flags[i]))
                 out.compareCharts[i] = out.chart;
         out.strip = strip;
     }

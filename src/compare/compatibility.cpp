@@ -21,11 +21,6 @@ std::int64_t signedAgeDifference(DateValue birth1, DateValue birth2)
     return roundHalfEven(days + timeOfDay(birth1) - timeOfDay(birth2));
 }
 
-std::int64_t ageDifference(DateValue birth1, DateValue birth2)
-{
-    return std::abs(signedAgeDifference(birth1, birth2));
-}
-
 double phaseFraction(std::int64_t days, double period)
 {
     const double turns = static_cast<double>(days) / period;

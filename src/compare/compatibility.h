@@ -23,8 +23,6 @@ inline constexpr double IntuitiveComparePeriod = 38.0;
 
 // d: rounded days between the birth dates, positive when person 1 was born later.
 std::int64_t signedAgeDifference(DateValue birth1, DateValue birth2);
-// n = |d|.
-std::int64_t ageDifference(DateValue birth1, DateValue birth2);
 
 // Fraction of a period by which two birth dates n days apart are out of phase.
 double phaseFraction(std::int64_t days, double period);

@@ -47,11 +47,6 @@ int dayInCycle(double elapsed, double period)
     return static_cast<int>(roundHalfEven((turns - static_cast<double>(whole)) * period));
 }
 
-double cycleValue(double day, double period)
-{
-    return std::sin(FullTurn * day / period);
-}
-
 CycleDays cycleDays(DateValue birth, DateValue current, const Periods& periods)
 {
     CycleDays result;

@@ -42,7 +42,6 @@ std::int64_t daysLived(double elapsed);
 // The day reached in a cycle: 0 ... round(period) for elapsed >= 0, down to
 // -period before the birth date.
 int dayInCycle(double elapsed, double period);
-double cycleValue(double day, double period);
 
 struct CycleDays {
     std::int64_t lived = 0;

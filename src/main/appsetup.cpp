@@ -7,11 +7,9 @@
 #include "core/language.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
 #include <QStandardPaths>
 #include <QStyle>
 #include <QStyleFactory>
-#include <QTranslator>
 
 namespace kv {
 
@@ -19,18 +17,6 @@ void prepareProcess()
 {
     QCoreApplication::setApplicationName(QStringLiteral("kvental"));
     QCoreApplication::setOrganizationName(QString());
-}
-
-QTranslator* installQtTranslations(QApplication& app, const QLocale& locale)
-{
-    auto* translator = new QTranslator(&app);
-    if (!translator->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
-                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        delete translator;
-        return nullptr;
-    }
-    QCoreApplication::installTranslator(translator);
-    return translator;
 }
 
 void setupApplication(QApplication& app)

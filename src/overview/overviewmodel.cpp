@@ -97,17 +97,6 @@ void OverviewModel::setDate(QDate date)
         Q_EMIT dataChanged(index(0, LivedColumn), index(rowCount() - 1, EventColumn));
 }
 
-void OverviewModel::setPeriods(const Periods& periods)
-{
-    if (periods == m_periods)
-        return;
-    m_periods = periods;
-    for (std::size_t i = 0; i < m_rows.size(); ++i)
-        m_rows[i] = compute(static_cast<int>(i));
-    if (!m_rows.empty())
-        Q_EMIT dataChanged(index(0, LivedColumn), index(rowCount() - 1, EventColumn));
-}
-
 void OverviewModel::setMarkedRow(int row)
 {
     if (row < 0 || row >= rowCount())

@@ -42,7 +42,6 @@ public:
     QDate date() const { return m_date; }
     void setDate(QDate date);
     const Periods& periods() const { return m_periods; }
-    void setPeriods(const Periods& periods);
     // The person the main window shows, marked in the table; -1 for none.
     int markedRow() const { return m_marked; }
     void setMarkedRow(int row);

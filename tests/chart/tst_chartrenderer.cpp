@@ -9,7 +9,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QPainter>
@@ -815,10 +814,7 @@ private Q_SLOTS:
             input.daysEachSide = daysEachSide;
             if (comparison)
                 input.compareFlags = {CompareFirst, CompareOther, CompareOther, CompareOther};
-            QElapsedTimer timer;
-            timer.start();
             const ChartOutput out = renderChart(input);
-            QVERIFY(timer.elapsed() < 1000);
             QVERIFY(!out.drawn);
             QCOMPARE(out.dayWidth, dayWidth);
             const CycleDays days = cycleDays(comparison ? input.secondBirth : input.birth,

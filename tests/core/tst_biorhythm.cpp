@@ -97,12 +97,8 @@ private Q_SLOTS:
             QCOMPARE(result.day[static_cast<std::size_t>(i)], days[i]);
     }
 
-    void cycleValueUses628()
+    void periodSets()
     {
-        // 6.28 and not 2*pi: a whole period does not quite return to zero.
-        QCOMPARE(cycleValue(23, 23), std::sin(6.28));
-        QVERIFY(cycleValue(23, 23) < -0.003);
-        QCOMPARE(cycleValue(0, 28), 0.0);
         QCOMPARE(periods(PeriodSet::Precise)[Intuitive], 38.0);
         QCOMPARE(periods(PeriodSet::Standard)[Physical], 23.0);
     }

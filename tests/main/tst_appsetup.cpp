@@ -63,17 +63,6 @@ private Q_SLOTS:
         QCOMPARE(buttons->button(QDialogButtonBox::Cancel)->text(), QStringLiteral("Отмена"));
         QCOMPARE(buttons->button(QDialogButtonBox::Save)->text(), QStringLiteral("&Сохранить"));
     }
-
-    void followsTheLocale()
-    {
-        QApplication& app = *qApp;
-        QVERIFY(!installQtTranslations(app, QLocale(QLocale::Esperanto)));
-        const std::unique_ptr<QTranslator> german(
-            installQtTranslations(app, QLocale(QLocale::German, QLocale::Germany)));
-        QVERIFY(german);
-        const QMessageBox box(QMessageBox::NoIcon, QString(), QString(), QMessageBox::Cancel);
-        QCOMPARE(box.button(QMessageBox::Cancel)->text(), QStringLiteral("Abbrechen"));
-    }
 };
 
 KV_TEST(TestAppSetup)
