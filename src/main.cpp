@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright 2026 Kvental developers; licensed under the GPL, version 3 or later.
 #include "cli/commands.h"
+#include "main/activation.h"
 #include "main/appsetup.h"
 #include "main/mainwindow.h"
 #include "main/singleinstance.h"
@@ -74,10 +75,11 @@ int main(int argc, char** argv)
 
     // One window per settings file: two would each write back their own register.
     kv::SingleInstance instance(start.settingsPath, &app);
-    if (instance.handOver({start.person, start.date}))
+    const kv::InstanceRequest own{start.person, start.date, kv::ownActivationToken()};
+    if (instance.handOver(own) || (!instance.listen() && instance.handOver(own))) {
+        kv::noteHandOver(own.activationToken);
         return 0;
-    if (!instance.listen() && instance.handOver({start.person, start.date}))
-        return 0;
+    }
 
     kv::TForm1 form(clock, start.settingsPath);
     kv::closeOnTerminationSignals(form);
@@ -87,9 +89,7 @@ int main(int argc, char** argv)
     QObject::connect(&instance, &kv::SingleInstance::requested, &form,
                      [&form](const kv::InstanceRequest& request) {
                          showRequest(form, request);
-                         form.setWindowState(form.windowState() & ~Qt::WindowMinimized);
-                         form.raise();
-                         form.activateWindow();
+                         kv::bringForward(form, request.activationToken);
                      });
     return QApplication::exec();
 }

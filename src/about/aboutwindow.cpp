@@ -59,17 +59,27 @@ QUrl webLink(const QString& shownAddress)
     return QUrl(QStringLiteral("https://") + shownAddress.trimmed());
 }
 
-TForm2::TForm2(QWidget* parent)
+bool TForm2::shapeNeedsPainting()
+{
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+TForm2::TForm2(QWidget* parent, bool paintedShape)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint),
-      m_openUrl([](const QUrl& url) { return QDesktopServices::openUrl(url); })
+      m_openUrl([](const QUrl& url) { return QDesktopServices::openUrl(url); }),
+      m_paintedShape(paintedShape)
 {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(source(QT_TR_NOOP("О программе")));
     setFixedSize(ClientSize);
     keepClassicLook(*this);
     setColour(this, QPalette::Window, clInfoBk);
-    setAutoFillBackground(true);
+    setAutoFillBackground(!m_paintedShape);
+    if (m_paintedShape)
+        setAttribute(Qt::WA_TranslucentBackground);
     // The shape depends only on the fixed size: set once, before the first show.
+    // Qt scales it to the screen's pixels; where it does not shape the window
+    // it is still the input region, so that only the oval takes clicks.
     setMask(ovalShape(size()));
 
     // Never shown: kept off the window so that screen readers do not read it.
@@ -201,6 +211,11 @@ void TForm2::paintEvent(QPaintEvent* event)
     // A white oval with a black outline; between it and the shape's edge a
     // narrow rim keeps the window colour.
     QPainter painter(this);
+    if (m_paintedShape) {
+        // Only the shape is painted; the rest of the window stays transparent.
+        painter.setClipRegion(ovalShape(size()));
+        painter.fillRect(rect(), palette().color(QPalette::Window));
+    }
     if (devicePixelRatioF() > 1.0) {
         // On a HiDPI screen the same oval, drawn at the screen's own pixels:
         // the pen runs through the middle of the pixels that the classic

@@ -22,7 +22,12 @@ public:
     // Hands a link to the desktop; QDesktopServices::openUrl unless replaced.
     using UrlOpener = std::function<bool(const QUrl&)>;
 
-    explicit TForm2(QWidget* parent = nullptr);
+    // paintedShape: the oval is the painted part of a translucent window, with
+    // the mask as its input region, where a mask does not shape a window
+    // (Wayland); elsewhere the mask shapes it.
+    explicit TForm2(QWidget* parent = nullptr, bool paintedShape = shapeNeedsPainting());
+    static bool shapeNeedsPainting();
+    bool paintedShape() const { return m_paintedShape; }
 
     void setUrlOpener(UrlOpener opener) { m_openUrl = std::move(opener); }
 
@@ -43,6 +48,7 @@ private:
     QLabel* makeLink(const QString& text, QPoint at, const char* name);
 
     UrlOpener m_openUrl;
+    bool m_paintedShape = false;
     // The controls that the handlers use; the others live on as children only.
     QLabel* Label1 = nullptr;
     QLabel* Label2 = nullptr;

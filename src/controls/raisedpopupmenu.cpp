@@ -5,9 +5,11 @@
 #include "core/palette.h"
 
 #include <QCursor>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QPainterPath>
 #include <QProxyStyle>
+#include <QScreen>
 #include <QStyleOptionMenuItem>
 #include <QVariantAnimation>
 
@@ -234,7 +236,25 @@ void RaisedPopupMenu::popupAt(const QPoint& globalPos)
 {
     m_anchor = globalPos;
     m_anchorSet = true;
-    popup(globalPos);
+    // Placed here rather than left to the platform: a Wayland compositor may
+    // ignore a popup's constraints and open it past the screen's edge.
+    const QScreen* screen = QGuiApplication::screenAt(globalPos);
+    if (!screen)
+        screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    ensurePolished();
+    popup(screen ? placedWithin(sizeHint(), globalPos, screen->availableGeometry()) : globalPos);
+}
+
+QPoint RaisedPopupMenu::placedWithin(const QSize& size, const QPoint& anchor, const QRect& area)
+{
+    const auto along = [](int at, int extent, int low, int high) {
+        int start = at;
+        if (start + extent > high + 1)
+            start = at - extent; // flipped: the menu ends at the point
+        return std::max(low, std::min(start, high + 1 - extent));
+    };
+    return QPoint(along(anchor.x(), size.width(), area.left(), area.right()),
+                  along(anchor.y(), size.height(), area.top(), area.bottom()));
 }
 
 bool RaisedPopupMenu::isAnimating() const

@@ -47,6 +47,11 @@ public:
     // screen's edge pushed it to the left; likewise down or up.
     static Directions directionsFor(const QRect& menu, const QPoint& anchor);
 
+    // The top-left corner of a menu of `size` opened at `anchor` within `area`:
+    // right of and below the point, flipped left or up where it would run off
+    // the area's right or bottom edge, and kept inside it.
+    static QPoint placedWithin(const QSize& size, const QPoint& anchor, const QRect& area);
+
     // The part of a menu of `size` shown at `progress` (0 … 1) of the opening.
     static QRect revealedRect(const QSize& size, Directions directions, double progress);
 

@@ -121,12 +121,19 @@ void TForm1::restoreView(const Settings& s)
     if (!s.window)
         return;
     resize(s.window->size.expandedTo(minimumSize()));
+    if (!s.window->position)
+        return;
     // A place on a screen that is gone is forgotten: the window opens centred.
-    const QRect frame(s.window->position, size());
+    const QRect frame(*s.window->position, size());
     if (QGuiApplication::screenAt(frame.center())) {
-        move(s.window->position);
+        move(*s.window->position);
         m_placed = true;
     }
+}
+
+bool TForm1::platformTellsPosition()
+{
+    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
 
 bool TForm1::SaveSettings(QString* error)
@@ -139,6 +146,9 @@ bool TForm1::SaveSettings(QString* error)
             !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized));
         place = normal ? Settings::WindowPlace{pos(), size()}
                        : Settings::WindowPlace{normalGeometry().topLeft(), normalGeometry().size()};
+        // A position the platform made up would open the window off the screen elsewhere.
+        if (!m_positionKnown())
+            place->position = m_storedPlace ? m_storedPlace->position : std::nullopt;
     }
     m_keeper->setLine(selectedIndex());
     m_keeper->setView(place, SpinEdit2->value(), Cb_intuit->isChecked());

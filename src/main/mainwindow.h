@@ -91,6 +91,10 @@ public:
 
     // The windows this one opens, so tests and the print window can reach them.
     void setChildWindowHook(std::function<void(QWidget*)> hook) { m_childHook = std::move(hook); }
+    // Whether the platform tells where the window is (a Wayland compositor does
+    // not): where it does not, the close writes the size and keeps the stored position.
+    void setPositionKnown(std::function<bool()> known) { m_positionKnown = std::move(known); }
+    static bool platformTellsPosition();
 
 public Q_SLOTS:
     // "Сегодня": today becomes the current date.
@@ -238,6 +242,7 @@ private:
     // The window's place as the settings file gave it, and whether it was used.
     std::optional<Settings::WindowPlace> m_storedPlace;
     bool m_placed = false;
+    std::function<bool()> m_positionKnown = platformTellsPosition;
 };
 
 } // namespace kv

@@ -17,8 +17,10 @@ namespace kv {
 namespace {
 
 constexpr QByteArrayView Header = "kvental-instance 1";
+constexpr QByteArrayView HeaderWithToken = "kvental-instance 2";
 constexpr QByteArrayView PersonKey = "person ";
 constexpr QByteArrayView DateKey = "date ";
+constexpr QByteArrayView TokenKey = "token ";
 constexpr QByteArrayView Reply = "ok\n";
 // A message ends with an empty line, so a reader knows when it has it all.
 constexpr QByteArrayView End = "\n\n";
@@ -47,13 +49,39 @@ QString instanceServerName(const QString& settingsPath)
         .arg(QString::fromLatin1(hash.left(16).toHex()));
 }
 
+namespace {
+
+// A percent-encoded text of ours: UTF-8 without control characters.
+std::optional<QString> decodedText(const QByteArray& encoded)
+{
+    // Percent-encoding leaves only these; anything else was not written by us.
+    for (const char c : encoded)
+        if (!(std::isalnum(static_cast<unsigned char>(c)) || QByteArrayView("%-._~").contains(c)))
+            return std::nullopt;
+    const QByteArray utf8 = QByteArray::fromPercentEncoding(encoded);
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    const QString text = decoder.decode(utf8);
+    if (decoder.hasError())
+        return std::nullopt;
+    for (const QChar c : text)
+        if (c.category() == QChar::Other_Control)
+            return std::nullopt;
+    return text;
+}
+
+} // namespace
+
 QByteArray encodeInstanceRequest(const InstanceRequest& request)
 {
-    QByteArray message = Header.toByteArray() + '\n';
+    const bool token = !request.activationToken.isEmpty();
+    QByteArray message = (token ? HeaderWithToken : Header).toByteArray() + '\n';
     message += PersonKey.toByteArray() + request.person.toUtf8().toPercentEncoding() + '\n';
     message += DateKey.toByteArray();
     if (request.date && request.date->isValid())
         message += request.date->toString(Qt::ISODate).toLatin1();
+    if (token)
+        message +=
+            '\n' + TokenKey.toByteArray() + request.activationToken.toUtf8().toPercentEncoding();
     message += End.toByteArray();
     return message;
 }
@@ -63,24 +91,24 @@ std::optional<InstanceRequest> decodeInstanceRequest(const QByteArray& message)
     if (message.size() > MaxInstanceMessage || !message.endsWith(End.toByteArray()))
         return std::nullopt;
     const QList<QByteArray> lines = message.chopped(End.size()).split('\n');
-    if (lines.size() != 3 || lines[0] != Header || !lines[1].startsWith(PersonKey) ||
-        !lines[2].startsWith(DateKey))
+    const bool withToken = lines.size() == 4 && lines[0] == HeaderWithToken;
+    if (!(withToken || (lines.size() == 3 && lines[0] == Header)) ||
+        !lines[1].startsWith(PersonKey) || !lines[2].startsWith(DateKey))
         return std::nullopt;
 
-    const QByteArray encoded = lines[1].mid(PersonKey.size());
-    // Percent-encoding leaves only these; anything else was not written by us.
-    for (const char c : encoded)
-        if (!(std::isalnum(static_cast<unsigned char>(c)) || QByteArrayView("%-._~").contains(c)))
-            return std::nullopt;
-    const QByteArray utf8 = QByteArray::fromPercentEncoding(encoded);
-    QStringDecoder decoder(QStringDecoder::Utf8);
     InstanceRequest request;
-    request.person = decoder.decode(utf8);
-    if (decoder.hasError())
+    const std::optional<QString> person = decodedText(lines[1].mid(PersonKey.size()));
+    if (!person)
         return std::nullopt;
-    for (const QChar c : std::as_const(request.person))
-        if (c.category() == QChar::Other_Control)
+    request.person = *person;
+    if (withToken) {
+        const std::optional<QString> token = lines[3].startsWith(TokenKey)
+                                                 ? decodedText(lines[3].mid(TokenKey.size()))
+                                                 : std::nullopt;
+        if (!token || token->isEmpty())
             return std::nullopt;
+        request.activationToken = *token;
+    }
 
     const QByteArray date = lines[2].mid(DateKey.size());
     if (!date.isEmpty()) {

@@ -18,6 +18,9 @@ namespace kv {
 struct InstanceRequest {
     QString person;
     std::optional<QDate> date;
+    // The second start's XDG_ACTIVATION_TOKEN, with which a Wayland compositor
+    // lets the running window come forward; empty when it had none.
+    QString activationToken = {};
     friend bool operator==(const InstanceRequest&, const InstanceRequest&) = default;
 };
 
@@ -31,7 +34,8 @@ QString canonicalSettingsPath(const QString& settingsPath);
 // never meet, and a hash of the canonical path, so that files never do.
 QString instanceServerName(const QString& settingsPath);
 // A versioned text of a few lines; decoding gives nothing for anything that is
-// not exactly such a message.
+// not exactly such a message. A request without a token is written as version
+// 1, which windows started before tokens were passed still read.
 QByteArray encodeInstanceRequest(const InstanceRequest& request);
 std::optional<InstanceRequest> decodeInstanceRequest(const QByteArray& message);
 

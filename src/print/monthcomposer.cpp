@@ -40,13 +40,15 @@ private:
 
 // The seven names of one weekday header, pending events processed after each
 // and once more at the end.
-void drawHeaderRun(QImage& page, int x, QDate monday, const QLocale& locale,
-                   const std::function<void()>& processEvents)
+void drawHeaderRun(QImage& page, int x, std::optional<int> earlierX, QDate monday,
+                   const QLocale& locale, const std::function<void()>& processEvents)
 {
     for (int n = 0; n < 7; ++n) {
         {
             QPainter painter(&page);
-            drawWeekdayName(painter, x + n * HeaderPitch, monday.addDays(n), locale);
+            drawWeekdayName(painter, x + n * HeaderPitch, monday.addDays(n), locale,
+                            earlierX ? std::optional<int>(*earlierX + n * HeaderPitch)
+                                     : std::nullopt);
         }
         processEvents();
     }
@@ -115,8 +117,11 @@ void MonthPageComposer::layOutGrid(QImage& page, const Request& request, const H
         if (nextHeader < m_layout.headers.size() && m_layout.headers[nextHeader].day == cell.day) {
             const int x = m_layout.headers[nextHeader++].x;
             const QDate monday = first.addDays(cell.day - 1);
+            const std::optional<int> earlierX =
+                m_content.headers.empty() ? std::nullopt
+                                          : std::optional<int>(m_content.headers.back().x);
             m_content.headers.push_back({cell.day, x, monday});
-            drawHeaderRun(page, x, monday, locale, hooks.processEvents);
+            drawHeaderRun(page, x, earlierX, monday, locale, hooks.processEvents);
         }
         hooks.progress(3 * cell.day);
         if (cell.column == 7 || cell.day == m_layout.daysInMonth())

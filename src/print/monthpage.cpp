@@ -160,12 +160,25 @@ void drawCellFaces(QPainter& painter, QPoint anchor, const PrintHost::Faces& fac
     painter.restore();
 }
 
-void drawWeekdayName(QPainter& painter, int x, QDate date, const QLocale& locale)
+void drawWeekdayName(QPainter& painter, int x, QDate date, const QLocale& locale,
+                     std::optional<int> earlierX)
 {
     painter.setFont(pageFont(14));
     const bool weekend = date.dayOfWeek() >= 6;
-    drawOpaqueText(painter, {x, HeaderTop}, locale.dayName(date.dayOfWeek(), QLocale::ShortFormat),
-                   weekend ? PageRed : QColor(Qt::black), Qt::white);
+    const QString name = locale.dayName(date.dayOfWeek(), QLocale::ShortFormat);
+    if (earlierX) {
+        // The later name's opaque box leaves the earlier glyphs' edges beside
+        // it (and smoothed edges past a box darken with each drawing), faint at
+        // page pixels and as strokes at finer ones: the earlier name goes
+        // first, so that the header shows once at every scale.
+        const QFontMetrics metrics(painter.font());
+        const QRect box(*earlierX, HeaderTop, metrics.horizontalAdvance(name), metrics.height());
+        const QRect ink = metrics.boundingRect(name)
+                              .translated(*earlierX, HeaderTop + metrics.ascent())
+                              .adjusted(-1, -1, 1, 1);
+        painter.fillRect(box.united(ink), Qt::white);
+    }
+    drawOpaqueText(painter, {x, HeaderTop}, name, weekend ? PageRed : QColor(Qt::black), Qt::white);
 }
 
 QRect bandChartRect(QSize page)
@@ -459,13 +472,17 @@ void drawPage(QPainter& painter, const PageContent& content, qreal maxImageScale
         clearPage(painter, page);
     }
     auto header = content.headers.begin();
+    std::optional<int> earlierX;
     for (const PageContent::Cell& cell : content.cells) {
         drawDayNumber(painter, cell.cell);
         drawCellFaces(painter, cell.cell.anchor, cell.faces, maxImageScale);
-        for (; header != content.headers.end() && header->day == cell.cell.day; ++header)
+        for (; header != content.headers.end() && header->day == cell.cell.day; ++header) {
             for (int n = 0; n < 7; ++n)
-                drawWeekdayName(painter, header->x + n * HeaderPitch, header->monday.addDays(n),
-                                content.locale);
+                drawWeekdayName(
+                    painter, header->x + n * HeaderPitch, header->monday.addDays(n), content.locale,
+                    earlierX ? std::optional<int>(*earlierX + n * HeaderPitch) : std::nullopt);
+            earlierX = header->x;
+        }
     }
     if (content.band)
         drawBand(painter, page, *content.band, maxImageScale);

@@ -52,8 +52,11 @@ void drawDayNumber(QPainter& painter, const GridCell& cell);
 // The physical, emotional and intellectual faces of a day, each 32 x 32.
 void drawCellFaces(QPainter& painter, QPoint anchor, const PrintHost::Faces& faces,
                    qreal maxImageScale = AnyImageScale);
-// One name of the weekday header, 14 pt, red for Saturday and Sunday.
-void drawWeekdayName(QPainter& painter, int x, QDate date, const QLocale& locale);
+// One name of the weekday header, 14 pt, red for Saturday and Sunday. The
+// header is drawn again at every Monday, one pixel to the right of the first;
+// `earlierX` is where this name was drawn before, if it was.
+void drawWeekdayName(QPainter& painter, int x, QDate date, const QLocale& locale,
+                     std::optional<int> earlierX = std::nullopt);
 
 // The band of one render: its chart stretched into the chart's rectangle and,
 // below it, the weekday strip's frame with the day names drawn at the page's

@@ -369,6 +369,9 @@ void readOwnOptions(const Reader& read, const ProfileFile& ini, Settings& s)
     if (within(v[0], -MaxWindowExtent) && within(v[1], -MaxWindowExtent) && within(v[2], 1) &&
         within(v[3], 1))
         s.window = Settings::WindowPlace{QPoint(*v[0], *v[1]), QSize(*v[2], *v[3])};
+    else if (!ini.contains(OwnSection, KeyX) && !ini.contains(OwnSection, KeyY) &&
+             within(v[2], 1) && within(v[3], 1))
+        s.window = Settings::WindowPlace{std::nullopt, QSize(*v[2], *v[3])}; // a size alone
     else
         read.warn(QStringLiteral("[Kvental] x, y, width and height make no window; it is "
                                  "centred at its designed size"));
@@ -485,8 +488,10 @@ void writeSettingsInto(ProfileFile& ini, const Settings& s, const QLocale& local
     const bool own = s.window || s.daysShown != DefaultDaysShown || s.intuitive ||
                      !ini.keys(OwnSection).isEmpty();
     if (own && s.window) {
-        ini.writeInteger(OwnSection, KeyX, s.window->position.x());
-        ini.writeInteger(OwnSection, KeyY, s.window->position.y());
+        if (s.window->position) {
+            ini.writeInteger(OwnSection, KeyX, s.window->position->x());
+            ini.writeInteger(OwnSection, KeyY, s.window->position->y());
+        }
         ini.writeInteger(OwnSection, KeyWidth, s.window->size.width());
         ini.writeInteger(OwnSection, KeyHeight, s.window->size.height());
     }

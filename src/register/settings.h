@@ -37,8 +37,9 @@ struct Settings {
     // the Windows program passes over: the main window and its view as the user
     // left them.
     struct WindowPlace {
-        QPoint position; // the frame's top-left corner
-        QSize size;      // the client area
+        // The frame's top-left corner; none where the platform never told it.
+        std::optional<QPoint> position;
+        QSize size; // the client area
         bool operator==(const WindowPlace&) const = default;
     };
     std::optional<WindowPlace> window; // none: centred at the designed size

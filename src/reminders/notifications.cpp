@@ -49,6 +49,8 @@ bool DesktopNotifications::connectToServer(QString* error)
         // Connected before any notice goes out, so that no answer to it is missed.
         connect(m_proxy, &NotificationsProxy::ActionInvoked, this,
                 &DesktopNotifications::actionInvoked);
+        connect(m_proxy, &NotificationsProxy::ActivationToken, this,
+                &DesktopNotifications::activationToken);
         connect(m_proxy, &NotificationsProxy::NotificationClosed, this,
                 [this](uint id, uint) { Q_EMIT closed(id); });
     }

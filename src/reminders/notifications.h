@@ -23,6 +23,9 @@ public:
 
 Q_SIGNALS:
     void ActionInvoked(uint id, const QString& actionKey);
+    // Sent just before ActionInvoked by a server that can let the program's
+    // window come forward (xdg-activation on Wayland).
+    void ActivationToken(uint id, const QString& activationToken);
     void NotificationClosed(uint id, uint reason);
 };
 
@@ -46,6 +49,7 @@ public:
 
 Q_SIGNALS:
     void actionInvoked(uint id, const QString& key);
+    void activationToken(uint id, const QString& token);
     void closed(uint id);
 
 private:

@@ -12,8 +12,8 @@ namespace kv {
 
 bool sendReminderNotice(DesktopNotifications& server, const std::vector<Reminder>& reminders,
                         const std::vector<TFIO>& persons,
-                        const std::function<void(int)>& openPerson, std::chrono::milliseconds wait,
-                        QString* error)
+                        const std::function<void(int, const QString&)>& openPerson,
+                        std::chrono::milliseconds wait, QString* error)
 {
     if (!server.connectToServer(error))
         return false;
@@ -23,6 +23,12 @@ bool sendReminderNotice(DesktopNotifications& server, const std::vector<Reminder
     QEventLoop loop;
     uint id = 0;
     std::optional<int> chosen;
+    QString token;
+    QObject::connect(&server, &DesktopNotifications::activationToken, &loop,
+                     [&](uint notice, const QString& sent) {
+                         if (notice == id && id != 0)
+                             token = sent;
+                     });
     // Answers may come as soon as the notice is out: listen first.
     QObject::connect(&server, &DesktopNotifications::actionInvoked, &loop,
                      [&](uint notice, const QString& key) {
@@ -48,7 +54,7 @@ bool sendReminderNotice(DesktopNotifications& server, const std::vector<Reminder
     timeout.start(wait);
     loop.exec();
     if (chosen)
-        openPerson(*chosen);
+        openPerson(*chosen, token);
     return true;
 }
 

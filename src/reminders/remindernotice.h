@@ -18,11 +18,12 @@ inline constexpr std::chrono::minutes NoticeClickWait{15};
 // Sends the reminders as one notice titled "Квенталь", one line a person.
 // When the server offers actions and openPerson is set, waits until the notice
 // is clicked, closed or wait runs out; a click calls openPerson with the
-// register index of the person chosen. False, with the reason in Russian in
+// register index of the person chosen and the activation token the server sent
+// with the click (empty when it sent none). False, with the reason in Russian in
 // error, when no server shows the notice.
 bool sendReminderNotice(DesktopNotifications& server, const std::vector<Reminder>& reminders,
                         const std::vector<TFIO>& persons,
-                        const std::function<void(int)>& openPerson, std::chrono::milliseconds wait,
-                        QString* error);
+                        const std::function<void(int, const QString&)>& openPerson,
+                        std::chrono::milliseconds wait, QString* error);
 
 } // namespace kv

@@ -14,6 +14,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QWindow>
 
 using namespace kv;
 
@@ -113,6 +114,53 @@ private Q_SLOTS:
                                                 .arg(gaps.boundingRect().x())
                                                 .arg(gaps.boundingRect().y())));
         QVERIFY((oval - form.mask()).isEmpty());
+    }
+
+    // Where a mask does not shape a window (Wayland) the oval is what is
+    // painted on a transparent window, at any scale, and the mask stays as the
+    // input region; elsewhere the window is as it always was.
+    void paintedShapeWhereMasksDoNotShape_data()
+    {
+        QTest::addColumn<qreal>("ratio");
+        QTest::newRow("1") << 1.0;
+        QTest::newRow("1.5") << 1.5;
+        QTest::newRow("2") << 2.0;
+    }
+    void paintedShapeWhereMasksDoNotShape()
+    {
+        QFETCH(qreal, ratio);
+        TForm2 classic(nullptr, false);
+        QVERIFY(!classic.testAttribute(Qt::WA_TranslucentBackground));
+        QVERIFY(classic.autoFillBackground());
+        QVERIFY(!TForm2::shapeNeedsPainting()); // offscreen shapes by masks
+
+        TForm2 form(nullptr, true);
+        QVERIFY(form.paintedShape());
+        QVERIFY(form.testAttribute(Qt::WA_TranslucentBackground));
+        QVERIFY(form.windowFlags() & Qt::FramelessWindowHint);
+        QCOMPARE(form.mask(), classic.mask());
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QCOMPARE(form.windowHandle()->mask(), form.mask()); // the input region
+
+        QImage shot(QSize(248, 166) * ratio, QImage::Format_ARGB32_Premultiplied);
+        shot.setDevicePixelRatio(ratio);
+        shot.fill(Qt::transparent);
+        form.render(&shot, QPoint(), QRegion(), QWidget::DrawChildren);
+        const auto at = [&](int x, int y) {
+            return shot.pixelColor(int(x * ratio + ratio / 2), int(y * ratio + ratio / 2));
+        };
+        for (const QPoint& corner :
+             {QPoint(0, 0), QPoint(247, 0), QPoint(0, 165), QPoint(247, 165), QPoint(20, 15)})
+            QCOMPARE(at(corner.x(), corner.y()).alpha(), 0);
+        QCOMPARE(at(0, 83), clInfoBk);
+        QCOMPARE(at(10, 83), QColor(Qt::white));
+        // Nothing painted outside the oval, which is all that takes clicks.
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x)
+                if (qAlpha(shot.pixel(x, y)) != 0)
+                    QVERIFY2(form.mask().contains(QPoint(int(x / ratio), int(y / ratio))),
+                             qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
     }
 
     void creditTexts()

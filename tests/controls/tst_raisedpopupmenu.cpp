@@ -172,6 +172,68 @@ private Q_SLOTS:
         m.menu.close();
     }
 
+    void placedWithin_data()
+    {
+        QTest::addColumn<QPoint>("anchor");
+        QTest::addColumn<QPoint>("expected");
+        const QRect area(0, 0, 800, 600); // the menu: 200 x 150
+        QTest::newRow("room below and right") << QPoint(100, 100) << QPoint(100, 100);
+        QTest::newRow("bottom edge: flips up") << QPoint(100, 500) << QPoint(100, 350);
+        QTest::newRow("right edge: flips left") << QPoint(700, 100) << QPoint(500, 100);
+        QTest::newRow("corner: up and left") << QPoint(795, 595) << QPoint(595, 445);
+        QTest::newRow("exactly fits") << QPoint(600, 450) << QPoint(600, 450);
+        QTest::newRow("off the area: kept inside") << QPoint(-50, 900) << QPoint(0, 450);
+    }
+    void placedWithin()
+    {
+        QFETCH(QPoint, anchor);
+        QFETCH(QPoint, expected);
+        QCOMPARE(RaisedPopupMenu::placedWithin(QSize(200, 150), anchor, QRect(0, 0, 800, 600)),
+                 expected);
+        // Within an area that does not start at the origin, the same placement shifted.
+        const QPoint shift(1000, 40);
+        QCOMPARE(RaisedPopupMenu::placedWithin(QSize(200, 150), anchor + shift,
+                                               QRect(shift, QSize(800, 600))),
+                 expected + shift);
+    }
+
+    // Opened near each corner of the screen's available area, the menu lies
+    // inside it: flipped up and left where there is no room.
+    void staysOnTheScreen_data()
+    {
+        QTest::addColumn<int>("corner");
+        QTest::newRow("bottom right") << 0;
+        QTest::newRow("bottom left") << 1;
+        QTest::newRow("top right") << 2;
+    }
+    void staysOnTheScreen()
+    {
+        QFETCH(int, corner);
+        SampleMenu m;
+        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+        const QPoint at = corner == 0   ? area.bottomRight() - QPoint(3, 3)
+                          : corner == 1 ? area.bottomLeft() + QPoint(3, -3)
+                                        : area.topRight() + QPoint(-3, 3);
+        m.menu.popupAt(at);
+        QVERIFY(m.menu.isVisible());
+        const QRect shown = m.menu.geometry();
+        QVERIFY2(area.contains(shown), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                      .arg(shown.x())
+                                                      .arg(shown.y())
+                                                      .arg(shown.width())
+                                                      .arg(shown.height())));
+        // It opens from the point: one corner of it lies next to the point.
+        if (corner != 2)
+            QCOMPARE(shown.bottom() + 1, at.y());
+        else
+            QCOMPARE(shown.top(), at.y());
+        if (corner != 1)
+            QCOMPARE(shown.right() + 1, at.x());
+        else
+            QCOMPARE(shown.left(), at.x());
+        m.menu.close();
+    }
+
     void deletedWhileAnimating()
     {
         auto* menu = new RaisedPopupMenu;

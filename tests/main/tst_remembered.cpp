@@ -83,6 +83,58 @@ private Q_SLOTS:
         const QByteArray file = readFile(f.path());
         QVERIFY(file.contains("x=5\r\ny=6\r\nwidth=400\r\nheight=290\r\n"));
     }
+
+    // Where the platform cannot tell the window's position (Wayland), the close
+    // writes the size it can know and keeps the position stored before, or none.
+    void positionUnknownKeepsTheStoredOne_data()
+    {
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<QByteArray>("expected");
+        QTest::addColumn<bool>("withPosition");
+        QTest::newRow("stored before")
+            << QByteArray("x=5\r\ny=6\r\nwidth=400\r\nheight=290\r\n")
+            << QByteArray("x=5\r\ny=6\r\nwidth=520\r\nheight=330\r\n") << true;
+        QTest::newRow("none stored")
+            << QByteArray() << QByteArray("[Kvental]\r\nwidth=520\r\nheight=330\r\n") << false;
+    }
+    void positionUnknownKeepsTheStoredOne()
+    {
+        QFETCH(QByteArray, stored);
+        QFETCH(QByteArray, expected);
+        QFETCH(bool, withPosition);
+        const QByteArray ini = settingsIni({{QStringLiteral("Анна"), QDate(1980, 2, 1)}}) +
+                               (stored.isEmpty() ? QByteArray() : "[Kvental]\r\n" + stored);
+        QByteArray file;
+        {
+            MainWindowFixture f(ini);
+            f.form->setPositionKnown([] { return false; });
+            QVERIFY(f.show());
+            f.form->resize(520, 330);
+            f.form->move(f.form->screen()->availableGeometry().topLeft() + QPoint(70, 80));
+            QTRY_COMPARE(f.form->size(), QSize(520, 330));
+            QVERIFY(f.form->close());
+            file = readFile(f.path());
+        }
+        QVERIFY2(file.contains(expected), file.constData());
+        QCOMPARE(file.contains("x="), withPosition);
+
+        // The size alone comes back; the window is centred as on a first start.
+        MainWindowFixture g(file);
+        QVERIFY(g.show());
+        QCOMPARE(g.form->size(), QSize(520, 330));
+        if (!withPosition) {
+            const QPoint offset =
+                g.form->geometry().center() - g.form->screen()->availableGeometry().center();
+            QVERIFY(offset.manhattanLength() <= 40);
+        }
+    }
+
+    void platformTellsPosition()
+    {
+        // The tests run offscreen, where positions are the program's own.
+        QCOMPARE(QGuiApplication::platformName(), QStringLiteral("offscreen"));
+        QVERIFY(TForm1::platformTellsPosition());
+    }
 };
 
 KV_TEST(TestRemembered)

@@ -515,6 +515,55 @@ private Q_SLOTS:
         }
     }
 
+    // The header drawn at every Monday shows as one header, at the last
+    // drawing's place, at every device pixel ratio: no edge of an earlier
+    // drawing one pixel to the left stays beside the names.
+    void weekdayHeaderShowsOnce_data()
+    {
+        QTest::addColumn<qreal>("ratio");
+        QTest::addColumn<int>("month");
+        QTest::newRow("1, June") << 1.0 << 6; // five Mondays: 85, then four times 86
+        QTest::newRow("2, June") << 2.0 << 6;
+        QTest::newRow("2, February") << 2.0 << 2;
+        QTest::newRow("1.5, June") << 1.5 << 6;
+        QTest::newRow("3, September") << 3.0 << 9;
+    }
+    void weekdayHeaderShowsOnce()
+    {
+        QFETCH(qreal, ratio);
+        QFETCH(int, month);
+        LanguageScope russian(Language::Russian);
+        FakeHost host;
+        MonthPageComposer composer(host);
+        QImage page;
+        QVERIFY(composer.compose(page, {2026, month, QStringLiteral("Месяц"), ratio}, {}));
+        const std::vector<PageContent::Header>& headers = composer.content().headers;
+        QVERIFY(headers.size() >= 4);
+        QCOMPARE(headers.front().x, 85);
+        QCOMPARE(headers.back().x, 86);
+
+        // The header alone, drawn once where the last drawing put it.
+        QImage once = pageImage(ratio);
+        {
+            QPainter painter(&once);
+            for (int n = 0; n < 7; ++n)
+                drawWeekdayName(painter, 86 + n * HeaderPitch, headers.back().monday.addDays(n),
+                                composer.content().locale);
+        }
+        const QFontMetrics metrics(pageFont(14));
+        const QRect header(80, HeaderTop, 6 * HeaderPitch + 60, metrics.height());
+        const QRect device(
+            int(std::floor(header.left() * ratio)), int(std::floor(header.top() * ratio)),
+            int(std::ceil(header.width() * ratio)), int(std::ceil(header.height() * ratio)));
+        QVERIFY(countDark(once, device) > 0);
+        int differing = 0;
+        forEachPixel(once, device,
+                     [&](int x, int y, QRgb p) { differing += page.pixel(x, y) != p; });
+        QCOMPARE(differing, 0);
+        // The page drawn again from what it shows agrees with the composed one.
+        QCOMPARE(renderPage(composer.content(), ratio), page);
+    }
+
     // The preview puts a page drawn at device pixels onto them one to one.
     void previewShowsDevicePixels()
     {

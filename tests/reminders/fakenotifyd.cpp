@@ -7,6 +7,7 @@
 //   plain      no actions; notices stay (capabilities: body)
 //   markup     as close, and reads markup in the body
 //   click:KEY  invokes the action KEY on each notice, then closes it
+//   click-token:KEY  as click:KEY, first sending the activation token "token-ID"
 // Prints "ready" once the name is owned.
 #include <QCoreApplication>
 #include <QDBusConnection>
@@ -59,6 +60,10 @@ public Q_SLOTS:
         QTimer::singleShot(0, this, [this, id] {
             if (m_mode.startsWith(QLatin1String("click:")))
                 Q_EMIT ActionInvoked(id, m_mode.mid(6));
+            if (m_mode.startsWith(QLatin1String("click-token:"))) {
+                Q_EMIT ActivationToken(id, QStringLiteral("token-%1").arg(id));
+                Q_EMIT ActionInvoked(id, m_mode.mid(12));
+            }
             if (m_mode != QLatin1String("plain"))
                 Q_EMIT NotificationClosed(id, 2);
         });
@@ -77,6 +82,7 @@ public Q_SLOTS:
 
 Q_SIGNALS:
     void ActionInvoked(uint id, const QString& actionKey);
+    void ActivationToken(uint id, const QString& activationToken);
     void NotificationClosed(uint id, uint reason);
 
 private:

@@ -186,6 +186,7 @@ private Q_SLOTS:
         QTest::newRow("the notice itself: the first person")
             << QStringLiteral("click:default") << 0;
         QTest::newRow("a person's button") << QStringLiteral("click:person-1") << 1;
+        QTest::newRow("with an activation token") << QStringLiteral("click-token:person-1") << 1;
         QTest::newRow("closed without a click") << QStringLiteral("close") << -1;
         QTest::newRow("server without actions") << QStringLiteral("plain") << -1;
     }
@@ -202,13 +203,21 @@ private Q_SLOTS:
         DesktopNotifications server(*m_connection);
         QString error;
         int chosen = -1;
+        QString token;
         // The wait ends with the answer, long before this bound.
         QVERIFY2(sendReminderNotice(
-                     server, reminders, persons, [&](int person) { chosen = person; },
+                     server, reminders, persons,
+                     [&](int person, const QString& sent) {
+                         chosen = person;
+                         token = sent;
+                     },
                      std::chrono::minutes(2), &error),
                  qPrintable(error));
         m_bus.stopServer();
         QCOMPARE(chosen, opened);
+        // The server's token for this notice comes with the click, when it sends one.
+        QCOMPARE(token, mode.startsWith(QLatin1String("click-token:")) ? QStringLiteral("token-1")
+                                                                       : QString());
     }
 
     // From the main window's menu; a click on a notice starts the window on a
