@@ -386,6 +386,10 @@ Exit status: 0 if done, 1 if the request cannot be met (no such person, a file c
         <translation>kvental: no person &quot;%1&quot;; showing the selected one
 </translation>
     </message>
+    <message>
+        <source>«%1» — это файл настроек; запишите результат в другой файл</source>
+        <translation>“%1” is the settings file; write the result to another file</translation>
+    </message>
 </context>
 <context>
     <name>Compatibility</name>
@@ -613,6 +617,12 @@ Exit status: 0 if done, 1 if the request cannot be met (no such person, a file c
     <message>
         <source>текст не в кодировке UTF-8</source>
         <translation>the text is not in UTF-8</translation>
+    </message>
+    <message>
+        <source>Не удалось записать файл: %1
+%2</source>
+        <translation>Could not write the file: %1
+%2</translation>
     </message>
 </context>
 <context>
@@ -959,6 +969,13 @@ Exit status: 0 if done, 1 if the request cannot be met (no such person, a file c
     <message>
         <source>Открыть</source>
         <translation>Open</translation>
+    </message>
+</context>
+<context>
+    <name>SaveFile</name>
+    <message>
+        <source>«%1» — символическая ссылка другого пользователя в общей папке; запись по ней заменила бы файл, на который она указывает</source>
+        <translation>“%1” is another user&apos;s symbolic link in a shared folder; writing through it would replace the file it points to</translation>
     </message>
 </context>
 <context>
@@ -1752,6 +1769,12 @@ and the perception of unconscious impulses, that is, intuition proper.</translat
 Чтобы сохранить страницу в файл, выберите в списке принтеров «%1».</source>
         <translation>No printer was found.
 To save the page to a file, choose “%1” in the list of printers.</translation>
+    </message>
+    <message>
+        <source>Не удалось записать PDF-файл «%1»:
+%2</source>
+        <translation>Could not write the PDF file “%1”:
+%2</translation>
     </message>
 </context>
 <context>

@@ -42,10 +42,12 @@ QByteArray csvDocument(const QList<QStringList>& rows, CsvTarget target)
 
 bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* error)
 {
-    if (saveAtomically(path, bytes))
+    QString reason;
+    if (saveAtomically(path, bytes, &reason))
         return true;
     if (error)
-        *error = QCoreApplication::translate("Exchange", "Не удалось записать файл: %1").arg(path);
+        *error = QCoreApplication::translate("Exchange", "Не удалось записать файл: %1\n%2")
+                     .arg(path, reason);
     return false;
 }
 

@@ -26,7 +26,8 @@ QString csvLine(const QStringList& fields);
 QByteArray csvDocument(const QList<QStringList>& rows, CsvTarget target);
 
 // Replaces the file at path atomically; on failure the old file stays whole
-// and error holds "Не удалось записать файл: " + path.
+// and error holds "Не удалось записать файл: " + path and, on the next line,
+// why (a planted link in a shared folder is refused, see saveAtomically()).
 bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* error);
 
 } // namespace kv

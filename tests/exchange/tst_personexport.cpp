@@ -3,8 +3,10 @@
 #include "testmain.h"
 
 #include "exchangetools.h"
+#include "filetools.h"
 #include "inifile.h"
 #include "languagescope.h"
+#include "strangertools.h"
 
 #include "exchange/csvwrite.h"
 #include "exchange/personexport.h"
@@ -123,9 +125,29 @@ private Q_SLOTS:
         for (const QString& path : {file + QStringLiteral("/inside.csv"), dir.path()}) {
             QString error;
             QVERIFY(!exportPersons(path, {person("Иван", 1980, 1, 1)}, &error));
-            QCOMPARE(error, QStringLiteral("Не удалось записать файл: ") + path);
+            QVERIFY2(error.startsWith(QStringLiteral("Не удалось записать файл: ") + path + '\n'),
+                     qPrintable(error));
         }
         QCOMPARE(kvtest::readFile(file), QByteArray("old"));
+    }
+
+    // The export dialog's file: a link another user planted in a shared
+    // folder is refused, and the message says why.
+    void exportIsNotWrittenThroughAPlantedLink()
+    {
+        if (!kvtest::canActAsStranger())
+            QSKIP("needs root and setpriv to plant a link as another user");
+        kvtest::SharedFolder pub;
+        QVERIFY(pub.isValid());
+        QTemporaryDir home;
+        const QString victim = home.filePath(QStringLiteral(".bashrc"));
+        QVERIFY(kvtest::writeFile(victim, "original\n"));
+        const QString link = pub.filePath(QStringLiteral("persons.csv"));
+        QVERIFY(kvtest::runAsStranger({QStringLiteral("ln"), QStringLiteral("-s"), victim, link}));
+        QString error;
+        QVERIFY(!exportPersons(link, {person("Иван", 1980, 1, 1)}, &error));
+        QVERIFY2(error.contains(QStringLiteral("символическая ссылка")), qPrintable(error));
+        QCOMPARE(kvtest::readFile(victim), QByteArray("original\n"));
     }
 };
 
