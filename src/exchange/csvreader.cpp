@@ -3,6 +3,7 @@
 #include "exchange/csvreader.h"
 
 #include "core/dateorder.h"
+#include "exchange/csvwrite.h"
 #include "exchange/importtext.h"
 
 #include <QCoreApplication>
@@ -59,7 +60,9 @@ std::vector<Record> parseRecords(QStringView text, QChar separator)
     bool wasQuoted = false; // the current field had quotes
     int line = 1;
     auto endField = [&] {
-        record.fields << (wasQuoted ? field : field.trimmed());
+        // Without the apostrophe that kept a spreadsheet from taking text
+        // for a formula (see csvField()).
+        record.fields << csvUnguarded(wasQuoted ? field : field.trimmed());
         field.clear();
         wasQuoted = false;
     };
