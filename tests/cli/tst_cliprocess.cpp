@@ -576,6 +576,19 @@ private Q_SLOTS:
         QCOMPARE(kvtest::ownerOf(link), kvtest::StrangerId);
     }
 
+    // Days after the year 3000 come out with their dates, not as 00000000.
+    void farCalendarDaysKeepTheirDates()
+    {
+        const Run run =
+            runProgram({QStringLiteral("--special-days"), QStringLiteral("--format=ics"),
+                        QStringLiteral("--from=3000-12-01"), QStringLiteral("--to=3001-03-01"),
+                        QStringLiteral("--settings"), m_settings},
+                       m_config);
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY(!run.out.contains("00000000"));
+        QVERIFY(run.out.contains("DTSTART;VALUE=DATE:3001"));
+    }
+
 private:
     QTemporaryDir m_dir;
     QString m_settings;
