@@ -624,6 +624,10 @@ Exit status: 0 if done, 1 if the request cannot be met (no such person, a file c
         <translation>Could not write the file: %1
 %2</translation>
     </message>
+    <message>
+        <source>Имён сокращено до 20 знаков: %1</source>
+        <translation>Names shortened to 20 characters: %1</translation>
+    </message>
 </context>
 <context>
     <name>Face</name>

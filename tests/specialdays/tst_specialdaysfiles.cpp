@@ -276,6 +276,30 @@ private Q_SLOTS:
         }
     }
 
+    void fileNamePartIsSafe_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("part");
+        QTest::newRow("plain") << QStringLiteral("Зарен Ольвин") << QStringLiteral("Зарен Ольвин");
+        QTest::newRow("folders") << QStringLiteral("../../.bashrc")
+                                 << QStringLiteral("_.._.bashrc");
+        QTest::newRow("quote and backslash")
+            << QStringLiteral("Кафе \"Ромашка\" a\\b") << QStringLiteral("Кафе _Ромашка_ a_b");
+        QTest::newRow("control characters")
+            << QStringLiteral("a\tb\nc\u202Ed") << QStringLiteral("a_b_c_d");
+        QTest::newRow("hidden") << QStringLiteral(" .скрытый") << QStringLiteral("скрытый");
+        QTest::newRow("nothing left") << QStringLiteral("..") << QStringLiteral("_");
+        QTest::newRow("apostrophe and comma")
+            << QStringLiteral("Zoë O'Brien, Jr.") << QStringLiteral("Zoë O'Brien, Jr.");
+    }
+
+    void fileNamePartIsSafe()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, part);
+        QCOMPARE(fileNamePart(name), part);
+    }
+
     void icsWithoutDays()
     {
         const QByteArray ics = specialDaysIcs(QStringLiteral("Зарен Ольвин"), Birth, {}, Stamp);
