@@ -113,11 +113,13 @@ public:
         m_thread.start();
         m_instance = new SingleInstance(settingsPath, folder, nullptr);
         m_instance->moveToThread(&m_thread);
-        QObject::connect(m_instance, &SingleInstance::requested,
-                         [this](const InstanceRequest& request) {
-                             const QMutexLocker lock(&m_mutex);
-                             m_requests << request;
-                         });
+        QObject::connect(
+            m_instance, &SingleInstance::requested, m_instance,
+            [this](const InstanceRequest& request) {
+                const QMutexLocker lock(&m_mutex);
+                m_requests << request;
+            },
+            Qt::DirectConnection);
         QMetaObject::invokeMethod(
             m_instance, [this] { m_listening = m_instance->listen(); },
             Qt::BlockingQueuedConnection);
