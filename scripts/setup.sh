@@ -3,7 +3,7 @@
 # Copyright 2026 Kvental developers; licensed under the GPL, version 3 or later.
 # Installs the Debian packages of the groups named on the command line:
 #   build    building and running Kvental (the default)
-#   test     what the test suite and the benchmarks use besides
+#   test     what the test suite, the benchmarks and the fuzz targets use besides
 #   package  building and checking the Debian package
 # Installs nothing that is already there and prints one line per group; apt's
 # full output goes to a log file whose path is printed when something fails.
@@ -22,6 +22,7 @@ test_packages=(
     python3-icalendar dbus-daemon desktop-file-utils licensecheck libbenchmark-dev clang-format cups-daemon
     qt6-gtk-platformtheme sway
     iproute2
+    clang libclang-rt-14-dev
 )
 package_packages=(
     appstream desktop-file-utils dpkg-dev file

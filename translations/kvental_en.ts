@@ -382,6 +382,10 @@ Exit status: 0 if done, 1 if the request cannot be met (no such person, a file c
         <source>язык программы для этого запуска (по умолчанию тот, что выбран в окне программы)</source>
         <translation>the language of the program for this run (default: the one chosen in the program window)</translation>
     </message>
+    <message>
+        <source>«%1» — это файл настроек; запишите результат в другой файл</source>
+        <translation>“%1” is the settings file; write the result to another file</translation>
+    </message>
 </context>
 <context>
     <name>Compatibility</name>
@@ -611,6 +615,16 @@ Exit status: 0 if done, 1 if the request cannot be met (no such person, a file c
     <message>
         <source>ошибка в кодировке base64</source>
         <translation>an error in the base64 encoding</translation>
+    </message>
+    <message>
+        <source>Не удалось записать файл: %1
+%2</source>
+        <translation>Could not write the file: %1
+%2</translation>
+    </message>
+    <message>
+        <source>Имён сокращено до 20 знаков: %1</source>
+        <translation>Names shortened to 20 characters: %1</translation>
     </message>
 </context>
 <context>
@@ -972,6 +986,13 @@ Exit status: 0 if done, 1 if the request cannot be met (no such person, a file c
     <message>
         <source>нет сеансовой шины D-Bus, поэтому уведомление показать нельзя</source>
         <translation>there is no D-Bus session bus, so no notification can be shown</translation>
+    </message>
+</context>
+<context>
+    <name>SaveFile</name>
+    <message>
+        <source>«%1» — символическая ссылка другого пользователя в общей папке; запись по ней заменила бы файл, на который она указывает</source>
+        <translation>“%1” is another user&apos;s symbolic link in a shared folder; writing through it would replace the file it points to</translation>
     </message>
 </context>
 <context>
@@ -1781,6 +1802,12 @@ Exit status: 0 if done, 1 if the request cannot be met (no such person, a file c
 Чтобы сохранить страницу в файл, выберите в списке принтеров «%1».</source>
         <translation>No printer was found.
 To save the page to a file, choose “%1” in the list of printers.</translation>
+    </message>
+    <message>
+        <source>Не удалось записать PDF-файл «%1»:
+%2</source>
+        <translation>Could not write the PDF file “%1”:
+%2</translation>
     </message>
 </context>
 <context>

@@ -24,6 +24,7 @@
 #include "specialdays/specialdays.h"
 #include "specialdays/specialdaysfiles.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <cstdio>
 
@@ -46,6 +47,34 @@ struct Loaded {
 QString settingsPathOf(const Request& r, const Environment& env)
 {
     return r.settingsPath.isEmpty() ? env.defaultSettingsPath : r.settingsPath;
+}
+
+// Whether two names lead to one file: the same file when it exists, else the
+// same place once the folders' links are resolved.
+bool sameFile(const QString& a, const QString& b)
+{
+    const auto place = [](const QString& path) {
+        const QFileInfo file(path);
+        if (const QString canonical = file.canonicalFilePath(); !canonical.isEmpty())
+            return canonical;
+        const QString folder = QFileInfo(file.absolutePath()).canonicalFilePath();
+        return folder.isEmpty() ? QDir::cleanPath(file.absoluteFilePath())
+                                : QDir(folder).filePath(file.fileName());
+    };
+    return place(a) == place(b);
+}
+
+// A file the command would write over the settings file, which only the
+// window and --import write, and never whole from other data.
+QString writesSettingsFile(const Request& r, const Environment& env)
+{
+    const QString settings = settingsPathOf(r, env);
+    const bool writesFile = r.command == Command::Export || r.command == Command::MonthPdf;
+    for (const QString& target : {writesFile ? r.file : QString(), r.output})
+        if (!target.isEmpty() && sameFile(target, settings))
+            return CommandLineText::tr("«%1» — это файл настроек; запишите результат в другой файл")
+                .arg(target);
+    return QString();
 }
 
 bool loadRegister(const Request& r, const Environment& env, Loaded& loaded, QString* error)
@@ -224,6 +253,8 @@ Outcome runCommand(const Request& r, const Environment& env)
         break;
     }
 
+    if (const QString refused = writesSettingsFile(r, env); !refused.isEmpty())
+        return {ExitUsage, {}, refused};
     Loaded loaded;
     QString error;
     if (!loadRegister(r, env, loaded, &error))

@@ -7,6 +7,7 @@
 #include "chart/shownday.h"
 #include "controls/faces.h"
 #include "core/potential.h"
+#include "core/savefile.h"
 #include "print/monthcomposer.h"
 #include "print/monthpage.h"
 #include "print/printing.h"
@@ -16,7 +17,6 @@
 #include <QFileInfo>
 #include <QPainter>
 #include <QPrinter>
-#include <QSaveFile>
 #include <QTemporaryDir>
 
 namespace kv::cli {
@@ -153,10 +153,9 @@ bool writeMonthPdf(const MonthPageInput& input, const QString& path, QString* er
     QFile written(draft);
     if (!written.open(QIODevice::ReadOnly))
         return fail(written.errorString());
-    QSaveFile target(path);
-    if (!target.open(QIODevice::WriteOnly) || target.write(written.readAll()) < 0 ||
-        !target.commit())
-        return fail(target.errorString());
+    QString reason;
+    if (!saveAtomically(path, written.readAll(), &reason))
+        return fail(reason);
     return true;
 }
 

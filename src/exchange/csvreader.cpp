@@ -3,6 +3,7 @@
 #include "exchange/csvreader.h"
 
 #include "core/dateorder.h"
+#include "exchange/csvwrite.h"
 #include "exchange/importtext.h"
 
 #include <QCoreApplication>
@@ -59,7 +60,9 @@ std::vector<Record> parseRecords(QStringView text, QChar separator)
     bool wasQuoted = false; // the current field had quotes
     int line = 1;
     auto endField = [&] {
-        record.fields << (wasQuoted ? field : field.trimmed());
+        // Without the apostrophe that kept a spreadsheet from taking text
+        // for a formula (see csvField()).
+        record.fields << csvUnguarded(wasQuoted ? field : field.trimmed());
         field.clear();
         wasQuoted = false;
     };
@@ -270,9 +273,7 @@ FieldDate splitBirthdayOf(const Record& record, const Columns& columns)
 // name; the middle name only when all of it fits into a register name.
 QString nameOf(const Record& record, const Columns& columns)
 {
-    QString name = field(record, columns.name);
-    if (!name.trimmed().isEmpty())
-        return name;
+    const QString name = field(record, columns.name);
     const QString given = field(record, columns.given).trimmed();
     const QString middle = field(record, columns.middle).trimmed();
     const QString family = field(record, columns.family).trimmed();
@@ -283,8 +284,13 @@ QString nameOf(const Record& record, const Columns& columns)
                 present << part;
         return present.join(QLatin1Char(' '));
     };
+    const QString givenFamily = joined({given, family});
+    // A whole name too long for the register gives way to the given and
+    // family name, which say more than its first twenty characters.
+    if (!name.trimmed().isEmpty())
+        return fitsRegister(name) || givenFamily.isEmpty() ? name : givenFamily;
     const QString whole = joined({given, middle, family});
-    return whole.size() <= FioMaxLength ? whole : joined({given, family});
+    return fitsRegister(whole) ? whole : givenFamily;
 }
 
 void takeRecord(const Record& record, const Columns& columns, const DateReading& reading,
@@ -307,11 +313,14 @@ void takeRecord(const Record& record, const Columns& columns, const DateReading&
         result.skip(*birthday.skip, named ? record.line : 0);
         return;
     }
-    const QString name = registerName(nameOf(record, columns));
+    bool shortened = false;
+    const QString name = registerName(nameOf(record, columns), &shortened);
     if (name.isEmpty()) {
         result.skip(SkipReason::Unreadable, record.line);
         return;
     }
+    if (shortened)
+        result.shortenedNames.insert(name);
     result.persons.push_back(TFIO{dateValue(birthday.date), name});
 }
 

@@ -17,16 +17,25 @@ enum class CsvTarget { File, Stream };
 inline constexpr QChar CsvSeparator = QLatin1Char(';');
 
 // A field as it is written: enclosed in double quotes, inner quotes doubled,
-// when it holds the separator, a quote, a line break or blanks at either end
-// (readers drop those from fields that are not quoted).
+// when it holds the separator, a comma (which spreadsheets may split at too),
+// a quote, a line break or blanks at either end (readers drop those from
+// fields that are not quoted).
+//
+// Text that a spreadsheet would take for a formula (=, +, -, @, tab or CR at
+// its start, after any apostrophes) gets one more apostrophe in front, inside
+// quotes, and is shown as text; plain numbers, negative ones too, stay
+// numbers. csvUnguarded() takes that apostrophe off again.
 QString csvField(const QString& value);
+bool csvNeedsGuard(QStringView value);
+QString csvUnguarded(const QString& field);
 // One line of fields, without a line break.
 QString csvLine(const QStringList& fields);
 // Lines ending in CR LF in a file, LF on a stream.
 QByteArray csvDocument(const QList<QStringList>& rows, CsvTarget target);
 
 // Replaces the file at path atomically; on failure the old file stays whole
-// and error holds "Не удалось записать файл: " + path.
+// and error holds "Не удалось записать файл: " + path and, on the next line,
+// why (a planted link in a shared folder is refused, see saveAtomically()).
 bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* error);
 
 } // namespace kv

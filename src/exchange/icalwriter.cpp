@@ -19,14 +19,62 @@ struct ComponentFree {
 };
 using Component = std::unique_ptr<icalcomponent, ComponentFree>;
 
-icaltimetype icalDate(QDate date)
+// A DATE property written as it stands: libical's own times end at the year
+// 3000 and would write the days after it as 00000000.
+icalproperty* dateProperty(const char* name, QDate date)
 {
-    icaltimetype t = icaltime_null_date();
-    t.year = date.year();
-    t.month = date.month();
-    t.day = date.day();
-    return t;
+    const QByteArray value = QStringLiteral("%1%2%3")
+                                 .arg(date.year(), 4, 10, QLatin1Char('0'))
+                                 .arg(date.month(), 2, 10, QLatin1Char('0'))
+                                 .arg(date.day(), 2, 10, QLatin1Char('0'))
+                                 .toLatin1();
+    icalproperty* property = icalproperty_new_x(value.constData());
+    icalproperty_set_x_name(property, name);
+    icalproperty_add_parameter(property, icalparameter_new_value(ICAL_VALUE_DATE));
+    return property;
 }
+
+// A TEXT value (RFC 5545, 3.3.11): libical leaves the commas and semicolons
+// of an X- property as they are, and readers cut the name there.
+QByteArray escapedText(const QString& text)
+{
+    QByteArray out;
+    for (const char c : text.toUtf8()) {
+        if (c == '\\' || c == ';' || c == ',')
+            out += '\\';
+        if (c == '\n') {
+            out += "\\n";
+            continue;
+        }
+        if (c == '\r')
+            continue;
+        out += c;
+    }
+    return out;
+}
+
+// A content line folded after at most 75 octets, never inside a character.
+QByteArray foldedLine(const QByteArray& line)
+{
+    QByteArray out;
+    qsizetype width = 0;
+    for (qsizetype i = 0; i < line.size();) {
+        qsizetype length = 1;
+        while (i + length < line.size() &&
+               (static_cast<unsigned char>(line[i + length]) & 0xC0) == 0x80)
+            ++length;
+        if (width + length > 75) {
+            out += "\r\n ";
+            width = 1;
+        }
+        out += line.mid(i, length);
+        width += length;
+        i += length;
+    }
+    return out + "\r\n";
+}
+
+constexpr char NamePlaceholder[] = "KVENTAL-CALENDAR-NAME";
 
 icaltimetype icalUtc(const QDateTime& moment)
 {
@@ -54,7 +102,7 @@ QByteArray allDayEventsIcs(const QString& calendarName, const std::vector<Calend
                               languageCode(currentLanguage()).toUpper().toLatin1();
     icalcomponent_add_property(calendar.get(), icalproperty_new_prodid(prodid.constData()));
     icalcomponent_add_property(calendar.get(), icalproperty_new_calscale("GREGORIAN"));
-    icalproperty* name = icalproperty_new_x(calendarName.toUtf8().constData());
+    icalproperty* name = icalproperty_new_x(NamePlaceholder);
     icalproperty_set_x_name(name, "X-WR-CALNAME");
     icalcomponent_add_property(calendar.get(), name);
 
@@ -63,8 +111,11 @@ QByteArray allDayEventsIcs(const QString& calendarName, const std::vector<Calend
         icalcomponent* event = icalcomponent_new(ICAL_VEVENT_COMPONENT);
         icalcomponent_add_property(event, icalproperty_new_uid(e.uid.toUtf8().constData()));
         icalcomponent_add_property(event, icalproperty_new_dtstamp(stamped));
-        icalcomponent_add_property(event, icalproperty_new_dtstart(icalDate(e.date)));
-        icalcomponent_add_property(event, icalproperty_new_dtend(icalDate(e.date.addDays(1))));
+        icalcomponent_add_property(event, dateProperty("DTSTART", e.date));
+        // Without an end an all-day event lasts its one day, which is how the
+        // last day of the year 9999 goes.
+        if (e.date.addDays(1).year() <= 9999)
+            icalcomponent_add_property(event, dateProperty("DTEND", e.date.addDays(1)));
         icalcomponent_add_property(event, icalproperty_new_summary(e.summary.toUtf8().constData()));
         icalcomponent_add_property(
             event, icalproperty_new_description(e.description.toUtf8().constData()));
@@ -73,8 +124,12 @@ QByteArray allDayEventsIcs(const QString& calendarName, const std::vector<Calend
     }
 
     char* text = icalcomponent_as_ical_string_r(calendar.get());
-    const QByteArray bytes(text);
+    QByteArray bytes(text);
     icalmemory_free_buffer(text);
+    const QByteArray placeholderLine =
+        QByteArrayLiteral("X-WR-CALNAME:") + NamePlaceholder + QByteArrayLiteral("\r\n");
+    bytes.replace(placeholderLine,
+                  foldedLine(QByteArrayLiteral("X-WR-CALNAME:") + escapedText(calendarName)));
     return bytes;
 }
 

@@ -21,8 +21,10 @@ struct CalendarEvent {
 // An iCalendar file (RFC 5545) of all-day events, written through libical, the
 // library of the desktop calendars: each event from its date to the next day,
 // stamped with `stamp` (in UTC) and transparent, so that calendars do not show
-// the time as busy. Lines end in CR LF and are folded at 75 octets between
-// characters; text is escaped. calendarName is the name calendar programs show.
+// the time as busy (the last day of the year 9999 has no end: it lasts its day).
+// Dates are the years 1 to 9999. Lines end in CR LF and are folded at 75 octets
+// between characters; text is escaped, the calendar's name too (calendarName
+// is the name calendar programs show).
 QByteArray allDayEventsIcs(const QString& calendarName, const std::vector<CalendarEvent>& events,
                            const QDateTime& stamp);
 

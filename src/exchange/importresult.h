@@ -4,6 +4,7 @@
 
 #include "register/tfio.h"
 
+#include <QSet>
 #include <QString>
 #include <array>
 #include <vector>
@@ -33,9 +34,14 @@ struct ImportResult {
     // Every date of the file read as day and month or the other way round:
     // read in the order of the regional settings.
     bool dateOrderGuessed = false;
+    // Register names that were cut to its twenty characters from a longer
+    // name of the file.
+    QSet<QString> shortenedNames;
 
     bool ok() const { return error.isEmpty(); }
     int skippedTotal() const;
+    // How many of the persons to add have a name cut short.
+    int shortenedCount() const;
     void skip(SkipReason reason, int line = 0);
 
     static ImportResult failure(const QString& error);

@@ -110,10 +110,19 @@ QString decodeWindows1251(QByteArrayView bytes)
     return decoder(bytes);
 }
 
-QString registerName(const QString& name)
+QString registerName(const QString& name, bool* shortened)
 {
-    const QString clean = cutFio(blankControls(name));
+    const QString blanked = blankControls(name);
+    const QString clean = cutFio(blanked);
+    if (shortened)
+        *shortened = clean != blanked;
     return clean.trimmed().isEmpty() ? QString() : clean;
+}
+
+bool fitsRegister(const QString& name)
+{
+    const QString blanked = blankControls(name);
+    return cutFio(blanked) == blanked;
 }
 
 } // namespace kv::importtext

@@ -37,7 +37,10 @@ std::optional<QString> decodeCharset(QByteArrayView bytes, const QByteArray& cha
 QString decodeWindows1251(QByteArrayView bytes);
 
 // The name as the register keeps it: control characters as blanks, at most
-// twenty characters. Empty when nothing but blanks is left.
-QString registerName(const QString& name);
+// twenty characters. Empty when nothing but blanks is left. *shortened (when
+// given) tells whether characters were cut off.
+QString registerName(const QString& name, bool* shortened = nullptr);
+// Whether the name fits the register as it is.
+bool fitsRegister(const QString& name);
 
 } // namespace kv::importtext

@@ -25,6 +25,16 @@ int ImportResult::skippedTotal() const
     return total;
 }
 
+int ImportResult::shortenedCount() const
+{
+    if (shortenedNames.isEmpty())
+        return 0;
+    int count = 0;
+    for (const TFIO& person : persons)
+        count += shortenedNames.contains(person.Fio);
+    return count;
+}
+
 void ImportResult::skip(SkipReason reason, int line)
 {
     ++skipped[static_cast<size_t>(reason)];
@@ -217,6 +227,9 @@ QStringList importSkipLines(const ImportResult& result)
         }
         lines << line;
     }
+    if (const int shortened = result.shortenedCount(); shortened > 0)
+        lines << words(QT_TRANSLATE_NOOP("Exchange", "Имён сокращено до 20 знаков: %1"))
+                     .arg(shortened);
     if (result.dateOrderGuessed)
         lines << words(QT_TRANSLATE_NOOP("Exchange",
                                          "По датам файла не понять, что в них раньше, день или "

@@ -195,54 +195,30 @@ struct Card {
     std::optional<Property> bday;
 };
 
-QString fieldError(const Card& card, const Property& p, const QString& what)
-{
-    return QCoreApplication::translate("Exchange", "Карточка в строке %1 повреждена: %2 в поле %3.")
-        .arg(card.line)
-        .arg(what, QString::fromLatin1(p.name));
-}
-
-// The text of a property's value; nothing, with the reason in error, when it
-// cannot be decoded.
-std::optional<QString> decodeValue(const Card& card, const Property& p, QString* error)
+// The text of a property's value; nothing when it cannot be decoded.
+std::optional<QString> decodeValue(const Card& card, const Property& p)
 {
     QByteArray bytes = p.value;
     const QByteArray encoding = p.param("ENCODING").toUpper();
     if (encoding == "QUOTED-PRINTABLE") {
         const std::optional<QByteArray> decoded = decodeQuotedPrintable(bytes);
-        if (!decoded) {
-            *error = fieldError(
-                card, p,
-                QCoreApplication::translate("Exchange", "ошибка в кодировке quoted-printable"));
+        if (!decoded)
             return std::nullopt;
-        }
         bytes = *decoded;
     } else if (encoding == "BASE64" || encoding == "B") {
         const auto decoded = QByteArray::fromBase64Encoding(
             bytes.trimmed(), QByteArray::AbortOnBase64DecodingErrors);
-        if (!decoded) {
-            *error = fieldError(
-                card, p, QCoreApplication::translate("Exchange", "ошибка в кодировке base64"));
+        if (!decoded)
             return std::nullopt;
-        }
         bytes = *decoded;
     }
     const QByteArray charset = p.param("CHARSET");
-    if (!charset.isEmpty()) {
-        std::optional<QString> text = decodeCharset(bytes, charset);
-        if (!text)
-            *error = fieldError(
-                card, p,
-                QCoreApplication::translate("Exchange", "текст не читается в кодировке %1")
-                    .arg(QString::fromLatin1(charset)));
-        return text;
-    }
+    if (!charset.isEmpty())
+        return decodeCharset(bytes, charset);
     if (std::optional<QString> text = decodeUtf8(bytes))
         return text;
     if (card.version.isEmpty() || card.version.startsWith("2."))
         return decodeWindows1251(bytes);
-    *error =
-        fieldError(card, p, QCoreApplication::translate("Exchange", "текст не в кодировке UTF-8"));
     return std::nullopt;
 }
 
@@ -288,24 +264,25 @@ QStringList components(const QString& text)
     return parts;
 }
 
-// One card into the result: a person, a skip, or an error for the whole file.
-bool takeCard(const Card& card, ImportResult& result)
+// One card into the result: a person or a skip.
+void takeCard(const Card& card, ImportResult& result)
 {
-    QString error;
     std::optional<QString> bdayText;
     std::optional<QString> fnText;
     std::optional<QString> nText;
     for (auto [property, text] : {std::pair{&card.bday, &bdayText}, std::pair{&card.fn, &fnText},
                                   std::pair{&card.n, &nText}}) {
-        if (*property && !(*text = decodeValue(card, **property, &error))) {
-            result = ImportResult::failure(error);
-            return false;
+        // A card the address book wrote in a wrong encoding is that card's
+        // fault alone; the others of the file are read.
+        if (*property && !(*text = decodeValue(card, **property))) {
+            result.skip(SkipReason::Unreadable, card.line);
+            return;
         }
     }
 
     if (!bdayText || bdayText->trimmed().isEmpty()) {
         result.skip(SkipReason::NoBirthday);
-        return true;
+        return;
     }
     Birthday birthday = parseBirthday(*bdayText);
     // Apple's address book marks a birthday without a year by a stand-in year.
@@ -315,29 +292,37 @@ bool takeCard(const Card& card, ImportResult& result)
         birthday = {Birthday::NoYear, QDate()};
     if (birthday.state == Birthday::NoYear) {
         result.skip(SkipReason::NoYear);
-        return true;
+        return;
     }
     if (birthday.state != Birthday::Valid) {
         result.skip(SkipReason::Unreadable, card.bday->line);
-        return true;
+        return;
     }
 
-    QString name = fnText ? unescape(*fnText).trimmed() : QString();
-    if (name.isEmpty() && nText) {
+    QString fromN;
+    if (nText) {
         const QStringList parts = components(*nText);
         QStringList given;
         for (qsizetype i : {1, 0}) // given name, then family name
             if (i < parts.size() && !unescape(parts[i]).trimmed().isEmpty())
                 given << unescape(parts[i]).trimmed();
-        name = given.join(QLatin1Char(' '));
+        fromN = given.join(QLatin1Char(' '));
     }
-    name = registerName(name);
+    QString name = fnText ? unescape(*fnText).trimmed() : QString();
+    // A full name too long for the register gives way to the given and
+    // family name, which say more than its first twenty characters.
+    if (name.isEmpty() || (!fitsRegister(name) && !fromN.isEmpty()))
+        name = fromN;
+    bool shortened = false;
+    name = registerName(name, &shortened);
     if (name.isEmpty()) {
         result.skip(SkipReason::Unreadable, card.line);
-        return true;
+        return;
     }
+    if (shortened)
+        result.shortenedNames.insert(name);
     result.persons.push_back(TFIO{dateValue(birthday.date), name});
-    return true;
+    return;
 }
 
 bool opensCard(const Property& p)
@@ -397,8 +382,7 @@ ImportResult readVCard(const QByteArray& bytes)
                 --depth;
                 continue;
             }
-            if (!takeCard(*card, result))
-                return result;
+            takeCard(*card, result);
             card.reset();
             continue;
         }

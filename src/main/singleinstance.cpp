@@ -3,13 +3,18 @@
 #include "main/singleinstance.h"
 
 #include <QCryptographicHash>
+#include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QLoggingCategory>
 #include <QStringDecoder>
 #include <QTimer>
 #include <cctype>
+#include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace kv {
@@ -27,7 +32,76 @@ constexpr QByteArrayView End = "\n\n";
 // A peer that connects and says nothing is not kept waiting for.
 constexpr int ReadTimeoutMs = 5000;
 
+Q_LOGGING_CATEGORY(lcInstance, "kvental.instance")
+
+// Only what this user alone may write into and nobody can swap for another.
+bool isPrivateFolder(const QString& folder, QString* why)
+{
+    struct stat info {};
+    if (::lstat(QFile::encodeName(folder).constData(), &info) != 0) {
+        if (why)
+            *why = QStringLiteral("%1: missing").arg(folder);
+        return false;
+    }
+    const char* fault = nullptr;
+    if (S_ISLNK(info.st_mode))
+        fault = "a symbolic link";
+    else if (!S_ISDIR(info.st_mode))
+        fault = "not a folder";
+    else if (info.st_uid != ::getuid())
+        fault = "owned by another user";
+    else if ((info.st_mode & 077) != 0)
+        fault = "open to other users";
+    if (fault && why)
+        *why = QStringLiteral("%1: %2").arg(folder, QLatin1String(fault));
+    return !fault;
+}
+
+QString serverFileName(const QString& settingsPath)
+{
+    const QByteArray hash = QCryptographicHash::hash(canonicalSettingsPath(settingsPath).toUtf8(),
+                                                     QCryptographicHash::Sha256);
+    return QStringLiteral("kvental-%1-%2")
+        .arg(::getuid())
+        .arg(QString::fromLatin1(hash.left(16).toHex()));
+}
+
 } // namespace
+
+QString instanceFolder(const QByteArray& runtimeDir, const QString& sharedRoot)
+{
+    const QString runtime = QFile::decodeName(runtimeDir);
+    if (!runtime.isEmpty() && QDir::isAbsolutePath(runtime) && isPrivateFolder(runtime, nullptr))
+        return QDir::cleanPath(runtime);
+    return QDir::cleanPath(sharedRoot) + QStringLiteral("/kvental-%1").arg(::getuid());
+}
+
+QString instanceFolder()
+{
+    // A fixed shared root: TMPDIR differs between starts (sudo, terminals,
+    // sandboxes), and two starts over one file must meet.
+    return instanceFolder(qgetenv("XDG_RUNTIME_DIR"), QStringLiteral("/tmp"));
+}
+
+bool preparePrivateFolder(const QString& folder, QString* why)
+{
+    const QByteArray path = QFile::encodeName(folder);
+    // mkdir never follows a link in the last component: a planted link makes
+    // it fail with EEXIST, and the check below refuses it.
+    if (::mkdir(path.constData(), 0700) == 0)
+        ::chmod(path.constData(), 0700);
+    return isPrivateFolder(folder, why);
+}
+
+bool peerIsThisUser(qintptr socketDescriptor)
+{
+    ucred credentials{};
+    socklen_t size = sizeof credentials;
+    if (socketDescriptor < 0 || ::getsockopt(static_cast<int>(socketDescriptor), SOL_SOCKET,
+                                             SO_PEERCRED, &credentials, &size) != 0)
+        return false;
+    return size == sizeof credentials && credentials.uid == ::getuid();
+}
 
 QString canonicalSettingsPath(const QString& settingsPath)
 {
@@ -42,11 +116,7 @@ QString canonicalSettingsPath(const QString& settingsPath)
 
 QString instanceServerName(const QString& settingsPath)
 {
-    const QByteArray hash = QCryptographicHash::hash(canonicalSettingsPath(settingsPath).toUtf8(),
-                                                     QCryptographicHash::Sha256);
-    return QStringLiteral("kvental-%1-%2")
-        .arg(::getuid())
-        .arg(QString::fromLatin1(hash.left(16).toHex()));
+    return instanceFolder() + QLatin1Char('/') + serverFileName(settingsPath);
 }
 
 namespace {
@@ -121,7 +191,13 @@ std::optional<InstanceRequest> decodeInstanceRequest(const QByteArray& message)
 }
 
 SingleInstance::SingleInstance(const QString& settingsPath, QObject* parent)
-    : QObject(parent), m_name(instanceServerName(settingsPath))
+    : SingleInstance(settingsPath, instanceFolder(), parent)
+{
+}
+
+SingleInstance::SingleInstance(const QString& settingsPath, const QString& folder, QObject* parent)
+    : QObject(parent), m_folder(folder),
+      m_name(folder + QLatin1Char('/') + serverFileName(settingsPath))
 {
 }
 
@@ -129,37 +205,57 @@ SingleInstance::~SingleInstance() = default;
 
 bool SingleInstance::handOver(const InstanceRequest& request, int timeoutMs)
 {
+    // A socket in a folder someone else could write is no proof of anything.
+    if (!isPrivateFolder(m_folder, nullptr))
+        return false;
     QLocalSocket socket;
     socket.connectToServer(m_name);
     if (!socket.waitForConnected(timeoutMs))
         return false;
-    // Someone listens over this file: even if it is too busy to answer in
-    // time, a second window would bring back two registers writing one file.
+    if (!peerIsThisUser(socket.socketDescriptor())) {
+        qCWarning(lcInstance) << "not handing over to another user's process at" << m_name;
+        socket.abort();
+        return false;
+    }
+    const QDeadlineTimer deadline(timeoutMs);
     socket.write(encodeInstanceRequest(request));
     socket.waitForBytesWritten(timeoutMs);
-    while (socket.bytesAvailable() < Reply.size() && socket.waitForReadyRead(timeoutMs)) {
+    // Only the window's answer means it took the request: a listener that
+    // says nothing may be hung, and then this start opens its own window.
+    QByteArray reply;
+    while (reply.size() < Reply.size()) {
+        if (socket.bytesAvailable() == 0 &&
+            !socket.waitForReadyRead(static_cast<int>(deadline.remainingTime())))
+            break;
+        reply += socket.read(Reply.size() - reply.size());
     }
     socket.disconnectFromServer();
-    return true;
+    return reply == Reply;
 }
 
 bool SingleInstance::listen()
 {
     if (m_server)
         return m_server->isListening();
+    QString why;
+    if (!preparePrivateFolder(m_folder, &why)) {
+        qCWarning(lcInstance).noquote() << "no single window for the file:" << why;
+        return false;
+    }
     m_server = new QLocalServer(this);
     m_server->setSocketOptions(QLocalServer::UserAccessOption);
     connect(m_server, &QLocalServer::newConnection, this, &SingleInstance::accept);
     if (m_server->listen(m_name))
         return true;
     // Another start may have won the name since handOver() found nobody;
-    // only a name that nobody answers on is what a crash left behind.
+    // only a name that nobody of this user answers on is what a crash left.
     QLocalSocket probe;
     probe.connectToServer(m_name);
-    if (probe.waitForConnected(1000)) {
+    if (probe.waitForConnected(1000) && peerIsThisUser(probe.socketDescriptor())) {
         probe.abort();
         return false;
     }
+    probe.abort();
     QLocalServer::removeServer(m_name);
     return m_server->listen(m_name);
 }
@@ -167,6 +263,11 @@ bool SingleInstance::listen()
 void SingleInstance::accept()
 {
     while (QLocalSocket* socket = m_server->nextPendingConnection()) {
+        if (!peerIsThisUser(socket->socketDescriptor())) {
+            socket->abort();
+            socket->deleteLater();
+            continue;
+        }
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
         connect(socket, &QLocalSocket::readyRead, this, [this, socket] { read(socket); });
         QTimer::singleShot(ReadTimeoutMs, socket, [socket] { socket->abort(); });

@@ -30,9 +30,21 @@ inline constexpr qsizetype MaxInstanceMessage = 4096;
 // The settings file as one absolute path whatever way it was named, so that
 // two starts over the same file meet; a file not yet written still counts.
 QString canonicalSettingsPath(const QString& settingsPath);
-// The local socket name for a settings path: the user's id, so that users
-// never meet, and a hash of the canonical path, so that files never do.
+// The private folder the instance sockets live in: $XDG_RUNTIME_DIR (given as
+// runtimeDir) when it is the user's own folder open to nobody else, otherwise
+// kvental-<uid> in sharedRoot, never a folder named by TMPDIR.
+QString instanceFolder(const QByteArray& runtimeDir, const QString& sharedRoot);
+QString instanceFolder();
+// Makes the folder when it is missing and checks it: a real folder (not a
+// link), the user's own, open to nobody else. *why tells what is wrong.
+bool preparePrivateFolder(const QString& folder, QString* why = nullptr);
+// The full path of the local socket for a settings path, in instanceFolder():
+// the user's id and a hash of the canonical path, so that files never meet.
+// The one place that names it; the tests probe a window with it too.
 QString instanceServerName(const QString& settingsPath);
+// True when the process at the other end of a connected local socket runs as
+// this user.
+bool peerIsThisUser(qintptr socketDescriptor);
 // A versioned text of a few lines; decoding gives nothing for anything that is
 // not exactly such a message. A request without a token is written as version
 // 1, which windows started before tokens were passed still read.
@@ -45,13 +57,16 @@ class SingleInstance : public QObject {
     Q_OBJECT
 public:
     SingleInstance(const QString& settingsPath, QObject* parent);
+    // With the socket's folder given, as the tests do.
+    SingleInstance(const QString& settingsPath, const QString& folder, QObject* parent);
     ~SingleInstance() override;
 
-    // True when another instance holds the file and took the request; this
-    // process then has nothing more to do.
+    // True when another instance of this user holds the file and answered
+    // that it took the request; this process then has nothing more to do.
     bool handOver(const InstanceRequest& request, int timeoutMs = 10000);
     // Becomes the instance for the file, clearing a name left by a crash;
-    // false when another start took the name in between, or it cannot listen.
+    // false when another start took the name in between, or it cannot listen
+    // (the folder is not private: the window then opens without it).
     bool listen();
     QString serverName() const { return m_name; }
 
@@ -62,6 +77,7 @@ private:
     void accept();
     void read(QLocalSocket* socket);
 
+    QString m_folder;
     QString m_name;
     QLocalServer* m_server = nullptr;
 };

@@ -9,6 +9,7 @@
 #include "core/appinfo.h"
 #include "core/datevalue.h"
 #include "core/palette.h"
+#include "core/savefile.h"
 #include "print/monthpage.h"
 #include "print/pageview.h"
 #include "print/printing.h"
@@ -18,6 +19,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QEvent>
+#include <QFile>
 #include <QFileDialog>
 #include <QLabel>
 #include <QMessageBox>
@@ -25,6 +27,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSignalBlocker>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -418,10 +421,18 @@ bool TForm3::printToPdf()
     const QString path = m_askSaveFile(this, suggestedPdfPath());
     if (path.isEmpty())
         return false;
+    // The printer opens the name it is given and writes through a link there;
+    // the page is drawn into a scratch file and then put in place whole.
+    QTemporaryDir scratch;
+    const QString draft = scratch.filePath(QStringLiteral("page.pdf"));
     QPrinter printer(QPrinter::HighResolution);
-    preparePdfPrinter(printer, path);
-    if (!printMonthPage(printer, m_composer.content())) {
-        report(tr("Не удалось записать PDF-файл «%1».").arg(path));
+    preparePdfPrinter(printer, draft);
+    QString reason;
+    QFile drawn(draft);
+    if (!scratch.isValid() || !printMonthPage(printer, m_composer.content()) ||
+        !drawn.open(QIODevice::ReadOnly) || !saveAtomically(path, drawn.readAll(), &reason)) {
+        report(reason.isEmpty() ? tr("Не удалось записать PDF-файл «%1».").arg(path)
+                                : tr("Не удалось записать PDF-файл «%1»:\n%2").arg(path, reason));
         return false;
     }
     notify(tr("Страница сохранена в PDF-файл:\n%1").arg(QDir::toNativeSeparators(path)), path);

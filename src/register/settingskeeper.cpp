@@ -356,8 +356,8 @@ bool SettingsKeeper::write(bool withView, QString* error)
     if (!exists || out != *bytes) {
         QString why;
         if (!saveAtomically(m_path, out, &why)) {
-            *error = unable;
-            fail(unable);
+            *error = unable + QStringLiteral(": ") + why;
+            fail(*error);
             return false;
         }
     }

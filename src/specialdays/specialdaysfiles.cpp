@@ -68,6 +68,23 @@ QString specialDayUid(const QString& name, DateValue recordBirthDate, QDate date
            QString::fromLatin1(digest) + QStringLiteral("@kvental");
 }
 
+QString fileNamePart(const QString& name)
+{
+    QString part;
+    part.reserve(name.size());
+    for (const QChar c : name) {
+        const bool unsafe = c.category() == QChar::Other_Control ||
+                            c.category() == QChar::Other_Format ||
+                            QStringView(u"/\\\"<>:|?*").contains(c);
+        part += unsafe ? QLatin1Char('_') : c;
+    }
+    // A leading dot hides the file, and ".." names a folder.
+    while (!part.isEmpty() && (part.front() == QLatin1Char('.') || part.front().isSpace()))
+        part.remove(0, 1);
+    part = part.trimmed();
+    return part.isEmpty() ? QStringLiteral("_") : part;
+}
+
 QByteArray specialDaysIcs(const QString& name, DateValue recordBirthDate,
                           const std::vector<SpecialDay>& days, const QDateTime& stamp)
 {

@@ -28,4 +28,9 @@ QByteArray specialDaysIcs(const QString& name, DateValue recordBirthDate,
 // doubling them, whatever the filters or the period set.
 QString specialDayUid(const QString& name, DateValue recordBirthDate, QDate date);
 
+// A person's name as a part of a file name: no folder separators, quotes,
+// backslashes, characters other systems refuse or control characters (each
+// becomes '_'), no dots or blanks at the start, never empty.
+QString fileNamePart(const QString& name);
+
 } // namespace kv

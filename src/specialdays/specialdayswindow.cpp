@@ -282,7 +282,8 @@ void SpecialDaysWindow::save()
     const QString suggested =
         QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
             .filePath(tr("%1 — особые дни с %2 по %3.ics")
-                          .arg(m_subject.name, fileDate(m_from->date()), fileDate(m_to->date())));
+                          .arg(fileNamePart(m_subject.name), fileDate(m_from->date()),
+                               fileDate(m_to->date())));
     QString path;
     if (m_chooser) {
         path = m_chooser(suggested);

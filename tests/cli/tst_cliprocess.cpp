@@ -6,6 +6,7 @@
 #include "exchange/personexport.h"
 #include "filetools.h"
 #include "register/languagesetting.h"
+#include "strangertools.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -503,6 +504,89 @@ private Q_SLOTS:
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
                  QStringList{QStringLiteral("март.pdf")});
         QCOMPARE(kvtest::readFile(m_settings), m_fixture);
+    }
+
+    // A command never writes its result over the settings file it reads,
+    // however the file is named; nothing is written and the file stays.
+    void resultNeverReplacesTheSettingsFile_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("target");
+        const QStringList exportTo{QStringLiteral("--export"), QStringLiteral("@")};
+        const QStringList output{QStringLiteral("--overview"), QStringLiteral("--date=2026-01-02"),
+                                 QStringLiteral("-o"), QStringLiteral("@")};
+        const QStringList pdf{QStringLiteral("--month-pdf"), QStringLiteral("@"),
+                              QStringLiteral("--date=2026-03-10")};
+        QTest::newRow("--export") << exportTo << QStringLiteral("MY11.INI");
+        QTest::newRow("--export through a link") << exportTo << QStringLiteral("alias.ini");
+        QTest::newRow("-o") << output << QStringLiteral("MY11.INI");
+        QTest::newRow("-o by a longer way") << output << QStringLiteral("sub/../MY11.INI");
+        QTest::newRow("--month-pdf") << pdf << QStringLiteral("MY11.INI");
+    }
+
+    void resultNeverReplacesTheSettingsFile()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, target);
+        QTemporaryDir dir;
+        const QString settings = dir.filePath(QStringLiteral("MY11.INI"));
+        QVERIFY(QFile::copy(m_settings, settings));
+        QVERIFY(QFile::link(settings, dir.filePath(QStringLiteral("alias.ini"))));
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("sub")));
+        arguments.replace(arguments.indexOf(QStringLiteral("@")), dir.filePath(target));
+        const Run run =
+            runProgram(arguments + QStringList{QStringLiteral("--settings"), settings}, m_config);
+        QCOMPARE(run.exitCode, 2);
+        QVERIFY2(QString::fromUtf8(run.err).contains(QStringLiteral("это файл настроек")),
+                 run.err.constData());
+        QCOMPARE(kvtest::readFile(settings), m_fixture);
+    }
+
+    // A link another user planted in a shared folder is not written through,
+    // by any command that writes a file, and the message says why.
+    void plantedLinkIsNotWrittenThrough_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("--export") << QStringList{QStringLiteral("--export"), QStringLiteral("@")};
+        QTest::newRow("-o") << QStringList{QStringLiteral("--overview"), QStringLiteral("-o"),
+                                           QStringLiteral("@")};
+        QTest::newRow("--month-pdf")
+            << QStringList{QStringLiteral("--month-pdf"), QStringLiteral("@")};
+    }
+
+    void plantedLinkIsNotWrittenThrough()
+    {
+        QFETCH(QStringList, arguments);
+        if (!kvtest::canActAsStranger())
+            QSKIP("needs root and setpriv to plant a link as another user");
+        kvtest::SharedFolder pub;
+        QVERIFY(pub.isValid());
+        QTemporaryDir home;
+        const QString victim = home.filePath(QStringLiteral(".bashrc"));
+        QVERIFY(kvtest::writeFile(victim, "original\n"));
+        const QString link = pub.filePath(QStringLiteral("persons.csv"));
+        QVERIFY(kvtest::runAsStranger({QStringLiteral("ln"), QStringLiteral("-s"), victim, link}));
+        arguments.replace(arguments.indexOf(QStringLiteral("@")), link);
+        const Run run =
+            runProgram(arguments + QStringList{QStringLiteral("--settings"), m_settings}, m_config);
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(QString::fromUtf8(run.err).contains(QStringLiteral("символическая ссылка")),
+                 run.err.constData());
+        QCOMPARE(kvtest::readFile(victim), QByteArray("original\n"));
+        QCOMPARE(kvtest::ownerOf(link), kvtest::StrangerId);
+    }
+
+    // Days after the year 3000 come out with their dates, not as 00000000.
+    void farCalendarDaysKeepTheirDates()
+    {
+        const Run run =
+            runProgram({QStringLiteral("--special-days"), QStringLiteral("--format=ics"),
+                        QStringLiteral("--from=3000-12-01"), QStringLiteral("--to=3001-03-01"),
+                        QStringLiteral("--settings"), m_settings},
+                       m_config);
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY(!run.out.contains("00000000"));
+        QVERIFY(run.out.contains("DTSTART;VALUE=DATE:3001"));
     }
 
 private:

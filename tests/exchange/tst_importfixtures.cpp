@@ -44,9 +44,9 @@ private Q_SLOTS:
         QTest::newRow("vCard 2.1, 8-bit Windows-1251 without a charset")
             << "v21_8bit_cp1251.vcf" << QStringList{"Долохов Фёдор|1975-01-20"}
             << Skips{0, 0, 0, 0, 0, 0};
-        QTest::newRow("vCard 3.0, folded, escaped, groups, cut to 20")
+        QTest::newRow("vCard 3.0, folded, escaped, groups, long FN gives way to N")
             << "v30_folded.vcf"
-            << QStringList{"Андрей Николаевич Бо|1985-03-04", "Элен Курагина|1980-05-06",
+            << QStringList{"Андрей Болконский|1985-03-04", "Элен Курагина|1980-05-06",
                            "Смит, Джон|1970-01-01"}
             << Skips{0, 0, 0, 0, 0, 0};
         // No year: --0304, ---04 and Apple's stand-in year; unreadable: a text
@@ -99,6 +99,13 @@ private Q_SLOTS:
             << "two_digit_years.csv"
             << QStringList{"Анна|1976-06-15", "Борис|2026-02-01", "Вера|1926-12-01"}
             << Skips{0, 0, 0, 0, 1, 1};
+        // A card in a wrong encoding is skipped, not the whole file.
+        QTest::newRow("vCard with a name that is not UTF-8")
+            << "broken_utf8.vcf" << QStringList{"Good|1980-01-01"} << Skips{0, 0, 0, 1, 0, 0};
+        QTest::newRow("vCard with a broken quoted-printable value")
+            << "broken_qp.vcf" << QStringList{} << Skips{0, 0, 0, 1, 0, 0};
+        QTest::newRow("vCard with an unknown charset")
+            << "unknown_charset.vcf" << QStringList{} << Skips{0, 0, 0, 1, 0, 0};
         QTest::newRow("CSV in UTF-16, tab separated")
             << "utf16.csv" << QStringList{"John|1970-01-01"} << Skips{0, 0, 0, 0, 0, 0};
     }
@@ -119,16 +126,6 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("message");
-        QTest::newRow("vCard with a name that is not UTF-8")
-            << "broken_utf8.vcf"
-            << "Карточка в строке 6 повреждена: текст не в кодировке UTF-8 в поле FN.";
-        QTest::newRow("vCard with a broken quoted-printable value")
-            << "broken_qp.vcf"
-            << "Карточка в строке 1 повреждена: ошибка в кодировке quoted-printable в поле FN.";
-        QTest::newRow("vCard with an unknown charset")
-            << "unknown_charset.vcf"
-            << "Карточка в строке 1 повреждена: текст не читается в кодировке X-NONSENSE в поле "
-               "FN.";
         QTest::newRow("CSV with a byte-order mark and broken UTF-8")
             << "bom_broken_utf8.csv"
             << "Текст файла не читается: в нём ошибка кодировки UTF-8.";

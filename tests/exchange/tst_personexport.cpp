@@ -3,9 +3,12 @@
 #include "testmain.h"
 
 #include "exchangetools.h"
+#include "filetools.h"
 #include "inifile.h"
 #include "languagescope.h"
+#include "strangertools.h"
 
+#include "exchange/csvreader.h"
 #include "exchange/csvwrite.h"
 #include "exchange/personexport.h"
 #include "exchange/personimport.h"
@@ -61,8 +64,30 @@ private Q_SLOTS:
                                      << "Иван Петров";
         QTest::newRow("separator") << "a;b"
                                    << "\"a;b\"";
-        QTest::newRow("comma stays bare") << "a,b"
-                                          << "a,b";
+        QTest::newRow("comma") << "Zoë O'Brien, Jr."
+                               << "\"Zoë O'Brien, Jr.\"";
+        QTest::newRow("formula") << "=HYPERLINK(\"x\")"
+                                 << "\"'=HYPERLINK(\"\"x\"\")\"";
+        QTest::newRow("plus") << "+7 999"
+                              << "\"'+7 999\"";
+        QTest::newRow("minus") << "-Минус"
+                               << "\"'-Минус\"";
+        QTest::newRow("at") << "@SUM(A1)"
+                            << "\"'@SUM(A1)\"";
+        QTest::newRow("tab") << "\tx"
+                             << "\"'\tx\"";
+        QTest::newRow("carriage return") << "\rx"
+                                         << "\"'\rx\"";
+        QTest::newRow("guarded already") << "'=x"
+                                         << "\"''=x\"";
+        QTest::newRow("apostrophe of a name") << "'t Hooft"
+                                              << "'t Hooft";
+        QTest::newRow("negative number") << "-37"
+                                         << "-37";
+        QTest::newRow("signed decimal") << "+1.5"
+                                        << "+1.5";
+        QTest::newRow("minus alone") << "-"
+                                     << "\"'-\"";
         QTest::newRow("quote") << "Кафе \"Ромашка\""
                                << "\"Кафе \"\"Ромашка\"\"\"";
         QTest::newRow("line break") << "a\nb"
@@ -115,6 +140,57 @@ private Q_SLOTS:
         QCOMPARE(model.count(), 8);
     }
 
+    // Every name, whatever a spreadsheet would make of it, reads back exactly
+    // (a register name holds no tab or line break: the import makes those
+    // blanks, and the guard for them is in the table above).
+    void everyNameReadsBack_data()
+    {
+        QTest::addColumn<QString>("name");
+        for (const char* name :
+             {"=1+1", "=HYPERLINK(\"x\")", "+7 999", "-Минус", "@SUM(A1)", "'t Hooft", "'=уже",
+              "''+два", "'", "-", "-5", "+5", "Zoë O'Brien, Jr.", "a;b,c"})
+            QTest::newRow(name) << QString::fromUtf8(name);
+    }
+
+    void everyNameReadsBack()
+    {
+        QFETCH(QString, name);
+        const std::vector<TFIO> persons{person(name, 1980, 1, 2)};
+        QTemporaryDir dir;
+        const QString path = dir.filePath("names.csv");
+        QString error;
+        QVERIFY(exportPersons(path, persons, &error));
+        PersonModel model;
+        const ImportResult result = importPersons(model, path);
+        QVERIFY2(result.ok(), qPrintable(result.error));
+        QCOMPARE(model.count(), 1);
+        QCOMPARE(model.persons().front().Fio, name);
+    }
+
+    // Only the apostrophe before what would start a formula is taken off a
+    // table another program wrote.
+    void apostropheIsTakenOffOnlyBeforeAFormula_data()
+    {
+        QTest::addColumn<QByteArray>("field");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("name with an apostrophe") << QByteArray("'t Hooft") << "'t Hooft";
+        QTest::newRow("guarded, unquoted") << QByteArray("'=x") << "=x";
+        QTest::newRow("guarded, quoted") << QByteArray("\"'@x\"") << "@x";
+        QTest::newRow("two, before a plus") << QByteArray("''+x") << "'+x";
+        QTest::newRow("before a letter") << QByteArray("'Anna") << "'Anna";
+    }
+
+    void apostropheIsTakenOffOnlyBeforeAFormula()
+    {
+        QFETCH(QByteArray, field);
+        QFETCH(QString, name);
+        const ImportResult result =
+            readCsv(QString::fromUtf8("Имя;Дата рождения\n" + field + ";02.01.1980\n"));
+        QVERIFY2(result.ok(), qPrintable(result.error));
+        QCOMPARE(result.persons.size(), std::size_t(1));
+        QCOMPARE(result.persons.front().Fio, name);
+    }
+
     void failedExportSaysWhere()
     {
         QTemporaryDir dir;
@@ -123,9 +199,29 @@ private Q_SLOTS:
         for (const QString& path : {file + QStringLiteral("/inside.csv"), dir.path()}) {
             QString error;
             QVERIFY(!exportPersons(path, {person("Иван", 1980, 1, 1)}, &error));
-            QCOMPARE(error, QStringLiteral("Не удалось записать файл: ") + path);
+            QVERIFY2(error.startsWith(QStringLiteral("Не удалось записать файл: ") + path + '\n'),
+                     qPrintable(error));
         }
         QCOMPARE(kvtest::readFile(file), QByteArray("old"));
+    }
+
+    // The export dialog's file: a link another user planted in a shared
+    // folder is refused, and the message says why.
+    void exportIsNotWrittenThroughAPlantedLink()
+    {
+        if (!kvtest::canActAsStranger())
+            QSKIP("needs root and setpriv to plant a link as another user");
+        kvtest::SharedFolder pub;
+        QVERIFY(pub.isValid());
+        QTemporaryDir home;
+        const QString victim = home.filePath(QStringLiteral(".bashrc"));
+        QVERIFY(kvtest::writeFile(victim, "original\n"));
+        const QString link = pub.filePath(QStringLiteral("persons.csv"));
+        QVERIFY(kvtest::runAsStranger({QStringLiteral("ln"), QStringLiteral("-s"), victim, link}));
+        QString error;
+        QVERIFY(!exportPersons(link, {person("Иван", 1980, 1, 1)}, &error));
+        QVERIFY2(error.contains(QStringLiteral("символическая ссылка")), qPrintable(error));
+        QCOMPARE(kvtest::readFile(victim), QByteArray("original\n"));
     }
 };
 

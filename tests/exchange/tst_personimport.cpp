@@ -123,25 +123,59 @@ private Q_SLOTS:
                                                       "уже в списке: 1"));
     }
 
-    void refusedFileChangesNothing()
+    // Fifty good cards and one in Latin-1: the fifty are added, the one is
+    // told as unreadable by its line.
+    void brokenCardIsSkippedAlone()
     {
+        QByteArray file;
+        for (int i = 0; i < 50; ++i)
+            file += "BEGIN:VCARD\r\nVERSION:4.0\r\nFN:Человек " + QByteArray::number(i) +
+                    "\r\nBDAY:19800101\r\nEND:VCARD\r\n";
+        file += "BEGIN:VCARD\r\nVERSION:4.0\r\nFN:Zo\xeb\r\nBDAY:19800101\r\nEND:VCARD\r\n";
         QTemporaryDir dir;
-        const QString path = dir.filePath("broken.vcf");
-        // The first card is good, the second broken: nobody is added.
-        QVERIFY(kvtest::writeFile(path,
-                                  "BEGIN:VCARD\r\nVERSION:4.0\r\nFN:Первый\r\nBDAY:19800101\r\n"
-                                  "END:VCARD\r\nBEGIN:VCARD\r\nVERSION:4.0\r\nFN:\xff\xfe\r\n"
-                                  "BDAY:19800101\r\nEND:VCARD\r\n"));
+        const QString path = dir.filePath("book.vcf");
+        QVERIFY(kvtest::writeFile(path, file));
         PersonModel model;
-        model.append(QStringLiteral("Старый"), dateValue(QDate(1902, 2, 2)));
-        QSignalSpy inserted(&model, &PersonModel::rowsInserted);
         const ImportResult result = importPersons(model, path);
-        QVERIFY(!result.ok());
-        QCOMPARE(inserted.count(), 0);
-        QVERIFY(samePersons(model.persons(), {person("Старый", 1902, 2, 2)}));
+        QVERIFY2(result.ok(), qPrintable(result.error));
+        QCOMPARE(model.count(), 50);
+        QCOMPARE(
+            importReport(result),
+            QStringLiteral("Добавлено: 50. Пропущено: 1\nне удалось прочитать: 1 (строка 251)"));
+    }
+
+    // A full name too long for the register gives way to the given and family
+    // names; what is still too long is cut, and the report counts those.
+    void longNamesAreShortenedAndCounted()
+    {
+        const QByteArray file =
+            "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Константинопольская;Александра;Владимировна;;\r\n"
+            "FN:Александра Владимировна Константинопольская\r\nBDAY:19800101\r\nEND:VCARD\r\n"
+            "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Болконский;Андрей;Николаевич;;\r\n"
+            "FN:Андрей Николаевич Болконский\r\nBDAY:19850304\r\nEND:VCARD\r\n"
+            "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Ровно двадцать симв.\r\nBDAY:19900101\r\n"
+            "END:VCARD\r\n";
+        const ImportResult result = readPersons(file);
+        QVERIFY2(result.ok(), qPrintable(result.error));
+        QCOMPARE(result.persons.size(), std::size_t(3));
+        QCOMPARE(result.persons[0].Fio, QStringLiteral("Александра Константи"));
+        QCOMPARE(result.persons[1].Fio, QStringLiteral("Андрей Болконский"));
+        QCOMPARE(result.persons[2].Fio, QStringLiteral("Ровно двадцать симв."));
+        QCOMPARE(result.shortenedCount(), 1);
         QCOMPARE(importReport(result),
-                 QStringLiteral("Карточка в строке 6 повреждена: текст не в кодировке UTF-8 в "
-                                "поле FN.\nНичего не добавлено."));
+                 QStringLiteral("Добавлено: 3. Пропущено: 0.\nИмён сокращено до 20 знаков: 1"));
+
+        // The same from a table with a whole name and its parts.
+        const ImportResult table = readPersons(
+            "Name;Given Name;Family Name;Birthday\n"
+            "Александра Владимировна Константинопольская;Александра;Константинопольская;"
+            "01.01.1980\n"
+            "Андрей Николаевич Болконский;Андрей;Болконский;04.03.1985\n");
+        QVERIFY2(table.ok(), qPrintable(table.error));
+        QCOMPARE(table.persons.size(), std::size_t(2));
+        QCOMPARE(table.persons[0].Fio, QStringLiteral("Александра Константи"));
+        QCOMPARE(table.persons[1].Fio, QStringLiteral("Андрей Болконский"));
+        QCOMPARE(table.shortenedCount(), 1);
     }
 
     void reportsEveryReason()
@@ -199,8 +233,6 @@ private Q_SLOTS:
         QCOMPARE(readPersonsFile(dir.path()).error, QStringLiteral("Not a file: ") + dir.path());
         for (const QByteArray& bytes :
              {QByteArray(""), QByteArray("\x01\x02 binary"), QByteArray("just words\n"),
-              QByteArray("BEGIN:VCARD\r\nVERSION:4.0\r\nFN:\xff\xfe\r\nBDAY:19800101\r\n"
-                         "END:VCARD\r\n"),
               QByteArray("\xEF\xBB\xBF\xff\xfe;1")}) {
             const ImportResult refused = readPersons(bytes);
             QVERIFY(!refused.ok());

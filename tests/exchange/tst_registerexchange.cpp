@@ -75,10 +75,10 @@ private Q_SLOTS:
         QTest::addColumn<bool>("refused");
         QTest::newRow("binary") << QByteArray("\x00\x01\x02garbage", 10) << true;
         QTest::newRow("empty") << QByteArray() << true;
-        QTest::newRow("broken card")
-            << QByteArray("BEGIN:VCARD\nVERSION:2.1\nFN;QUOTED-PRINTABLE:=ZZ\nBDAY:19800101\n"
-                          "END:VCARD\n")
-            << true;
+        QTest::newRow("only a broken card")
+            << QByteArray("BEGIN:VCARD\nVERSION:2.1\nFN;ENCODING=QUOTED-PRINTABLE:=ZZ\n"
+                          "BDAY:19800101\nEND:VCARD\n")
+            << false;
         QTest::newRow("only duplicates")
             << QByteArray("Имя;Дата рождения\nИван;04.03.1985\n") << false;
         QTest::newRow("only skips") << QByteArray("Имя;Дата рождения\nБез года;04.03\n") << false;

@@ -8,14 +8,18 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QMutex>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -42,7 +46,7 @@ InstanceRequest requestAt(const QSignalSpy& spy, int i)
 // What a crash leaves: a socket file bound to the name that nobody listens on.
 bool leaveStaleSocket(const QString& name)
 {
-    const QByteArray path = QFile::encodeName(QDir::tempPath() + QLatin1Char('/') + name);
+    const QByteArray path = QFile::encodeName(name);
     sockaddr_un address{};
     if (static_cast<std::size_t>(path.size()) >= sizeof(address.sun_path))
         return false;
@@ -56,11 +60,98 @@ bool leaveStaleSocket(const QString& name)
     return bound && QFile::exists(QString::fromLocal8Bit(path));
 }
 
+// A listener of another user: prints "ready", then for every connection the
+// number of bytes it was sent, and answers as a window would.
+constexpr char StrangerListener[] = R"(
+import socket, sys
+s = socket.socket(socket.AF_UNIX)
+s.bind(sys.argv[1])
+s.listen(5)
+print("ready", flush=True)
+while True:
+    c, _ = s.accept()
+    c.settimeout(2)
+    try:
+        data = c.recv(4096)
+    except OSError:
+        data = b""
+    print("got", len(data), flush=True)
+    try:
+        c.sendall(b"ok\n")
+    except OSError:
+        pass
+    c.close()
+)";
+
+// Runs a program as the user nobody, where this test may switch user.
+bool canRunAsStranger()
+{
+    return ::getuid() == 0 && QFile::exists(QStringLiteral("/usr/bin/setpriv")) &&
+           QFile::exists(QStringLiteral("/usr/bin/python3"));
+}
+
+void startAsStranger(QProcess& process, const QStringList& arguments)
+{
+    process.start(QStringLiteral("/usr/bin/setpriv"),
+                  QStringList{QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+                              QStringLiteral("--clear-groups")} +
+                      arguments);
+}
+
+bool setMode(const QString& path, mode_t mode)
+{
+    return ::chmod(QFile::encodeName(path).constData(), mode) == 0;
+}
+
+// A running window's instance, answering from a thread of its own while the
+// test's thread starts a second one that waits for the answer, as two
+// processes would.
+class RunningInstance {
+public:
+    RunningInstance(const QString& settingsPath, const QString& folder)
+    {
+        m_thread.start();
+        m_instance = new SingleInstance(settingsPath, folder, nullptr);
+        m_instance->moveToThread(&m_thread);
+        QObject::connect(
+            m_instance, &SingleInstance::requested, m_instance,
+            [this](const InstanceRequest& request) {
+                const QMutexLocker lock(&m_mutex);
+                m_requests << request;
+            },
+            Qt::DirectConnection);
+        QMetaObject::invokeMethod(
+            m_instance, [this] { m_listening = m_instance->listen(); },
+            Qt::BlockingQueuedConnection);
+    }
+    ~RunningInstance()
+    {
+        QMetaObject::invokeMethod(
+            m_instance, [this] { delete m_instance; }, Qt::BlockingQueuedConnection);
+        m_thread.quit();
+        m_thread.wait();
+    }
+    bool listening() const { return m_listening; }
+    QList<InstanceRequest> requests() const
+    {
+        const QMutexLocker lock(&m_mutex);
+        return m_requests;
+    }
+
+private:
+    QThread m_thread;
+    SingleInstance* m_instance = nullptr;
+    bool m_listening = false;
+    mutable QMutex m_mutex;
+    QList<InstanceRequest> m_requests;
+};
+
 } // namespace
 
 class TestSingleInstance : public QObject {
     Q_OBJECT
     QTemporaryDir m_dir;
+    const QByteArray m_runtime = qgetenv("XDG_RUNTIME_DIR");
 
     QString settings(const QString& name = QStringLiteral("MY11.INI")) const
     {
@@ -72,13 +163,17 @@ private Q_SLOTS:
     {
         qRegisterMetaType<InstanceRequest>();
         QVERIFY(m_dir.isValid());
+        QVERIFY(preparePrivateFolder(instanceFolder()));
     }
+
+    void cleanup() { qputenv("XDG_RUNTIME_DIR", m_runtime); }
 
     void nameIsPerUserAndPerFile()
     {
         QVERIFY(QDir(m_dir.path()).mkdir(QStringLiteral("sub")));
         const QString name = instanceServerName(settings());
-        QVERIFY2(name.contains(QStringLiteral("-%1-").arg(::getuid())), qPrintable(name));
+        QVERIFY2(name.contains(QStringLiteral("/kvental-%1-").arg(::getuid())), qPrintable(name));
+        QVERIFY2(name.startsWith(instanceFolder() + QLatin1Char('/')), qPrintable(name));
         // The same file however it is spelt, written or not.
         QCOMPARE(instanceServerName(m_dir.path() + QStringLiteral("/sub/../MY11.INI")), name);
         QVERIFY(QFile(settings()).open(QIODevice::WriteOnly));
@@ -92,6 +187,154 @@ private Q_SLOTS:
         QCOMPARE(relative, name);
         QVERIFY(instanceServerName(settings(QStringLiteral("other.ini"))) != name);
         QVERIFY(instanceServerName(settings(QStringLiteral("sub/MY11.INI"))) != name);
+    }
+
+    // Starts with different TMPDIR meet on one file; a runtime folder that is
+    // not the user's own private one is passed over for one named by the uid.
+    void placeIsPrivateAndIgnoresTmpdir_data()
+    {
+        QTest::addColumn<QString>("runtime");
+        QTest::addColumn<bool>("used");
+        QTest::newRow("private runtime folder") << QStringLiteral("runtime") << true;
+        QTest::newRow("none") << QString() << false;
+        QTest::newRow("relative") << QStringLiteral("relative") << false;
+        QTest::newRow("open to others") << QStringLiteral("wide") << false;
+        QTest::newRow("a link to a private folder") << QStringLiteral("runlink") << false;
+        QTest::newRow("missing") << QStringLiteral("missing") << false;
+    }
+
+    void placeIsPrivateAndIgnoresTmpdir()
+    {
+        QFETCH(QString, runtime);
+        QFETCH(bool, used);
+        QDir dir(m_dir.path());
+        dir.mkdir(QStringLiteral("runtime"));
+        QVERIFY(setMode(m_dir.filePath(QStringLiteral("runtime")), 0700));
+        dir.mkdir(QStringLiteral("wide"));
+        QVERIFY(setMode(m_dir.filePath(QStringLiteral("wide")), 0755));
+        QFile::link(m_dir.filePath(QStringLiteral("runtime")),
+                    m_dir.filePath(QStringLiteral("runlink")));
+        const QString given = runtime.isEmpty() || runtime == QLatin1String("relative")
+                                  ? runtime
+                                  : m_dir.filePath(runtime);
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(given));
+
+        const QByteArray tmpdir = qgetenv("TMPDIR");
+        qputenv("TMPDIR", QFile::encodeName(m_dir.path()));
+        const QString one = instanceServerName(settings());
+        qputenv("TMPDIR", "/var/tmp");
+        const QString two = instanceServerName(settings());
+        qputenv("TMPDIR", tmpdir);
+        QCOMPARE(one, two);
+        const QString folder =
+            used ? m_dir.filePath(runtime) : QStringLiteral("/tmp/kvental-%1").arg(::getuid());
+        QCOMPARE(QFileInfo(one).path(), folder);
+    }
+
+    // Without a runtime folder, the one in the shared folder is made the
+    // user's own, and two starts meet in it.
+    void sharedFallbackIsMadePrivate()
+    {
+        QTemporaryDir shared;
+        QVERIFY(setMode(shared.path(), 01777));
+        const QString folder = instanceFolder(QByteArray(), shared.path());
+        QCOMPARE(folder, shared.filePath(QStringLiteral("kvental-%1").arg(::getuid())));
+        RunningInstance first(settings(), folder);
+        QVERIFY(first.listening());
+        const QFileInfo made(folder);
+        QVERIFY(made.isDir() && !made.isSymLink());
+        QCOMPARE(made.ownerId(), ::getuid());
+        QCOMPARE(made.permissions() & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser |
+                                        QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner),
+                 QFile::Permissions());
+        SingleInstance second(settings(), folder, this);
+        QVERIFY(second.handOver({QStringLiteral("A"), std::nullopt}, 10000));
+        QTRY_COMPARE(first.requests().size(), 1);
+    }
+
+    // What another user may have put in the shared folder first is never used.
+    void plantedFolderIsRefused_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("a link to a private folder") << QStringLiteral("link");
+        QTest::newRow("open to others") << QStringLiteral("wide");
+        QTest::newRow("a file") << QStringLiteral("file");
+        QTest::newRow("another user's folder") << QStringLiteral("stranger");
+    }
+
+    void plantedFolderIsRefused()
+    {
+        QFETCH(QString, kind);
+        QTemporaryDir shared;
+        QVERIFY(setMode(shared.path(), 01777));
+        const QString folder = instanceFolder(QByteArray(), shared.path());
+        const QString elsewhere = shared.filePath(QStringLiteral("elsewhere"));
+        if (kind == QLatin1String("link")) {
+            QVERIFY(QDir().mkdir(elsewhere));
+            QVERIFY(setMode(elsewhere, 0700));
+            QVERIFY(QFile::link(elsewhere, folder));
+        } else if (kind == QLatin1String("wide")) {
+            QVERIFY(QDir().mkdir(folder));
+            QVERIFY(setMode(folder, 0777));
+        } else if (kind == QLatin1String("file")) {
+            QVERIFY(kvtest::writeFile(folder, "x"));
+        } else {
+            if (::getuid() != 0)
+                QSKIP("only root can give a folder to another user");
+            QVERIFY(QDir().mkdir(folder));
+            QVERIFY(setMode(folder, 0700));
+            QVERIFY(::chown(QFile::encodeName(folder).constData(), 65534, 65534) == 0);
+        }
+        QString why;
+        QVERIFY(!preparePrivateFolder(folder, &why));
+        QVERIFY2(why.startsWith(folder + QLatin1Char(':')), qPrintable(why));
+        SingleInstance start(settings(), folder, this);
+        QVERIFY(!start.handOver({}, 500));
+        QVERIFY(!start.listen());
+        QVERIFY(QDir(elsewhere).isEmpty());
+    }
+
+    // A listener that never answers (a hung process) is not a hand-over: the
+    // start opens its own window instead of exiting with nothing shown.
+    void silentListenerIsNoHandOver()
+    {
+        SingleInstance start(settings(QStringLiteral("silent.ini")), this);
+        QLocalServer hung;
+        QVERIFY(hung.listen(start.serverName()));
+        QVERIFY(!start.handOver({QStringLiteral("A"), std::nullopt}, 300));
+    }
+
+    // Another user's process behind the name, however it got there, is given
+    // nothing: the peer's user is checked before a byte is sent.
+    void strangersListenerGetsNothing()
+    {
+        if (!canRunAsStranger())
+            QSKIP("needs root, setpriv and python3 to listen as another user");
+        QTemporaryDir base;
+        QVERIFY(setMode(base.path(), 0755));
+        const QString open = base.filePath(QStringLiteral("open"));
+        QVERIFY(QDir().mkdir(open));
+        QVERIFY(setMode(open, 0777));
+        const QString own = base.filePath(QStringLiteral("own"));
+        QVERIFY(preparePrivateFolder(own));
+
+        QProcess stranger;
+        const QString planted = open + QStringLiteral("/socket");
+        startAsStranger(stranger, {QStringLiteral("/usr/bin/python3"), QStringLiteral("-c"),
+                                   QString::fromLatin1(StrangerListener), planted});
+        QVERIFY(stranger.waitForReadyRead(30000));
+        QCOMPARE(stranger.readLine().trimmed(), QByteArray("ready"));
+
+        SingleInstance victim(settings(QStringLiteral("stranger.ini")), own, this);
+        QVERIFY(::rename(QFile::encodeName(planted).constData(),
+                         QFile::encodeName(victim.serverName()).constData()) == 0);
+        QVERIFY(!victim.handOver({QStringLiteral("Анна"), QDate(2026, 6, 15)}, 2000));
+        // The name is this user's to take back.
+        QVERIFY(victim.listen());
+        stranger.kill();
+        stranger.waitForFinished();
+        for (const QByteArray& line : stranger.readAllStandardOutput().split('\n'))
+            QVERIFY2(line.isEmpty() || line == "got 0", line.constData());
     }
 
     void requestRoundTrips_data()
@@ -151,18 +394,14 @@ private Q_SLOTS:
 
     void secondStartHandsOver()
     {
-        SingleInstance first(settings(), this);
-        QVERIFY(first.listen());
-        QSignalSpy requested(&first, &SingleInstance::requested);
-        // The server answers from this thread's event loop, so the second start
-        // runs beside it as its own process would.
+        RunningInstance first(settings(), instanceFolder());
+        QVERIFY(first.listening());
         SingleInstance second(settings(), this);
         const InstanceRequest request{QStringLiteral("Анна"), QDate(2026, 6, 15)};
-        bool handed = false;
-        QTimer::singleShot(0, this, [&] { handed = second.handOver(request, 200); });
-        QTRY_COMPARE(requested.size(), 1);
-        QCOMPARE(requestAt(requested, 0), request);
-        QTRY_VERIFY(handed);
+        // Counted only once the window answered.
+        QVERIFY(second.handOver(request, 10000));
+        QTRY_COMPARE(first.requests().size(), 1);
+        QCOMPARE(first.requests().at(0), request);
     }
 
     void otherFileStartsItsOwn()
@@ -255,7 +494,7 @@ private Q_SLOTS:
         QVERIFY(kvtest::writeFile(
             path, kvtest::settingsIni({{QStringLiteral("Анна"), QDate(1980, 2, 1)},
                                        {QStringLiteral("Борис"), QDate(1975, 7, 9)}})));
-        const QString socketFile = QDir::tempPath() + QLatin1Char('/') + instanceServerName(path);
+        const QString socketFile = instanceServerName(path);
         QProcess first;
         first.setProcessEnvironment(programEnvironment(m_dir.path()));
         first.start(QStringLiteral(KVENTAL_PROGRAM), {QStringLiteral("--settings"), path});

@@ -160,6 +160,33 @@ private Q_SLOTS:
         QVERIFY(got[3].startsWith("Прадед;1899-12-01;"));
     }
 
+    // A name a spreadsheet would run as a formula is shown as text; the
+    // values stay numbers, negative ones too.
+    void csvKeepsFormulasOut()
+    {
+        const std::vector<TFIO> persons{
+            {dateValue(QDate(1980, 1, 2)), QStringLiteral("=WEBSERVICE(\"x\")")},
+            {dateValue(QDate(1976, 6, 15)), QStringLiteral("-Минус")},
+            {dateValue(QDate(1990, 3, 8)), QStringLiteral("Zoë O'Brien, Jr.")},
+        };
+        const std::vector<OverviewRow> rows =
+            overviewRows(persons, Date, periods(PeriodSet::Standard));
+        const QList<QByteArray> got = lines(overviewCsv(rows, CsvTarget::File), "\r\n");
+        QVERIFY2(got[1].startsWith("\"'=WEBSERVICE(\"\"x\"\")\";1980-01-02;"), got[1].constData());
+        QVERIFY(got[2].startsWith("\"'-Минус\";1976-06-15;"));
+        QVERIFY(got[3].startsWith("\"Zoë O'Brien, Jr.\";1990-03-08;"));
+        int negatives = 0;
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            const QList<QByteArray> fields = got[static_cast<qsizetype>(i) + 1].split(';');
+            for (std::size_t c = 0; c < rows[i].values.size(); ++c) {
+                const int v = rows[i].values[c];
+                QCOMPARE(fields[static_cast<qsizetype>(c) + 3], QByteArray::number(v));
+                negatives += v < 0;
+            }
+        }
+        QVERIFY(negatives > 0);
+    }
+
     void csvInAFile()
     {
         const std::vector<OverviewRow> rows =

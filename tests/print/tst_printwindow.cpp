@@ -6,6 +6,7 @@
 #include "core/language.h"
 #include "fakeprinthost.h"
 #include "fakeprintsystem.h"
+#include "filetools.h"
 #include "imagetools.h"
 #include "languagescope.h"
 #include "print/monthpage.h"
@@ -14,6 +15,7 @@
 #include "print/printsystem.h"
 #include "print/printwindow.h"
 #include "quietplatform.h"
+#include "strangertools.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -444,10 +446,34 @@ private Q_SLOTS:
 
         f.form->setSaveFileAsker(
             [&](QWidget*, const QString&) { return dir.filePath("missing/folder/page.pdf"); });
-        QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");
         f.form->SpeedButton3Click();
         QCOMPARE(f.messages.size(), 1);
         QVERIFY(f.form->isVisible());
+    }
+
+    // A link another user planted in a shared folder is not written through:
+    // the file it points to stays, and the message says why.
+    void pdfIsNotWrittenThroughAPlantedLink()
+    {
+        if (!kvtest::canActAsStranger())
+            QSKIP("needs root and setpriv to plant a link as another user");
+        kvtest::SharedFolder pub;
+        QVERIFY(pub.isValid());
+        QTemporaryDir home;
+        const QString victim = home.filePath(QStringLiteral(".bashrc"));
+        QVERIFY(kvtest::writeFile(victim, "original\n"));
+        const QString link = pub.filePath(QStringLiteral("Июнь-2026.pdf"));
+        QVERIFY(kvtest::runAsStranger({QStringLiteral("ln"), QStringLiteral("-s"), victim, link}));
+        Fixture f;
+        f.compose();
+        f.choosePdf();
+        f.form->setSaveFileAsker([&](QWidget*, const QString&) { return link; });
+        f.form->SpeedButton3Click();
+        QCOMPARE(f.messages.size(), 1);
+        QVERIFY2(f.messages.front().contains(QStringLiteral("символическая ссылка")),
+                 qPrintable(f.messages.front()));
+        QVERIFY(f.notices.isEmpty());
+        QCOMPARE(kvtest::readFile(victim), QByteArray("original\n"));
     }
 
     void printerChoiceByIndex()
@@ -682,7 +708,6 @@ private Q_SLOTS:
         QTemporaryDir dir;
         f.form->setSaveFileAsker(
             [&](QWidget*, const QString&) { return dir.filePath("missing/folder/page.pdf"); });
-        QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");
         f.form->SpeedButton3Click();
         QCOMPARE(f.messages.size(), 1);
         QVERIFY2(f.messages.front().startsWith(QStringLiteral("Could not write the PDF file “")),

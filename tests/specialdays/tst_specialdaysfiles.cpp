@@ -46,6 +46,25 @@ QString icsProperty(const QStringList& lines, const QString& name, int nth = 0)
     return QString();
 }
 
+// The calendar as the icalendar package reads it (see fixtures/parse_ics.py).
+QJsonObject parsedByIcalendar(const QByteArray& ics)
+{
+    const QString python = QStringLiteral("/usr/bin/python3");
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("days.ics"));
+    QFile f(path);
+    if (!QFile::exists(python) || !f.open(QIODevice::WriteOnly) || f.write(ics) != ics.size())
+        return {};
+    f.close();
+    QProcess parser;
+    parser.start(python, {kvtest::fixture(QStringLiteral("parse_ics.py")), path});
+    if (!parser.waitForFinished(60000) || parser.exitCode() != 0) {
+        qWarning("%s", parser.readAllStandardError().constData());
+        return {};
+    }
+    return QJsonDocument::fromJson(parser.readAllStandardOutput()).object();
+}
+
 } // namespace
 
 class TestSpecialDaysFiles : public QObject {
@@ -192,6 +211,93 @@ private Q_SLOTS:
                     .arg(day.reading.values[3]);
             QCOMPARE(e.value(QStringLiteral("description")).toString(), expected);
         }
+    }
+
+    // The calendar's name is escaped as text, so that readers keep it whole.
+    void calendarNameIsEscaped_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("comma and semicolon")
+            << QStringLiteral("Zoë O'Brien, Jr.; Ltd")
+            << QStringLiteral("Квенталь: Zoë O'Brien\\, Jr.\\; Ltd");
+        QTest::newRow("backslash") << QStringLiteral("a\\b") << QStringLiteral("Квенталь: a\\\\b");
+        QTest::newRow("long") << QStringLiteral("Александра Владимировна, Константинопольская")
+                              << QStringLiteral("Квенталь: Александра Владимировна\\, "
+                                                "Константинопольская");
+    }
+
+    void calendarNameIsEscaped()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, written);
+        const QByteArray ics = specialDaysIcs(name, Birth, someDays(), Stamp);
+        QCOMPARE(icsProperty(unfolded(ics), QStringLiteral("X-WR-CALNAME")), written);
+        for (const QByteArray& line : ics.split('\n'))
+            QVERIFY(line.size() <= 76); // 75 octets and the CR
+        const QJsonObject parsed = parsedByIcalendar(ics);
+        QVERIFY(!parsed.isEmpty());
+        QCOMPARE(parsed.value(QStringLiteral("name")).toString(),
+                 QStringLiteral("Квенталь: ") + name);
+    }
+
+    // Days after the year 3000 keep their dates (libical's own times end
+    // there); the last day there is lasts its day without an end.
+    void farDaysKeepTheirDates_data()
+    {
+        QTest::addColumn<QDate>("from");
+        QTest::addColumn<QDate>("to");
+        QTest::newRow("across 3000") << QDate(3000, 12, 1) << QDate(3001, 2, 28);
+        QTest::newRow("the last days") << QDate(9999, 11, 1) << QDate(9999, 12, 31);
+    }
+
+    void farDaysKeepTheirDates()
+    {
+        QFETCH(QDate, from);
+        QFETCH(QDate, to);
+        std::vector<SpecialDay> days =
+            specialDays(Birth, from, to, periods(PeriodSet::Standard), AllSpecialKinds);
+        QVERIFY(!days.empty());
+        days.back().reading.date = to; // whatever the day's kind, it is the range's last
+        const QByteArray ics = specialDaysIcs(QStringLiteral("Анна"), Birth, days, Stamp);
+        QVERIFY(!ics.contains("00000000"));
+        const QJsonObject parsed = parsedByIcalendar(ics);
+        const QJsonArray events = parsed.value(QStringLiteral("events")).toArray();
+        QCOMPARE(events.size(), static_cast<qsizetype>(days.size()));
+        for (qsizetype i = 0; i < events.size(); ++i) {
+            const QJsonObject e = events[i].toObject();
+            const QDate date = days[static_cast<std::size_t>(i)].reading.date;
+            QCOMPARE(e.value(QStringLiteral("start")).toString(), date.toString(Qt::ISODate));
+            const QJsonValue end = e.value(QStringLiteral("end"));
+            if (date == QDate(9999, 12, 31))
+                QVERIFY(end.isNull());
+            else
+                QCOMPARE(end.toString(), date.addDays(1).toString(Qt::ISODate));
+        }
+    }
+
+    void fileNamePartIsSafe_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("part");
+        QTest::newRow("plain") << QStringLiteral("Зарен Ольвин") << QStringLiteral("Зарен Ольвин");
+        QTest::newRow("folders") << QStringLiteral("../../.bashrc")
+                                 << QStringLiteral("_.._.bashrc");
+        QTest::newRow("quote and backslash")
+            << QStringLiteral("Кафе \"Ромашка\" a\\b") << QStringLiteral("Кафе _Ромашка_ a_b");
+        QTest::newRow("control characters")
+            << QStringLiteral("a\tb\nc\u202Ed") << QStringLiteral("a_b_c_d");
+        QTest::newRow("hidden") << QStringLiteral(" .скрытый") << QStringLiteral("скрытый");
+        QTest::newRow("nothing left") << QStringLiteral("..") << QStringLiteral("_");
+        QTest::newRow("apostrophe and comma")
+            << QStringLiteral("Zoë O'Brien, Jr.") << QStringLiteral("Zoë O'Brien, Jr.");
+    }
+
+    void fileNamePartIsSafe()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, part);
+        QCOMPARE(fileNamePart(name), part);
     }
 
     void icsWithoutDays()

@@ -13,10 +13,13 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -153,6 +156,24 @@ private Q_SLOTS:
         QCOMPARE(shown, w.model().day(2).reading.date);
         QTRY_VERIFY(!w.isVisible());
         QCOMPARE(w.result(), int(QDialog::Accepted));
+    }
+
+    // The suggested file stays in its folder whatever the person's name holds.
+    void suggestedFileNameIsSafe()
+    {
+        SpecialDaysSubject s = subject();
+        s.name = QStringLiteral("../a/b\"c\\d");
+        SpecialDaysWindow w(s, {});
+        QString suggested;
+        w.setFileChooser([&](const QString& offered) {
+            suggested = offered;
+            return QString();
+        });
+        child<QPushButton>(w, "saveButton")->click();
+        const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        QCOMPARE(QFileInfo(suggested).absolutePath(), QDir(folder).absolutePath());
+        QVERIFY2(QFileInfo(suggested).fileName().startsWith(QStringLiteral("_a_b_c_d — ")),
+                 qPrintable(suggested));
     }
 
     void saveBothFormats()
