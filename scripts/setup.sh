@@ -13,12 +13,13 @@ set -euo pipefail
 build_packages=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev libgl-dev qt6-translations-l10n libcups2-dev libical-dev
-    qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
+    qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qtkeychain-qt6-dev
     fonts-liberation fonts-paratype fonts-dejavu-core
 )
 test_packages=(
     xvfb xauth imagemagick poppler-utils
     python3-icalendar dbus-daemon desktop-file-utils licensecheck libbenchmark-dev clang-format cups-daemon
+    radicale openssl gnome-keyring libsecret-tools
 )
 package_packages=(
     appstream desktop-file-utils dpkg-dev file
