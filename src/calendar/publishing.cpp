@@ -125,6 +125,11 @@ PublishResult publishEvents(CalDavClient& client, const PublishRun& run,
                             const std::function<bool(const QStringList&, QString*)>& remember)
 {
     PublishResult result;
+    // Never into a collection of another kind, such as the user's home.
+    if (const DavReply check = client.checkCalendar(run.calendar); check.error != DavError::None) {
+        result.failure = check;
+        return result;
+    }
     const EventListing listing = client.listOwnEvents(run.calendar);
     if (listing.failure.error != DavError::None) {
         result.failure = listing.failure;
@@ -141,7 +146,10 @@ PublishResult publishEvents(CalDavClient& client, const PublishRun& run,
         if (!own.contains(id))
             own << id;
     }
-    if (own != run.remembered && !remember(own, &result.rememberError))
+    std::sort(own.begin(), own.end());
+    QStringList before = run.remembered;
+    std::sort(before.begin(), before.end());
+    if (own != before && !remember(own, &result.rememberError))
         return result;
 
     const PublishPlan plan =
