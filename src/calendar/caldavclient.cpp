@@ -18,7 +18,7 @@ namespace kv {
 
 namespace {
 
-QString tr(const char* source)
+QString words(const char* source)
 {
     return QCoreApplication::translate("Calendar", source);
 }
@@ -79,31 +79,36 @@ QString davErrorText(DavError error, const QUrl& url, const QString& detail)
     case DavError::None:
         return QString();
     case DavError::Insecure:
-        text = tr("Адрес «%1» без шифрования: нужен https (http — только для этого компьютера)");
+        text = words(QT_TRANSLATE_NOOP(
+            "Calendar",
+            "Адрес «%1» без шифрования: нужен https (http — только для этого компьютера)"));
         break;
     case DavError::Network:
-        text = tr("Нет связи с сервером «%1»");
+        text = words(QT_TRANSLATE_NOOP("Calendar", "Нет связи с сервером «%1»"));
         break;
     case DavError::Certificate:
-        text = tr("Сертификату сервера «%1» нет доверия");
+        text = words(QT_TRANSLATE_NOOP("Calendar", "Сертификату сервера «%1» нет доверия"));
         break;
     case DavError::Unauthorized:
-        text = tr("Сервер «%1» не принял имя пользователя или пароль");
+        text = words(
+            QT_TRANSLATE_NOOP("Calendar", "Сервер «%1» не принял имя пользователя или пароль"));
         break;
     case DavError::Forbidden:
-        text = tr("Сервер «%1» не разрешает этой учётной записи запись в календарь");
+        text = words(QT_TRANSLATE_NOOP(
+            "Calendar", "Сервер «%1» не разрешает этой учётной записи запись в календарь"));
         break;
     case DavError::NotACalendar:
-        text = tr("По адресу «%1» нет календаря");
+        text = words(QT_TRANSLATE_NOOP("Calendar", "По адресу «%1» нет календаря"));
         break;
     case DavError::Redirect:
-        text = tr("Сервер «%1» отсылает на другой сервер");
+        text = words(QT_TRANSLATE_NOOP("Calendar", "Сервер «%1» отсылает на другой сервер"));
         break;
     case DavError::Conflict:
-        text = tr("Событие по адресу «%1» изменилось на сервере; опубликуйте ещё раз");
+        text = words(QT_TRANSLATE_NOOP(
+            "Calendar", "Событие по адресу «%1» изменилось на сервере; опубликуйте ещё раз"));
         break;
     case DavError::Server:
-        text = tr("Сервер «%1» ответил ошибкой");
+        text = words(QT_TRANSLATE_NOOP("Calendar", "Сервер «%1» ответил ошибкой"));
         break;
     }
     text = text.arg(where);

@@ -39,7 +39,7 @@ QStringList idList(const QString& text)
 PublishSettings fromValues(const std::function<QString(const QString&)>& value)
 {
     PublishSettings s;
-    s.enabled = value(PublishEnabledKey).trimmed() == QLatin1String("1");
+    s.enabled = value(PublishAtLoginKey).trimmed() == QLatin1String("1");
     s.server = value(ServerKey).trimmed();
     s.calendar = value(CalendarKey).trimmed();
     s.user = value(UserKey);
@@ -69,7 +69,7 @@ PublishSettings fromValues(const std::function<QString(const QString&)>& value)
     return s;
 }
 
-QString tr(const char* source)
+QString words(const char* source)
 {
     return QCoreApplication::translate("Calendar", source);
 }
@@ -90,7 +90,7 @@ PublishSettings publishSettings(const StoredSettings& stored)
 
 bool savePublishSettings(SettingsKeeper& keeper, const PublishSettings& s, QString* error)
 {
-    keeper.setOwnValue(PublishEnabledKey, s.enabled ? QStringLiteral("1") : QStringLiteral("0"));
+    keeper.setOwnValue(PublishAtLoginKey, s.enabled ? QStringLiteral("1") : QStringLiteral("0"));
     keeper.setOwnValue(ServerKey, s.server);
     keeper.setOwnValue(CalendarKey, s.calendar);
     keeper.setOwnValue(UserKey, s.user);
@@ -190,7 +190,8 @@ PublishResult publishEvents(CalDavClient& client, const PublishRun& run,
 
 QString publishSummary(const PublishResult& result)
 {
-    return tr("Добавлено: %1, изменено: %2, удалено: %3, без изменений: %4")
+    return words(QT_TRANSLATE_NOOP("Calendar",
+                                   "Добавлено: %1, изменено: %2, удалено: %3, без изменений: %4"))
         .arg(result.created)
         .arg(result.updated)
         .arg(result.deleted)

@@ -4,6 +4,7 @@
 
 #include "calendar/caldavclient.h"
 #include "calendar/calendarevents.h"
+#include "reminders/autostart.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -44,8 +45,6 @@ PublishSettings publishSettings(const StoredSettings& stored);
 bool savePublishSettings(SettingsKeeper& keeper, const PublishSettings& settings, QString* error);
 // Only the published person ids, which a run keeps as it goes.
 bool savePublishedPersons(SettingsKeeper& keeper, const QStringList& ids, QString* error);
-// The own-section key that says whether publishing is on at log-in.
-inline const QString PublishEnabledKey = QStringLiteral("caldav_publish");
 
 // The persons of the register that the settings choose.
 std::vector<TFIO> chosenPersons(const std::vector<TFIO>& persons, const PublishSettings& settings);
