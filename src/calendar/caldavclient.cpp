@@ -117,6 +117,16 @@ QString davErrorText(DavError error, const QUrl& url, const QString& detail)
     return text;
 }
 
+QUrl serverAddress(const QString& typed)
+{
+    const QString text = typed.trimmed();
+    if (text.isEmpty())
+        return QUrl();
+    if (!text.contains(QStringLiteral("://")))
+        return QUrl(QStringLiteral("https://") + text, QUrl::StrictMode);
+    return QUrl(text, QUrl::StrictMode);
+}
+
 bool isLocalAddress(const QUrl& url)
 {
     const QString host = url.host().toLower();

@@ -99,6 +99,8 @@ private:
     int m_timeout = 30000;
 };
 
+// An address as a person types it: https when no scheme is given.
+QUrl serverAddress(const QString& typed);
 // Whether plain http may go to this address: only to this machine.
 bool isLocalAddress(const QUrl& url);
 // Whether two addresses share scheme, host and port.

@@ -287,7 +287,7 @@ bool CalendarWindow::prepare(CalDavClient& client, QUrl* calendar)
     const QString user = m_user->text().trimmed();
     QString password = m_password->text();
     if (password.isEmpty() && !user.isEmpty() && m_useKeyring) {
-        const QUrl where = calendar ? *calendar : QUrl::fromUserInput(m_server->text().trimmed());
+        const QUrl where = calendar ? *calendar : serverAddress(m_server->text());
         const KeyringAnswer kept = readPassword(keyringKey(user, where));
         if (kept.status == KeyringAnswer::Found)
             password = kept.password;
@@ -328,7 +328,7 @@ void CalendarWindow::findCalendars()
     CalDavClient client;
     if (!prepare(client, nullptr))
         return;
-    const QUrl server = QUrl::fromUserInput(m_server->text().trimmed());
+    const QUrl server = serverAddress(m_server->text());
     setBusy(true);
     const Discovery found =
         withTrust(client, m_stored, m_askTrust, [&] { return client.discover(server); });

@@ -28,7 +28,7 @@ Outcome publishCommand(const Request& r, const Periods& periods, QDate today,
     if (!keeper.whole())
         return unmet(keeper.readError());
     const PublishSettings account = publishSettings(keeper);
-    const QUrl calendar = QUrl::fromUserInput(r.calendar.isEmpty() ? account.calendar : r.calendar);
+    const QUrl calendar = serverAddress(r.calendar.isEmpty() ? account.calendar : r.calendar);
     if (!calendar.isValid() || calendar.host().isEmpty())
         return unmet(CommandLineText::tr("Календарь не задан: выберите его в окне «Календарь» "
                                          "или укажите --calendar"));

@@ -345,6 +345,26 @@ private Q_SLOTS:
         QVERIFY(!isLocalAddress(QUrl(QStringLiteral("http://cal.example/"))));
     }
 
+    void typedAddresses_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("url");
+        QTest::newRow("no scheme") << " cloud.example.org "
+                                   << "https://cloud.example.org";
+        QTest::newRow("with path") << "cloud.example.org/remote.php/dav"
+                                   << "https://cloud.example.org/remote.php/dav";
+        QTest::newRow("http kept") << "http://127.0.0.1:5232/"
+                                   << "http://127.0.0.1:5232/";
+        QTest::newRow("empty") << ""
+                               << "";
+    }
+    void typedAddresses()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, url);
+        QCOMPARE(serverAddress(typed).toString(), url);
+    }
+
     void plainHttpOnlyToThisMachine()
     {
         CalDavClient client;
