@@ -13,7 +13,7 @@ set -euo pipefail
 build_packages=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev libgl-dev qt6-translations-l10n libcups2-dev libical-dev
-    qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
+    qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qtkeychain-qt6-dev
     fonts-liberation fonts-paratype fonts-dejavu-core
     qt6-wayland
 )
@@ -23,6 +23,7 @@ test_packages=(
     qt6-gtk-platformtheme sway
     iproute2
     clang libclang-rt-14-dev
+    radicale openssl gnome-keyring libsecret-tools
 )
 package_packages=(
     appstream desktop-file-utils dpkg-dev file

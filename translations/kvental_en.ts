@@ -113,6 +113,49 @@
     </message>
 </context>
 <context>
+    <name>Calendar</name>
+    <message>
+        <source>Адрес «%1» без шифрования: нужен https (http — только для этого компьютера)</source>
+        <translation>The address &quot;%1&quot; is not encrypted: https is needed (http only for this computer)</translation>
+    </message>
+    <message>
+        <source>Нет связи с сервером «%1»</source>
+        <translation>No connection to the server &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Сертификату сервера «%1» нет доверия</source>
+        <translation>The certificate of the server &quot;%1&quot; is not trusted</translation>
+    </message>
+    <message>
+        <source>Сервер «%1» не принял имя пользователя или пароль</source>
+        <translation>The server &quot;%1&quot; did not accept the user name or password</translation>
+    </message>
+    <message>
+        <source>Сервер «%1» не разрешает этой учётной записи запись в календарь</source>
+        <translation>The server &quot;%1&quot; does not let this account write to the calendar</translation>
+    </message>
+    <message>
+        <source>По адресу «%1» нет календаря</source>
+        <translation>There is no calendar at &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Сервер «%1» отсылает на другой сервер</source>
+        <translation>The server &quot;%1&quot; redirects to another server</translation>
+    </message>
+    <message>
+        <source>Событие по адресу «%1» изменилось на сервере; опубликуйте ещё раз</source>
+        <translation>The event at &quot;%1&quot; changed on the server; publish again</translation>
+    </message>
+    <message>
+        <source>Сервер «%1» ответил ошибкой</source>
+        <translation>The server &quot;%1&quot; answered with an error</translation>
+    </message>
+    <message>
+        <source>Добавлено: %1, изменено: %2, удалено: %3, без изменений: %4</source>
+        <translation>Added: %1, changed: %2, deleted: %3, unchanged: %4</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>не удаётся прочитать файл настроек «%1»</source>
@@ -385,6 +428,66 @@ Exit status: 0 if done, 1 if the request cannot be met (no such person, a file c
     <message>
         <source>«%1» — это файл настроек; запишите результат в другой файл</source>
         <translation>“%1” is the settings file; write the result to another file</translation>
+    </message>
+    <message>
+        <source>--%1 нужен только для --publish</source>
+        <translation>--%1 is only for --publish</translation>
+    </message>
+    <message>
+        <source>у параметра --calendar пустое значение</source>
+        <translation>option --calendar has an empty value</translation>
+    </message>
+    <message>
+        <source>у параметра --user пустое значение</source>
+        <translation>option --user has an empty value</translation>
+    </message>
+    <message>
+        <source>--only не сочетается с --publish и --notify вместе</source>
+        <translation>--only does not go with --publish and --notify together</translation>
+    </message>
+    <message>
+        <source>--publish пишет в календарь на сервере; -o не нужен</source>
+        <translation>--publish writes to the calendar on the server; -o is not needed</translation>
+    </message>
+    <message>
+        <source>опубликовать особые дни в календаре на сервере CalDAV, как задано в окне «Календарь» (--only — виды, как для --notify); с --notify ещё и показать уведомление</source>
+        <translation>publish the special days to a calendar on a CalDAV server, as set in the Calendar window (--only: the kinds, as for --notify); with --notify also show the notification</translation>
+    </message>
+    <message>
+        <source>АДРЕС</source>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <source>адрес календаря для --publish (по умолчанию выбранный в окне «Календарь»)</source>
+        <translation>the calendar&apos;s address for --publish (default: the one chosen in the Calendar window)</translation>
+    </message>
+    <message>
+        <source>ИМЯ</source>
+        <translation>NAME</translation>
+    </message>
+    <message>
+        <source>имя пользователя на сервере календаря для --publish</source>
+        <translation>the user name on the calendar server for --publish</translation>
+    </message>
+    <message>
+        <source>прочитать пароль для --publish из первой строки стандартного ввода (по умолчанию пароль берётся из связки ключей)</source>
+        <translation>read the password for --publish from the first line of standard input (default: the password is taken from the keyring)</translation>
+    </message>
+    <message>
+        <source>Календарь не задан: выберите его в окне «Календарь» или укажите --calendar</source>
+        <translation>No calendar is set: choose one in the Calendar window or give --calendar</translation>
+    </message>
+    <message>
+        <source>Связка ключей недоступна (%1); передайте пароль через --password-stdin</source>
+        <translation>The keyring is not available (%1); pass the password with --password-stdin</translation>
+    </message>
+    <message>
+        <source>В связке ключей нет пароля пользователя %1; сохраните его в окне «Календарь» или передайте через --password-stdin</source>
+        <translation>The keyring holds no password of the user %1; save it in the Calendar window or pass it with --password-stdin</translation>
+    </message>
+    <message>
+        <source>. Отпечаток SHA-256 его сертификата: %1; доверие ему можно выразить в окне «Календарь»</source>
+        <translation>. The SHA-256 fingerprint of its certificate: %1; it can be trusted in the Calendar window</translation>
     </message>
 </context>
 <context>
@@ -1075,6 +1178,129 @@ Exit status: 0 if done, 1 if the request cannot be met (no such person, a file c
     </message>
 </context>
 <context>
+    <name>kv::CalendarWindow</name>
+    <message>
+        <source>Календарь</source>
+        <translation>Calendar</translation>
+    </message>
+    <message>
+        <source>Система не доверяет сертификату сервера. Доверяйте ему, только если его отпечаток совпадает с отпечатком сертификата вашего сервера:
+
+SHA-256 %1
+
+Доверять этому сертификату?</source>
+        <translation>The system does not trust the server&apos;s certificate. Trust it only if its fingerprint is that of your server&apos;s certificate:
+
+SHA-256 %1
+
+Trust this certificate?</translation>
+    </message>
+    <message>
+        <source>Сервер</source>
+        <translation>Server</translation>
+    </message>
+    <message>
+        <source>Адрес сервера CalDAV или самого календаря; только https, http — лишь для этого компьютера</source>
+        <translation>The address of the CalDAV server or of the calendar itself; https only, http just for this computer</translation>
+    </message>
+    <message>
+        <source>Найти календари</source>
+        <translation>Find calendars</translation>
+    </message>
+    <message>
+        <source>Адрес:</source>
+        <translation>Address:</translation>
+    </message>
+    <message>
+        <source>Пользователь:</source>
+        <translation>User:</translation>
+    </message>
+    <message>
+        <source>Пароль хранится в связке ключей рабочего стола; без неё его спросят каждый раз</source>
+        <translation>The password is kept in the desktop&apos;s keyring; without one it is asked each time</translation>
+    </message>
+    <message>
+        <source>Пароль:</source>
+        <translation>Password:</translation>
+    </message>
+    <message>
+        <source>Календарь:</source>
+        <translation>Calendar:</translation>
+    </message>
+    <message>
+        <source>Чьи дни</source>
+        <translation>Whose days</translation>
+    </message>
+    <message>
+        <source>Все личности</source>
+        <translation>All persons</translation>
+    </message>
+    <message>
+        <source>Какие дни</source>
+        <translation>Which days</translation>
+    </message>
+    <message>
+        <source>На сколько месяцев вперёд:</source>
+        <translation>Months ahead:</translation>
+    </message>
+    <message>
+        <source>Напомнить в день события в</source>
+        <translation>Alarm on the day at</translation>
+    </message>
+    <message>
+        <source>Публиковать при входе в систему</source>
+        <translation>Publish at login</translation>
+    </message>
+    <message>
+        <source>Проверить</source>
+        <translation>Check</translation>
+    </message>
+    <message>
+        <source>Опубликовать</source>
+        <translation>Publish</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Связь с сервером…</source>
+        <translation>Contacting the server…</translation>
+    </message>
+    <message>
+        <source>Выберите календарь в списке: кнопка «Найти календари» находит их на сервере.</source>
+        <translation>Choose a calendar in the list: the Find calendars button finds them on the server.</translation>
+    </message>
+    <message>
+        <source>Введите пароль.</source>
+        <translation>Enter the password.</translation>
+    </message>
+    <message>
+        <source>На сервере нет календарей для событий.</source>
+        <translation>The server has no calendars for events.</translation>
+    </message>
+    <message>
+        <source>Найдено календарей: %1.</source>
+        <translation>Calendars found: %1.</translation>
+    </message>
+    <message>
+        <source>Календарь «%1» доступен.</source>
+        <translation>The calendar &quot;%1&quot; is reachable.</translation>
+    </message>
+    <message>
+        <source>Пароль сохранён в связке ключей.</source>
+        <translation>The password is saved in the keyring.</translation>
+    </message>
+    <message>
+        <source>Связки ключей нет (%1): пароль придётся вводить каждый раз.</source>
+        <translation>No keyring (%1): the password will be asked each time.</translation>
+    </message>
+    <message>
+        <source>Не выбран ни один вид дней.</source>
+        <translation>No kind of day is chosen.</translation>
+    </message>
+</context>
+<context>
     <name>kv::DatePicker</name>
     <message>
         <source>Такой даты нет: %1</source>
@@ -1712,6 +1938,10 @@ Exit status: 0 if done, 1 if the request cannot be met (no such person, a file c
     <message>
         <source>Показать сегодняшний день</source>
         <translation>Go to today</translation>
+    </message>
+    <message>
+        <source>Календарь</source>
+        <translation>Calendar</translation>
     </message>
 </context>
 <context>

@@ -5,6 +5,7 @@
 #include "chart/shownday.h"
 #include "cli/monthpdf.h"
 #include "cli/notify.h"
+#include "cli/publish.h"
 #include "compare/analysistext.h"
 #include "compare/compatibility.h"
 #include "core/appfont.h"
@@ -25,6 +26,7 @@
 #include "specialdays/specialdaysfiles.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <cstdio>
 
@@ -316,6 +318,22 @@ Outcome runCommand(const Request& r, const Environment& env)
     }
     case Command::Notify:
         return notifyCommand(r, loaded.settings, loaded.periods, today, settingsPathOf(r, env));
+    case Command::Publish: {
+        QFile input;
+        input.open(stdin, QIODevice::ReadOnly);
+        Outcome published = publishCommand(r, loaded.periods, today, settingsPathOf(r, env), input);
+        if (!r.alsoNotify)
+            return published;
+        // The notice comes whatever became of the publishing.
+        const Outcome notice =
+            notifyCommand(r, loaded.settings, loaded.periods, today, settingsPathOf(r, env));
+        if (notice.exitCode == ExitDone)
+            return published;
+        if (published.exitCode == ExitDone)
+            return notice;
+        published.error += u'\n' + notice.error;
+        return published;
+    }
     default:
         return notInThisBuild(r);
     }

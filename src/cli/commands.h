@@ -34,7 +34,7 @@ void quietSessionNotes();
 
 // Runs a parsed command. Writes only the files that the command names (the
 // PDF, -o is left to the caller); never writes the settings file unless the
-// command is --import.
+// command is --import, or --publish, which keeps the persons it published.
 Outcome runCommand(const Request& request, const Environment& env);
 
 // The command line as a whole: parses, runs, writes the output to standard

@@ -34,6 +34,7 @@ const CommandName CommandNames[] = {
     {"import", Command::Import},
     {"export", Command::Export},
     {"notify", Command::Notify},
+    {"publish", Command::Publish},
 };
 
 const OptionSpec* specNamed(const QString& name)
@@ -224,7 +225,7 @@ QString checkRequest(const QCommandLineParser& parser, Request& r)
         QString error;
         const QString list = parser.value(QStringLiteral("only"));
         // Reminders know two narrower kinds besides those of the special days.
-        if (r.command == Command::Notify) {
+        if (r.command == Command::Notify || r.command == Command::Publish) {
             r.notifyKinds = parseReminderKinds(list, &error);
             if (!r.notifyKinds)
                 return QStringLiteral("--only: %1").arg(error);
@@ -243,6 +244,16 @@ QString checkRequest(const QCommandLineParser& parser, Request& r)
         return CommandLineText::tr("--from и --to задают период только для --special-days");
     if (r.only && r.command != Command::SpecialDays)
         return CommandLineText::tr("--only выбирает виды только для --special-days и --notify");
+    for (const char* name : {"calendar", "user", "password-stdin"}) {
+        if (parser.isSet(QLatin1String(name)) && r.command != Command::Publish)
+            return CommandLineText::tr("--%1 нужен только для --publish").arg(QLatin1String(name));
+    }
+    if (parser.isSet(QStringLiteral("calendar")) && r.calendar.isEmpty())
+        return CommandLineText::tr("у параметра --calendar пустое значение");
+    if (parser.isSet(QStringLiteral("user")) && r.user.isEmpty())
+        return CommandLineText::tr("у параметра --user пустое значение");
+    if (r.alsoNotify && parser.isSet(QStringLiteral("only")))
+        return CommandLineText::tr("--only не сочетается с --publish и --notify вместе");
     if (r.format) {
         const std::vector<Format> formats = formatsOf(r.command);
         if (formats.empty())
@@ -254,6 +265,8 @@ QString checkRequest(const QCommandLineParser& parser, Request& r)
     }
     if (parser.isSet(QStringLiteral("output")) && r.command == Command::Notify)
         return CommandLineText::tr("--notify ничего не выводит; -o не нужен");
+    if (parser.isSet(QStringLiteral("output")) && r.command == Command::Publish)
+        return CommandLineText::tr("--publish пишет в календарь на сервере; -o не нужен");
     const bool writesOwnFile = r.command == Command::MonthPdf || r.command == Command::Export ||
                                r.command == Command::Import;
     if (parser.isSet(QStringLiteral("output")) && writesOwnFile)
@@ -343,6 +356,25 @@ const std::vector<OptionSpec>& optionSpecs()
              "CommandLine",
              "показать уведомление рабочего стола о личностях, у которых текущая дата "
              "— особый день")},
+        {{QStringLiteral("publish")},
+         NoValue,
+         QT_TRANSLATE_NOOP("CommandLine",
+                           "опубликовать особые дни в календаре на сервере CalDAV, как задано в "
+                           "окне «Календарь» (--only — виды, как для --notify); с --notify ещё и "
+                           "показать уведомление")},
+        {{QStringLiteral("calendar")},
+         QT_TRANSLATE_NOOP("CommandLine", "АДРЕС"),
+         QT_TRANSLATE_NOOP("CommandLine",
+                           "адрес календаря для --publish (по умолчанию выбранный в окне "
+                           "«Календарь»)")},
+        {{QStringLiteral("user")},
+         QT_TRANSLATE_NOOP("CommandLine", "ИМЯ"),
+         QT_TRANSLATE_NOOP("CommandLine", "имя пользователя на сервере календаря для --publish")},
+        {{QStringLiteral("password-stdin")},
+         NoValue,
+         QT_TRANSLATE_NOOP("CommandLine",
+                           "прочитать пароль для --publish из первой строки стандартного ввода "
+                           "(по умолчанию пароль берётся из связки ключей)")},
         {{QStringLiteral("lang")},
          "ru|en",
          QT_TRANSLATE_NOOP("CommandLine",
@@ -413,10 +445,16 @@ ParseResult parseArguments(const QStringList& arguments)
             r.modifiers << QStringLiteral("--") + name;
     }
     const bool answers = r.command == Command::Help || r.command == Command::Version;
-    if (commands.size() > 1 && !answers) {
-        result.error =
-            CommandLineText::tr("можно задать только одну команду, а задано несколько: %1")
-                .arg(commands.join(QStringLiteral(", ")));
+    // Log-in runs both the publishing and the notice in one go.
+    if (!answers && commands.size() == 2 && commands.contains(QStringLiteral("--publish")) &&
+        commands.contains(QStringLiteral("--notify"))) {
+        r.command = Command::Publish;
+        r.commandOption = QStringLiteral("--publish");
+        r.alsoNotify = true;
+        r.modifiers << QStringLiteral("--notify");
+    } else if (commands.size() > 1 && !answers) {
+        result.error = CommandLineText::tr("можно задать только одну команду, а задано несколько: %1")
+                           .arg(commands.join(QStringLiteral(", ")));
         return result;
     }
 
@@ -424,6 +462,9 @@ ParseResult parseArguments(const QStringList& arguments)
     r.person = parser.value(QStringLiteral("person"));
     r.other = parser.value(QStringLiteral("compare"));
     r.output = parser.value(QStringLiteral("output"));
+    r.calendar = parser.value(QStringLiteral("calendar"));
+    r.user = parser.value(QStringLiteral("user"));
+    r.passwordStdin = parser.isSet(QStringLiteral("password-stdin"));
     for (const char* name : {"month-pdf", "import", "export"})
         if (parser.isSet(QLatin1String(name)))
             r.file = parser.value(QLatin1String(name));

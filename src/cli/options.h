@@ -49,6 +49,7 @@ enum class Command {
     Import,
     Export,
     Notify,
+    Publish,
 };
 
 enum class Format { Text, Csv, Ics };
@@ -66,11 +67,15 @@ struct Request {
     std::optional<PeriodSet> periodSet;       // --standard, --precise
     std::optional<QDate> from, to;            // --from, --to
     std::optional<SpecialKinds> only;         // --only
-    std::optional<ReminderKinds> notifyKinds; // --only with --notify
+    std::optional<ReminderKinds> notifyKinds; // --only with --notify or --publish
     std::optional<Format> format;             // --format
     QString file;                             // --month-pdf, --import, --export
     QString output;                           // -o
     std::optional<Language> language;         // --lang
+    QString calendar;                         // --calendar
+    QString user;                             // --user
+    bool passwordStdin = false;               // --password-stdin
+    bool alsoNotify = false;                  // --publish with --notify, as log-in runs both
 };
 
 struct ParseResult {

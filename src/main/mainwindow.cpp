@@ -6,6 +6,7 @@
 #include "register/languagesetting.h"
 
 #include "about/aboutwindow.h"
+#include "calendar/calendarwindow.h"
 #include "chart/shownday.h"
 #include "compare/comparewindow.h"
 #include "controls/datepicker.h"
@@ -646,6 +647,15 @@ void TForm1::remindersExecute()
 {
     RemindersWindow window(*m_keeper, m_periods, m_clock.today(),
                            m_settingsPath == defaultSettingsPath(), this);
+    if (m_childHook)
+        m_childHook(&window);
+    window.exec();
+}
+
+void TForm1::calendarExecute()
+{
+    CalendarWindow window(*m_keeper, m_periods, m_clock.today(),
+                          m_settingsPath == defaultSettingsPath(), this);
     if (m_childHook)
         m_childHook(&window);
     window.exec();

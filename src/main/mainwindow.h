@@ -120,6 +120,7 @@ public Q_SLOTS:
     // «Русский» / «English»: the language, kept in the settings file, applied at once.
     void languageExecute(Language language);
     void remindersExecute();
+    void calendarExecute();
     void Menu_aboutExecute();
     void Menu_printExecute();
     void Add_NameExecute();

@@ -232,6 +232,8 @@ void TForm1::buildActions()
     connect(exportItem, &QAction::triggered, this, &TForm1::Menu_exportExecute);
     connect(item("reminders", source(QT_TR_NOOP("Напоминания"))), &QAction::triggered, this,
             &TForm1::remindersExecute);
+    connect(item("calendar", source(QT_TR_NOOP("Календарь"))), &QAction::triggered, this,
+            &TForm1::calendarExecute);
 
     // Each language names itself, so its item is never translated.
     PopupMenu1->addSeparator();

@@ -57,9 +57,14 @@ QString desktopExec(const QStringList& command)
         .replace(QLatin1Char('\n'), QStringLiteral("\\n"));
 }
 
-QString autostartEntry(const QString& program, const QString& settingsPath)
+QString autostartEntry(const QString& program, const QString& settingsPath, bool notify,
+                       bool publish)
 {
-    QStringList command{program, QStringLiteral("--notify")};
+    QStringList command{program};
+    if (publish)
+        command << QStringLiteral("--publish");
+    if (notify || !publish)
+        command << QStringLiteral("--notify");
     if (!settingsPath.isEmpty())
         command << QStringLiteral("--settings") << settingsPath;
     // The name and comment in the language installed when the entry is written.
@@ -104,6 +109,15 @@ bool removeAutostart(const QString& folder, QString* error)
             QCoreApplication::translate("Reminders", "Не удалось удалить файл автозапуска «%1»")
                 .arg(path);
     return false;
+}
+
+bool updateAutostart(const QString& folder, const QString& settingsPath, bool notify, bool publish,
+                     QString* error)
+{
+    if (!notify && !publish)
+        return removeAutostart(folder, error);
+    return writeAutostart(folder, autostartEntry(programCommand(), settingsPath, notify, publish),
+                          error);
 }
 
 } // namespace kv

@@ -22,12 +22,21 @@ QString programCommand();
 QString desktopExec(const QStringList& command);
 
 // The entry's text: Exec=<program> --notify, with --settings when the register
-// is not the default one (settingsPath empty).
-QString autostartEntry(const QString& program, const QString& settingsPath);
+// is not the default one (settingsPath empty); with `publish`, --publish too
+// (or alone, without `notify`).
+QString autostartEntry(const QString& program, const QString& settingsPath, bool notify = true,
+                       bool publish = false);
+
+// The own-section key that says whether the calendar is published at log-in,
+// which the entry runs beside the reminders.
+inline const QString PublishAtLoginKey = QStringLiteral("caldav_publish");
 
 // Writes the entry into folder (creating it), or removes it. False, with the
 // reason in Russian in error, when that fails.
 bool writeAutostart(const QString& folder, const QString& entry, QString* error);
 bool removeAutostart(const QString& folder, QString* error);
+// The entry that runs what is on, or none when nothing is.
+bool updateAutostart(const QString& folder, const QString& settingsPath, bool notify, bool publish,
+                     QString* error);
 
 } // namespace kv

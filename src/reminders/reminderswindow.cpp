@@ -169,12 +169,10 @@ void RemindersWindow::showStatus(const QString& text)
 void RemindersWindow::atLoginToggled(bool on)
 {
     QString error;
-    const bool done =
-        on ? writeAutostart(
-                 m_autostartFolder,
-                 autostartEntry(programCommand(), m_defaultSettings ? QString() : m_keeper.path()),
-                 &error)
-           : removeAutostart(m_autostartFolder, &error);
+    // The entry stays while the calendar is published at log-in.
+    const bool publish = m_keeper.ownValue(PublishAtLoginKey).trimmed() == QLatin1String("1");
+    const bool done = updateAutostart(
+        m_autostartFolder, m_defaultSettings ? QString() : m_keeper.path(), on, publish, &error);
     if (!done) {
         const QSignalBlocker quiet(m_atLogin);
         m_atLogin->setChecked(!on);
