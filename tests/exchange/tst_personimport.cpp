@@ -141,7 +141,7 @@ private Q_SLOTS:
         QCOMPARE(model.count(), 50);
         QCOMPARE(
             importReport(result),
-            QStringLiteral("Добавлено: 50. Пропущено: 1\nне удалось прочитать: 1 (строка 251)"));
+            QStringLiteral("Добавлено: 50. Пропущено: 1.\nне удалось прочитать: 1 (строка 251)"));
     }
 
     // A full name too long for the register gives way to the given and family
