@@ -559,20 +559,16 @@ private Q_SLOTS:
         QFETCH(QStringList, arguments);
         if (!kvtest::canActAsStranger())
             QSKIP("needs root and setpriv to plant a link as another user");
-        kvtest::SharedFolder pub;
-        QVERIFY(pub.isValid());
-        QTemporaryDir home;
-        const QString victim = home.filePath(QStringLiteral(".bashrc"));
-        QVERIFY(kvtest::writeFile(victim, "original\n"));
-        const QString link = pub.filePath(QStringLiteral("persons.csv"));
-        QVERIFY(kvtest::runAsStranger({QStringLiteral("ln"), QStringLiteral("-s"), victim, link}));
+        kvtest::PlantedLink planted(QStringLiteral("persons.csv"));
+        QVERIFY(planted.plant());
+        const QString& link = planted.link;
         arguments.replace(arguments.indexOf(QStringLiteral("@")), link);
         const Run run =
             runProgram(arguments + QStringList{QStringLiteral("--settings"), m_settings}, m_config);
         QCOMPARE(run.exitCode, 1);
         QVERIFY2(QString::fromUtf8(run.err).contains(QStringLiteral("символическая ссылка")),
                  run.err.constData());
-        QCOMPARE(kvtest::readFile(victim), QByteArray("original\n"));
+        QVERIFY(planted.victimUntouched());
         QCOMPARE(kvtest::ownerOf(link), kvtest::StrangerId);
     }
 

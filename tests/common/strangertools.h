@@ -2,6 +2,8 @@
 // Copyright 2026 Kvental developers; licensed under the GPL, version 3 or later.
 #pragma once
 
+#include "filetools.h"
+
 #include <QFile>
 #include <QProcess>
 #include <QString>
@@ -63,6 +65,24 @@ struct SharedFolder {
     }
     bool isValid() const { return base.isValid() && QFile::exists(path); }
     QString filePath(const QString& name) const { return path + QLatin1Char('/') + name; }
+};
+
+// A link named name that the stranger planted in a shared folder, pointing at
+// a file of the user's (a stand-in for ~/.bashrc) that must stay "original\n".
+struct PlantedLink {
+    SharedFolder pub;
+    QTemporaryDir home;
+    QString victim = home.filePath(QStringLiteral(".bashrc"));
+    QString link;
+
+    explicit PlantedLink(const QString& name) : link(pub.filePath(name)) {}
+    // False when the folder, the file or the link could not be made.
+    bool plant()
+    {
+        return pub.isValid() && writeFile(victim, "original\n") &&
+               runAsStranger({QStringLiteral("ln"), QStringLiteral("-s"), victim, link});
+    }
+    bool victimUntouched() const { return readFile(victim) == "original\n"; }
 };
 
 } // namespace kvtest

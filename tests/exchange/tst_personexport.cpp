@@ -211,17 +211,13 @@ private Q_SLOTS:
     {
         if (!kvtest::canActAsStranger())
             QSKIP("needs root and setpriv to plant a link as another user");
-        kvtest::SharedFolder pub;
-        QVERIFY(pub.isValid());
-        QTemporaryDir home;
-        const QString victim = home.filePath(QStringLiteral(".bashrc"));
-        QVERIFY(kvtest::writeFile(victim, "original\n"));
-        const QString link = pub.filePath(QStringLiteral("persons.csv"));
-        QVERIFY(kvtest::runAsStranger({QStringLiteral("ln"), QStringLiteral("-s"), victim, link}));
+        kvtest::PlantedLink planted(QStringLiteral("persons.csv"));
+        QVERIFY(planted.plant());
+        const QString& link = planted.link;
         QString error;
         QVERIFY(!exportPersons(link, {person("Иван", 1980, 1, 1)}, &error));
         QVERIFY2(error.contains(QStringLiteral("символическая ссылка")), qPrintable(error));
-        QCOMPARE(kvtest::readFile(victim), QByteArray("original\n"));
+        QVERIFY(planted.victimUntouched());
     }
 };
 

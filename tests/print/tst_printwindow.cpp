@@ -457,13 +457,9 @@ private Q_SLOTS:
     {
         if (!kvtest::canActAsStranger())
             QSKIP("needs root and setpriv to plant a link as another user");
-        kvtest::SharedFolder pub;
-        QVERIFY(pub.isValid());
-        QTemporaryDir home;
-        const QString victim = home.filePath(QStringLiteral(".bashrc"));
-        QVERIFY(kvtest::writeFile(victim, "original\n"));
-        const QString link = pub.filePath(QStringLiteral("Июнь-2026.pdf"));
-        QVERIFY(kvtest::runAsStranger({QStringLiteral("ln"), QStringLiteral("-s"), victim, link}));
+        kvtest::PlantedLink planted(QStringLiteral("Июнь-2026.pdf"));
+        QVERIFY(planted.plant());
+        const QString& link = planted.link;
         Fixture f;
         f.compose();
         f.choosePdf();
@@ -473,7 +469,7 @@ private Q_SLOTS:
         QVERIFY2(f.messages.front().contains(QStringLiteral("символическая ссылка")),
                  qPrintable(f.messages.front()));
         QVERIFY(f.notices.isEmpty());
-        QCOMPARE(kvtest::readFile(victim), QByteArray("original\n"));
+        QVERIFY(planted.victimUntouched());
     }
 
     void printerChoiceByIndex()
