@@ -6,6 +6,7 @@
 #include "forecast/forecastrules.h"
 
 #include <QCoreApplication>
+#include <QRegularExpression>
 #include <algorithm>
 
 namespace kv {
@@ -38,6 +39,35 @@ QString translated(const char* text)
 }
 
 } // namespace
+
+QString reportWithAlignedNumbers(const QString& report)
+{
+    // A label that ends in "= ", the value with two decimals, then the day.
+    static const QRegularExpression numberLine(
+        QStringLiteral("^(.*=)\\s+(-?\\d+[.,]\\d+)\\s+(.*\\S)\\s*$"));
+    QString html;
+    bool inTable = false;
+    for (const QString& line : report.split(ReportBreak)) {
+        const QRegularExpressionMatch match = numberLine.match(line);
+        if (match.hasMatch()) {
+            if (!inTable)
+                html += QStringLiteral("<table cellspacing=\"0\" cellpadding=\"0\">");
+            inTable = true;
+            html += QStringLiteral("<tr><td>%1&nbsp;</td><td align=\"right\">%2</td>"
+                                   "<td>&nbsp;&nbsp;%3</td></tr>")
+                        .arg(match.captured(1).toHtmlEscaped(), match.captured(2),
+                             match.captured(3).toHtmlEscaped());
+            continue;
+        }
+        if (inTable)
+            html += QStringLiteral("</table>");
+        inTable = false;
+        html += line.toHtmlEscaped() + QStringLiteral("<br>");
+    }
+    if (inTable)
+        html += QStringLiteral("</table>");
+    return html;
+}
 
 QString forecastNumberLine(Cycle cycle, double sine, int day, const QLocale& locale)
 {

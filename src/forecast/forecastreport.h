@@ -22,6 +22,11 @@ QString forecastReport(const QString& mainCaption, DateValue current,
                        const CycleDayNumbers& dayNumbers, const Periods& periods,
                        const QLocale& locale);
 
+// The report as rich text whose number lines are a table of label, value and
+// day, so that their columns line up in a proportional face, as the blanks of
+// the plain report line them up only in the original Russian.
+QString reportWithAlignedNumbers(const QString& report);
+
 // One number line of the report, break included.
 QString forecastNumberLine(Cycle cycle, double sine, int day, const QLocale& locale);
 

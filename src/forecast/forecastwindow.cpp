@@ -3,6 +3,7 @@
 #include "forecast/forecastwindow.h"
 
 #include "controls/formkit.h"
+#include "core/language.h"
 #include "core/textbreak.h"
 #include "forecast/forecastreport.h"
 
@@ -67,7 +68,15 @@ void TForm5::SetForecastText(const QString& report)
     // A minimum rather than a fixed height: where the estimate falls short the
     // text still grows to its wrapped height, so no line is out of reach.
     StaticText1->setMinimumHeight(range);
-    StaticText1->setText(withPlainBreaks(report));
+    // The Russian report keeps its own look; another language gets its columns
+    // lined up, which blanks cannot do in this face.
+    if (currentLanguage() == Language::Russian) {
+        StaticText1->setTextFormat(Qt::PlainText);
+        StaticText1->setText(withPlainBreaks(report));
+    } else {
+        StaticText1->setTextFormat(Qt::RichText);
+        StaticText1->setText(reportWithAlignedNumbers(report));
+    }
 }
 
 void TForm5::showForecast(QWidget* parent, const QString& report)

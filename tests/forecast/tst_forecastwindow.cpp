@@ -2,8 +2,11 @@
 // Copyright 2026 Kvental developers; licensed under the GPL, version 3 or later.
 #include "testmain.h"
 
+#include "languagescope.h"
+
 #include "core/biorhythm.h"
 #include "core/palette.h"
+#include "core/textbreak.h"
 #include "forecast/forecastreport.h"
 #include "forecast/forecastwindow.h"
 
@@ -69,6 +72,39 @@ private Q_SLOTS:
         QVERIFY(text->autoFillBackground());
         QCOMPARE(text->palette().color(QPalette::Window), clInfoBk);
         QCOMPARE(text->palette().color(QPalette::WindowText), QColor(Qt::black));
+    }
+
+    // In English the number lines are a table, so that their columns line up
+    // in the window's proportional face; the Russian report stays plain text.
+    void englishNumberLinesLineUp()
+    {
+        const DateValue current = dateValue(QDate(2026, 6, 15));
+        const std::array<int, CycleCount> days{5, 10, 20, 30};
+        const Periods standard = periods(PeriodSet::Standard);
+        const QString russian =
+            forecastReport(QStringLiteral("Анна"), current, days, standard, QLocale::c());
+        TForm5 plain(russian, nullptr);
+        auto* text = plain.findChild<QLabel*>(QStringLiteral("StaticText1"));
+        QCOMPARE(text->textFormat(), Qt::PlainText);
+        QCOMPARE(text->text(), withPlainBreaks(russian));
+
+        LanguageScope english(Language::English);
+        const QString report =
+            forecastReport(QStringLiteral("Anna"), current, days, standard, QLocale::c());
+        TForm5 window(report, nullptr);
+        text = window.findChild<QLabel*>(QStringLiteral("StaticText1"));
+        QCOMPARE(text->textFormat(), Qt::RichText);
+        const QString html = text->text();
+        QCOMPARE(html.count(QStringLiteral("<table")), 1);
+        for (const Cycle cycle : {Physical, Emotional, Intellectual}) {
+            const QString line = forecastNumberLine(cycle, 0.5, 7, QLocale::c());
+            const QString label = line.left(line.indexOf(QLatin1Char('=')) + 1);
+            QVERIFY2(html.contains(QStringLiteral("<tr><td>") + label.toHtmlEscaped()),
+                     qPrintable(html));
+        }
+        // Nothing of the report is lost on the way: the prose follows the table.
+        const QString lastLine = report.split(ReportBreak, Qt::SkipEmptyParts).last();
+        QVERIFY(html.contains(lastLine.toHtmlEscaped()));
     }
 
     void breaksShowAsPlainLineBreaks()
