@@ -252,6 +252,28 @@ void DatePicker::fixup(QString& input) const
     QDateEdit::fixup(input);
 }
 
+bool DatePicker::widenTypedYear()
+{
+    const std::vector<Field> fields = numericFields(displayFormat());
+    QLineEdit* edit = lineEdit();
+    const QString text = edit->text();
+    const auto runs = digitRuns(text);
+    if (fields.size() != 3 || runs.size() != 3)
+        return false;
+    for (size_t i = 0; i < 3; ++i) {
+        const auto [begin, end] = runs[i];
+        if (fields[i].letter != QLatin1Char('y') || end - begin != 2)
+            continue;
+        const int thisYear = m_today().year();
+        const int last = QStringView(text).sliced(begin, 2).toInt();
+        const int year = thisYear - ((thisYear - last) % 100 + 100) % 100;
+        edit->setText(text.left(begin) + QStringLiteral("%1").arg(year, 4, 10, QLatin1Char('0')) +
+                      text.mid(end));
+        return true;
+    }
+    return false;
+}
+
 bool DatePicker::refuseImpossibleDate()
 {
     if (!holdsImpossibleDate())
@@ -321,6 +343,8 @@ void DatePicker::keyPressEvent(QKeyEvent* event)
             return;
         }
     }
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        widenTypedYear();
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
         holdsImpossibleDate()) {
         refuse(); // stays for correction; the dialog does not take the Enter either
@@ -347,6 +371,7 @@ void DatePicker::focusInEvent(QFocusEvent* event)
 
 void DatePicker::focusOutEvent(QFocusEvent* event)
 {
+    widenTypedYear();
     const bool impossible = holdsImpossibleDate();
     if (impossible)
         refuse();

@@ -5,6 +5,7 @@
 #include "core/datevalue.h"
 
 #include <QDateEdit>
+#include <functional>
 #include <optional>
 
 namespace kv {
@@ -36,6 +37,13 @@ public:
 
     // Drops the calendar down, as a click on the arrow does.
     void showCalendar();
+
+    // Where "today" comes from: a year typed with two digits («15.06.76»)
+    // becomes the latest such year that is not after today's.
+    void setToday(std::function<QDate()> today) { m_today = std::move(today); }
+    // Widens a two-digit year in the text to four digits; false when the
+    // text holds none.
+    bool widenTypedYear();
 
     QValidator::State validate(QString& input, int& pos) const override;
     void fixup(QString& input) const override;
@@ -78,6 +86,7 @@ private:
     };
     std::optional<Advance> m_advanced;
     std::optional<Typing> m_typing;
+    std::function<QDate()> m_today = [] { return QDate::currentDate(); };
 };
 
 } // namespace kv

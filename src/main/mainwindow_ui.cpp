@@ -350,6 +350,8 @@ void TForm1::buildPanel(QFrame* panel)
         placeLabel(panel, "Label5", source(QT_TR_NOOP("текущая дата")), 152, 0);
     DateTimePicker2 =
         place(new DatePicker(CurrentPickerInitial, panel), "DateTimePicker2", 144, 16, 89, 21);
+    for (DatePicker* picker : {DateTimePicker1, DateTimePicker2})
+        picker->setToday([this] { return m_clock.today(); });
     DateTimePicker2->setAccessibleName(source(QT_TR_NOOP("Текущая дата")));
     currentCaption->setBuddy(DateTimePicker2);
     connect(DateTimePicker2, &QDateEdit::dateChanged, this, &TForm1::DateTimePicker1Change);

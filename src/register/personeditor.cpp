@@ -143,6 +143,7 @@ void TF_add::buildControls()
     Panel2->setFixedHeight(EditPanelHeight);
     Label2 = navyLabel(Panel2, "Label2", source(QT_TR_NOOP("Дата вашего рождения")), 8, 0, 119, 13);
     DateTimePicker1 = place(new DatePicker(PickerStart, Panel2), "DateTimePicker1", 24, 12, 81, 21);
+    DateTimePicker1->setToday([this] { return m_clock.today(); });
     Label1 = navyLabel(Panel2, "Label1", source(QT_TR_NOOP("Ваше Имя")), 40, 32, 52, 13);
     F_Add = place(new QLineEdit(Panel2), "F_Add", 0, 44, 132, 21);
     Label2->setBuddy(DateTimePicker1);

@@ -219,6 +219,34 @@ private Q_SLOTS:
         QCOMPARE(timeOfDay(t.picker->value()), TimeOfDay);
     }
 
+    // A year typed with two digits is the latest such year not after today,
+    // whether the field is left with Tab or Enter.
+    void twoDigitYearsWidened_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<int>("leave");
+        QTest::addColumn<QDate>("typed");
+        QTest::newRow("ru_RU, Tab") << Ru << "15.06.76" << int(Qt::Key_Tab) << QDate(1976, 6, 15);
+        QTest::newRow("ru_RU, Enter") << Ru << "1.2.26" << int(Qt::Key_Return) << QDate(2026, 2, 1);
+        QTest::newRow("en_US, later this year")
+            << Us << "12/31/26" << int(Qt::Key_Tab) << QDate(2026, 12, 31);
+        QTest::newRow("de_DE, next year's digits")
+            << De << "3.4.27" << int(Qt::Key_Tab) << QDate(1927, 4, 3);
+    }
+    void twoDigitYearsWidened()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, keys);
+        QFETCH(int, leave);
+        QFETCH(QDate, typed);
+        Typing t(locale, QDate(2001, 2, 28));
+        t.picker->setToday([] { return QDate(2026, 12, 13); });
+        QTest::keyClicks(t.picker, keys);
+        QTest::keyClick(t.picker, Qt::Key(leave));
+        QCOMPARE(t.picker->date(), typed);
+    }
+
     // Typed with separators, a date that does not exist is refused as one
     // typed without: the date from before comes back on leaving.
     void impossibleDateWithSeparatorsRefused_data()
