@@ -453,8 +453,9 @@ ParseResult parseArguments(const QStringList& arguments)
         r.alsoNotify = true;
         r.modifiers << QStringLiteral("--notify");
     } else if (commands.size() > 1 && !answers) {
-        result.error = CommandLineText::tr("можно задать только одну команду, а задано несколько: %1")
-                           .arg(commands.join(QStringLiteral(", ")));
+        result.error =
+            CommandLineText::tr("можно задать только одну команду, а задано несколько: %1")
+                .arg(commands.join(QStringLiteral(", ")));
         return result;
     }
 

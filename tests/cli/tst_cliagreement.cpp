@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocument>
 #include <QTimer>
 
 using namespace clitools;
@@ -136,8 +137,16 @@ private Q_SLOTS:
                         date.toString(Qt::ISODate), setOption(set), languageOption(language)},
                        m_dir.path());
         QCOMPARE(run.exitCode, 0);
-        // One line break ends the output, the report's own where it has one.
-        QCOMPARE(QString::fromUtf8(run.out), shown.endsWith(u'\n') ? shown : shown + u'\n');
+        const QString out = QString::fromUtf8(run.out);
+        if (language == Language::Russian) {
+            // One line break ends the output, the report's own where it has one.
+            QCOMPARE(out, shown.endsWith(u'\n') ? shown : shown + u'\n');
+        } else {
+            // The window lays the number lines out as a table: the same words.
+            QTextDocument document;
+            document.setHtml(shown);
+            QCOMPARE(out.simplified(), document.toPlainText().simplified());
+        }
     }
 
     void comparisonIsTheComparisonWindowsText_data()
