@@ -44,11 +44,18 @@ echo "package: $deb"
 
 # Info tags may stay (shown); errors and warnings fail.
 lintian --display-info --fail-on error,warning "$changes"
-# Debian 12's toolchain marks no control-flow protection, hence --nocfprotection.
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
 dpkg -x "$deb" "$root"
-hardening-check --nocfprotection "$root/usr/bin/kvental"
+# Debian 12's toolchain marks no control-flow protection, hence --nocfprotection.
+# hardening-check's fortify test looks for the checked (_chk) libc calls and finds
+# none: each fortifiable call here is either proven safe when compiling (a read
+# into a one-byte buffer) or copies into memory whose size the compiler cannot
+# know (image rows), so no runtime check applies. That test is shown, and blhc
+# checks instead that every compiler and linker line had the hardening flags.
+hardening-check --nocfprotection "$root/usr/bin/kvental" || true
+hardening-check --quiet --nocfprotection --nofortify "$root/usr/bin/kvental"
+blhc --arch "$(dpkg --print-architecture)" "$log"
 
 dpkg-deb --field "$deb" Depends | grep -q 'libqt6widgets6' || { echo "Depends lacks Qt"; exit 1; }
 dpkg-deb --field "$deb" Depends | grep -q 'fonts-paratype' || { echo "Depends lacks fonts"; exit 1; }

@@ -32,7 +32,7 @@ test_packages=(
 )
 package_packages=(
     appstream desktop-file-utils dpkg-dev file
-    debhelper devscripts fakeroot lintian autopkgtest poppler-utils
+    debhelper devscripts fakeroot lintian blhc autopkgtest poppler-utils
 )
 
 usage() {
