@@ -22,12 +22,17 @@ cmake_version=$(sed -n 's/^project(kvental VERSION \([^ ]*\) .*/\1/p' CMakeLists
 [ "$upstream" = "$cmake_version" ] ||
     { echo "debian/changelog packages $upstream, CMake says $cmake_version"; exit 1; }
 
-# The copy holds what git knows of (tracked or new, not ignored); the upstream
-# tarball is that copy without debian/.
+# The copy holds what git knows of (tracked or new, not ignored), outside git
+# every file but the build folders; the upstream tarball is that copy without
+# debian/.
 rm -rf "$pkg_dir"
 src=$pkg_dir/kvental-$upstream
 mkdir -p "$src"
-git ls-files -z --cached --others --exclude-standard |
+if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+    git ls-files -z --cached --others --exclude-standard
+else
+    find . \( -name .git -o -path './build*' -o -path './obj-*' \) -prune -o -type f -printf '%P\0'
+fi |
     while IFS= read -r -d '' f; do [ -e "$f" ] && printf '%s\0' "$f"; done |
     tar --null -T - -cf - | tar -xf - -C "$src"
 tar -C "$pkg_dir" --exclude="kvental-$upstream/debian" --sort=name --owner=0 --group=0 \
