@@ -5,7 +5,9 @@
 # translations/*.ts files: lupdate runs over src/ into a temporary copy of each,
 # which then must hold no unfinished or empty entry (a plural entry: no empty form).
 #   usage: check-translations.sh [SOURCE_DIR] [LUPDATE]
+# Exits 77 (skipped) where Python is not installed (a bare build machine).
 set -euo pipefail
+[ -x /usr/bin/python3 ] || { echo "python3 is not installed"; exit 77; }
 
 root=${1:-$(cd "$(dirname "$0")/.." && pwd)}
 lupdate=${2:-lupdate}

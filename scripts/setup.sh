@@ -4,19 +4,27 @@
 # Installs the Debian packages of the groups named on the command line:
 #   build    building and running Kvental (the default)
 #   test     what the test suite, the benchmarks and the fuzz targets use besides
-#   package  building and checking the Debian package
+#   package  building and checking the Debian package (with build)
 # Installs nothing that is already there and prints one line per group; apt's
 # full output goes to a log file whose path is printed when something fails.
 set -euo pipefail
 
-# Each group's list lives here and nowhere else.
-build_packages=(
-    build-essential cmake ninja-build pkg-config
-    qt6-base-dev libgl-dev qt6-translations-l10n libcups2-dev libical-dev
-    qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qtkeychain-qt6-dev
-    fonts-liberation fonts-paratype fonts-dejavu-core
-    qt6-wayland
-)
+# Each group's list lives here and nowhere else, but for what building and
+# running need: debian/control lists those once, in the source's
+# Build-Depends and the package's Depends (beside the libraries that
+# ${shlibs:Depends} finds), and the build group reads both from there.
+control_packages() {
+    local field=$1
+    awk -v field="$field" '
+        /^[^ \t#]/ { inside = (tolower($0) ~ "^" tolower(field) ":") }
+        inside { sub("^" field ":", ""); print }
+    ' "$(dirname "$0")/../debian/control" |
+        tr ',' '\n' | sed -E 's/\|.*//; s/\([^)]*\)|\[[^]]*\]|<[^>]*>//g; s/[[:space:]]//g' |
+        grep -Ev '^$|^\$\{|^debhelper-compat$' || true
+}
+mapfile -t build_needs < <(control_packages Build-Depends)
+mapfile -t run_needs < <(control_packages Depends)
+build_packages=(build-essential "${build_needs[@]}" "${run_needs[@]}")
 test_packages=(
     xvfb xauth imagemagick poppler-utils
     python3-icalendar dbus-daemon desktop-file-utils licensecheck libbenchmark-dev clang-format cups-daemon
@@ -27,6 +35,7 @@ test_packages=(
 )
 package_packages=(
     appstream desktop-file-utils dpkg-dev file
+    debhelper devscripts fakeroot lintian blhc autopkgtest poppler-utils
 )
 
 usage() {
