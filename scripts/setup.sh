@@ -13,7 +13,7 @@ set -euo pipefail
 build_packages=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev libgl-dev qt6-translations-l10n libcups2-dev libical-dev
-    qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qtkeychain-qt6-dev
+    qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qtkeychain-qt6-dev libfontconfig-dev
     fonts-liberation fonts-paratype fonts-dejavu-core
     qt6-wayland
 )
@@ -24,6 +24,9 @@ test_packages=(
     iproute2
     clang libclang-rt-14-dev
     radicale openssl gnome-keyring libsecret-tools
+    # Another version of the windows' faces, as LibreOffice brings it: the
+    # pictures the tests pin must not change with it.
+    fonts-liberation2
 )
 package_packages=(
     appstream desktop-file-utils dpkg-dev file
