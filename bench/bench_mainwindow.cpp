@@ -42,35 +42,63 @@ static void BM_MainWindowNextDay_1920x1080(benchmark::State& state)
 }
 BENCHMARK(BM_MainWindowNextDay_1920x1080)->Unit(benchmark::kMillisecond);
 
+namespace {
+
+struct Started {
+    double seconds = 0;
+    double peakKb = -1;
+};
+
+// Runs a start-up probe (bench/startup/) to its report of the first paint.
+Started startProbe(const QString& program, const QStringList& arguments)
+{
+    QProcess probe;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    probe.setProcessEnvironment(env);
+    QElapsedTimer timer;
+    timer.start();
+    probe.start(program, arguments);
+    QByteArray out;
+    while (!out.contains('\n') && probe.waitForReadyRead(10000))
+        out += probe.readAllStandardOutput();
+    Started started;
+    started.seconds = static_cast<double>(timer.nsecsElapsed()) / 1e9;
+    probe.waitForFinished(10000);
+    const QList<QByteArray> words = out.trimmed().split(' ');
+    if (words.size() == 2 && words[0] == "painted")
+        started.peakKb = words[1].toDouble();
+    return started;
+}
+
+} // namespace
+
 // From process start to the first painted main window, with a register of 255
-// persons; the peak resident memory until then is reported as a counter.
+// persons; the peak resident memory until then is reported as a counter, beside
+// that of the least Qt Widgets program that shows a window, started in turn with
+// it, and their ratio.
 static void BM_StartupToFirstPaint(benchmark::State& state)
 {
     QTemporaryDir dir;
     const QString settings = dir.filePath(QStringLiteral("MY11.INI"));
     kvtest::writeFile(settings, settingsWithPersons(255));
     double peakKb = 0;
+    double floorKb = 0;
     for (auto _ : state) {
-        QProcess probe;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        probe.setProcessEnvironment(env);
-        QElapsedTimer timer;
-        timer.start();
-        probe.start(QStringLiteral(KVENTAL_STARTUP_PROBE), {settings});
-        QByteArray out;
-        while (!out.contains('\n') && probe.waitForReadyRead(10000))
-            out += probe.readAllStandardOutput();
-        const double seconds = static_cast<double>(timer.nsecsElapsed()) / 1e9;
-        probe.waitForFinished(10000);
-        const QList<QByteArray> words = out.trimmed().split(' ');
-        if (words.size() != 2 || words[0] != "painted") {
-            state.SkipWithError("the probe did not report its first paint");
+        const Started main = startProbe(QStringLiteral(KVENTAL_STARTUP_PROBE), {settings});
+        state.PauseTiming();
+        const Started floor = startProbe(QStringLiteral(KVENTAL_STARTUP_FLOOR), {});
+        state.ResumeTiming();
+        if (main.peakKb < 0 || floor.peakKb < 0) {
+            state.SkipWithError("a probe did not report its first paint");
             return;
         }
-        peakKb = std::max(peakKb, words[1].toDouble());
-        state.SetIterationTime(seconds);
+        peakKb = std::max(peakKb, main.peakKb);
+        floorKb = std::max(floorKb, floor.peakKb);
+        state.SetIterationTime(main.seconds);
     }
     state.counters["peak_MB"] = peakKb / 1024.0;
+    state.counters["floor_MB"] = floorKb / 1024.0;
+    state.counters["peak_ratio"] = peakKb / floorKb;
 }
 BENCHMARK(BM_StartupToFirstPaint)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);

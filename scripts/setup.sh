@@ -32,6 +32,9 @@ test_packages=(
     iproute2
     clang libclang-rt-14-dev
     radicale openssl gnome-keyring libsecret-tools
+    # Another version of the windows' faces, as LibreOffice brings it: the
+    # pictures the tests pin must not change with it.
+    fonts-liberation2
 )
 package_packages=(
     appstream desktop-file-utils dpkg-dev file

@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QImage>
+#include <QLibrary>
 #include <QPageLayout>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -19,17 +20,54 @@ namespace kv {
 
 namespace {
 
+// libcups, opened on the first print job: linked, it would bring GnuTLS,
+// Kerberos and Avahi into every start of the program, about 4 MB of memory
+// for a window that mostly never prints.
+struct Cups {
+    decltype(&cupsGetNamedDest) getNamedDest = nullptr;
+    decltype(&cupsFreeDests) freeDests = nullptr;
+    decltype(&cupsGetOption) getOption = nullptr;
+    decltype(&cupsPrintFile2) printFile2 = nullptr;
+    decltype(&cupsLastErrorString) lastErrorString = nullptr;
+
+    bool loaded() const
+    {
+        return getNamedDest && freeDests && getOption && printFile2 && lastErrorString;
+    }
+};
+
+const Cups& cups()
+{
+    static const Cups library = [] {
+        Cups c;
+        QLibrary lib(QStringLiteral("cups"), 2);
+        if (!lib.load())
+            return c;
+        c.getNamedDest =
+            reinterpret_cast<decltype(c.getNamedDest)>(lib.resolve("cupsGetNamedDest"));
+        c.freeDests = reinterpret_cast<decltype(c.freeDests)>(lib.resolve("cupsFreeDests"));
+        c.getOption = reinterpret_cast<decltype(c.getOption)>(lib.resolve("cupsGetOption"));
+        c.printFile2 = reinterpret_cast<decltype(c.printFile2)>(lib.resolve("cupsPrintFile2"));
+        c.lastErrorString =
+            reinterpret_cast<decltype(c.lastErrorString)>(lib.resolve("cupsLastErrorString"));
+        return c;
+    }();
+    return library;
+}
+
 // A destination of the CUPS server as libcups describes it, freed with it.
 class CupsDestination {
 public:
     explicit CupsDestination(const QString& name)
-        : m_dest(cupsGetNamedDest(CUPS_HTTP_DEFAULT, name.toUtf8().constData(), nullptr))
+        : m_dest(cups().loaded()
+                     ? cups().getNamedDest(CUPS_HTTP_DEFAULT, name.toUtf8().constData(), nullptr)
+                     : nullptr)
     {
     }
     ~CupsDestination()
     {
         if (m_dest)
-            cupsFreeDests(1, m_dest);
+            cups().freeDests(1, m_dest);
     }
     CupsDestination(const CupsDestination&) = delete;
     CupsDestination& operator=(const CupsDestination&) = delete;
@@ -39,7 +77,7 @@ public:
     {
         if (!m_dest)
             return QString();
-        return QString::fromUtf8(cupsGetOption(name, m_dest->num_options, m_dest->options));
+        return QString::fromUtf8(cups().getOption(name, m_dest->num_options, m_dest->options));
     }
     bool acceptsJobs() const
     {
@@ -154,14 +192,14 @@ PrintOutcome CupsPrintSystem::print(const QString& printer, const PageContent& p
     if (!printMonthPage(sheet, page))
         return {false, submitFailedText(printer, QString())};
 
-    const int job = cupsPrintFile2(CUPS_HTTP_DEFAULT, printer.toUtf8().constData(),
-                                   path.toLocal8Bit().constData(), nullptr, 0, nullptr);
+    const int job = cups().printFile2(CUPS_HTTP_DEFAULT, printer.toUtf8().constData(),
+                                      path.toLocal8Bit().constData(), nullptr, 0, nullptr);
     // The queue as it stands after the answer.
     const CupsDestination queue(printer);
     if (job <= 0) {
         if (queue.exists() && !queue.acceptsJobs())
             return {false, notAcceptingJobsText(printer, queue.reason())};
-        return {false, submitFailedText(printer, QString::fromUtf8(cupsLastErrorString()))};
+        return {false, submitFailedText(printer, QString::fromUtf8(cups().lastErrorString()))};
     }
     if (queue.stopped())
         return {false, printerStoppedText(printer, queue.reason())};

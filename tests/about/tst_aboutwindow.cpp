@@ -269,7 +269,7 @@ private Q_SLOTS:
             painter.setClipRegion(form.mask());
             painter.drawImage(0, 0, shot);
         }
-        QVERIFY(shaped.save(kvtest::galleryDir() + QStringLiteral("/about.png")));
+        QVERIFY(kvtest::saveToGallery(shaped, QStringLiteral("about.png")));
     }
 };
 

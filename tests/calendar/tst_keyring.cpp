@@ -6,7 +6,7 @@
 #include "calendar/keyring.h"
 #include "calendar/publishing.h"
 #include "inifile.h"
-#include "publishprocess.h"
+#include "programrun.h"
 #include "radicaleserver.h"
 #include "register/settingskeeper.h"
 
@@ -88,10 +88,10 @@ private Q_SLOTS:
         }
         QVERIFY(writePassword(keyringKey(RadicaleServer::User, calendar), RadicaleServer::Password,
                               nullptr));
-        const ProgramRun run =
-            runProgram({QStringLiteral("--publish"), QStringLiteral("--settings"), ini,
-                        QStringLiteral("--date"), QStringLiteral("2027-01-10")},
-                       {}, m_env);
+        const kvtest::ProgramRun run =
+            kvtest::runProgram({QStringLiteral("--publish"), QStringLiteral("--settings"), ini,
+                                QStringLiteral("--date"), QStringLiteral("2027-01-10")},
+                               kvtest::programEnvironment(kvtest::StartedAs::Session, {}, m_env));
         QVERIFY2(run.exitCode == 0, run.err.constData());
         QVERIFY(!client.listOwnEvents(calendar).events.empty());
         QVERIFY(noFileHolds("s3cret"));

@@ -6,7 +6,7 @@
 #include "calendar/publishing.h"
 #include "cli/options.h"
 #include "inifile.h"
-#include "publishprocess.h"
+#include "programrun.h"
 #include "radicaleserver.h"
 #include "register/settingskeeper.h"
 
@@ -22,10 +22,9 @@ const QDate Today(2027, 1, 10);
 // No keyring reachable: a session bus that is not there.
 QProcessEnvironment withoutKeyring(const QString& config)
 {
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    QProcessEnvironment env = kvtest::programEnvironment(kvtest::StartedAs::Session, config);
     env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
                QStringLiteral("unix:path=") + config + QStringLiteral("/no-bus"));
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
     return env;
 }
 
@@ -65,7 +64,7 @@ private Q_SLOTS:
 
     void publishesWhatTheWindowChose()
     {
-        const ProgramRun run = publish({});
+        const kvtest::ProgramRun run = publish({});
         QVERIFY2(run.exitCode == 0, run.err.constData());
         QVERIFY(run.err.isEmpty());
         const std::vector<PublishedEvent> expected = wantedEvents(
@@ -87,7 +86,7 @@ private Q_SLOTS:
         QVERIFY(!ini.contains(RadicaleServer::Password.toUtf8()));
         QVERIFY(!ini.contains("s3cret"));
 
-        const ProgramRun again = publish({});
+        const kvtest::ProgramRun again = publish({});
         QCOMPARE(again.exitCode, 0);
         QVERIFY2(
             again.out.contains(QStringLiteral("Добавлено: 0, изменено: 0, удалено: 0").toUtf8()),
@@ -99,8 +98,9 @@ private Q_SLOTS:
         // --only and --calendar for this run: a calendar of its own, fewer kinds.
         const QUrl other = m_server.url(QStringLiteral("/anna/cli-only/"));
         QCOMPARE(m_client.send("MKCALENDAR", other).status, 201);
-        const ProgramRun run = publish({QStringLiteral("--calendar"), other.toString(),
-                                        QStringLiteral("--only"), QStringLiteral("triple,double")});
+        const kvtest::ProgramRun run =
+            publish({QStringLiteral("--calendar"), other.toString(), QStringLiteral("--only"),
+                     QStringLiteral("triple,double")});
         QVERIFY2(run.exitCode == 0, run.err.constData());
         for (const ServerEvent& e : m_client.listOwnEvents(other).events)
             QVERIFY2(e.content.summary.contains(QStringLiteral("критический")),
@@ -126,7 +126,7 @@ private Q_SLOTS:
         QFETCH(QStringList, arguments);
         QFETCH(QByteArray, password);
         QFETCH(QString, reason);
-        const ProgramRun run = publish(arguments, password);
+        const kvtest::ProgramRun run = publish(arguments, password);
         QCOMPARE(run.exitCode, 1);
         QVERIFY2(QString::fromUtf8(run.err).contains(reason), run.err.constData());
         QVERIFY(!run.err.contains(password.trimmed()));
@@ -134,10 +134,10 @@ private Q_SLOTS:
 
     void noKeyringNoPassword()
     {
-        const ProgramRun run =
-            runProgram({QStringLiteral("--publish"), QStringLiteral("--settings"), m_ini,
-                        QStringLiteral("--date"), Today.toString(Qt::ISODate)},
-                       {}, withoutKeyring(m_dir.path()));
+        const kvtest::ProgramRun run =
+            kvtest::runProgram({QStringLiteral("--publish"), QStringLiteral("--settings"), m_ini,
+                                QStringLiteral("--date"), Today.toString(Qt::ISODate)},
+                               withoutKeyring(m_dir.path()));
         QCOMPARE(run.exitCode, 1);
         QVERIFY2(run.err.contains("--password-stdin"), run.err.constData());
     }
@@ -159,7 +159,7 @@ private Q_SLOTS:
         const cli::ParseResult parsed =
             cli::parseArguments(QStringList{QStringLiteral("kvental")} + arguments);
         QVERIFY(!parsed.ok());
-        const ProgramRun run = runProgram(arguments, {}, withoutKeyring(m_dir.path()));
+        const kvtest::ProgramRun run = kvtest::runProgram(arguments, withoutKeyring(m_dir.path()));
         QCOMPARE(run.exitCode, 2);
         QVERIFY(!run.err.isEmpty());
     }
@@ -174,15 +174,16 @@ private Q_SLOTS:
     }
 
 private:
-    ProgramRun publish(const QStringList& more, const QByteArray& password = {})
+    kvtest::ProgramRun publish(const QStringList& more, const QByteArray& password = {})
     {
         const QByteArray input =
             password.isNull() ? RadicaleServer::Password.toUtf8() + '\n' : password;
-        return runProgram(QStringList{QStringLiteral("--publish"), QStringLiteral("--settings"),
-                                      m_ini, QStringLiteral("--date"), Today.toString(Qt::ISODate),
-                                      QStringLiteral("--password-stdin")} +
-                              more,
-                          input, withoutKeyring(m_dir.path()));
+        return kvtest::runProgram(QStringList{QStringLiteral("--publish"),
+                                              QStringLiteral("--settings"), m_ini,
+                                              QStringLiteral("--date"), Today.toString(Qt::ISODate),
+                                              QStringLiteral("--password-stdin")} +
+                                      more,
+                                  withoutKeyring(m_dir.path()), input);
     }
 
     RadicaleServer m_server;

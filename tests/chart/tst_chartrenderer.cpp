@@ -8,7 +8,6 @@
 #include "imagetools.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QPainter>
@@ -213,7 +212,7 @@ bool showsAt(const QImage& image, const QImage& cell, int x, int y)
 
 void savePicture(const QImage& image, const QString& name)
 {
-    QVERIFY(image.save(QDir(kvtest::galleryDir()).filePath(name)));
+    QVERIFY(kvtest::saveToGallery(image, name));
 }
 
 } // namespace

@@ -6,10 +6,9 @@
 #include "core/datevalue.h"
 #include "core/language.h"
 #include "languagescope.h"
+#include "programrun.h"
 #include "register/settings.h"
 
-#include <QByteArray>
-#include <QProcess>
 #include <QStringList>
 
 namespace clitools {
@@ -37,31 +36,14 @@ inline bool writeFixture(const QString& path)
     return kv::saveSettings(path, fixtureSettings(), kv::appLocale(), &error);
 }
 
-struct Run {
-    int exitCode = -1;
-    QByteArray out;
-    QByteArray err;
-};
+using Run = kvtest::ProgramRun;
 
-// Runs the built program as cron would, with no display of any kind and no
-// runtime folder, and the configuration folder at configHome.
+// Runs the built program as cron would, with the configuration folder at
+// configHome.
 inline Run runProgram(const QStringList& arguments, const QString& configHome)
 {
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR"})
-        env.remove(QLatin1String(name));
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), configHome);
-    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
-    QProcess process;
-    process.setProcessEnvironment(env);
-    process.start(QStringLiteral(KVENTAL_PROGRAM), arguments);
-    Run run;
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
-        return run;
-    run.exitCode = process.exitCode();
-    run.out = process.readAllStandardOutput();
-    run.err = process.readAllStandardError();
-    return run;
+    return kvtest::runProgram(arguments,
+                              kvtest::programEnvironment(kvtest::StartedAs::Cron, configHome));
 }
 
 // Whether text holds a Cyrillic letter once the given words (person names, what

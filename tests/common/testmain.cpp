@@ -49,11 +49,17 @@ QString fixture(const QString& name)
     return fixtureFolder() + QLatin1Char('/') + name;
 }
 
-QString galleryDir()
+bool saveToGallery(const QImage& picture, const QString& name)
 {
-    const QString dir = QStringLiteral(KVENTAL_GALLERY_DIR);
-    QDir().mkpath(dir);
-    return dir;
+    if (qEnvironmentVariableIntValue("KVENTAL_GALLERY") == 0)
+        return true;
+    const QDir dir(QStringLiteral(KVENTAL_GALLERY_DIR));
+    return dir.mkpath(QStringLiteral(".")) && picture.save(dir.filePath(name));
+}
+
+bool saveToGallery(const QPixmap& picture, const QString& name)
+{
+    return saveToGallery(picture.toImage(), name);
 }
 
 bool handlePostedEvents()

@@ -2,7 +2,9 @@
 // Copyright 2026 Kvental developers; licensed under the GPL, version 3 or later.
 #pragma once
 
+#include <QImage>
 #include <QObject>
+#include <QPixmap>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -36,8 +38,11 @@ int runRegistered(int argc, char** argv, const QString& fixtures, App app);
 // Folder beside the test sources that holds its fixture files.
 QString fixture(const QString& name);
 
-// Where the gallery test and any test that writes pictures puts them.
-QString galleryDir();
+// Writes a picture into the gallery (build/gallery/<name>) when asked to, with
+// KVENTAL_GALLERY=1 in the environment; a plain run writes nothing. True when
+// the picture was written or none was asked for.
+bool saveToGallery(const QImage& picture, const QString& name);
+bool saveToGallery(const QPixmap& picture, const QString& name);
 
 // Returns once every event posted so far (repaints included) has been handled,
 // however long a loaded machine takes for it.

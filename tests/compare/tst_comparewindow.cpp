@@ -524,8 +524,7 @@ private Q_SLOTS:
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         w.Button1Click();
-        const QString path = kvtest::galleryDir() + QStringLiteral("/compare.png");
-        QVERIFY(w.grab().save(path));
+        QVERIFY(kvtest::saveToGallery(w.grab(), QStringLiteral("compare.png")));
     }
 };
 

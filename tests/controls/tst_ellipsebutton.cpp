@@ -1062,10 +1062,9 @@ private Q_SLOTS:
         }
         p.end();
         p2.end();
-        const QString path = kvtest::galleryDir() + QStringLiteral("/controls-ellipse-buttons.png");
-        QVERIFY(sheet.scaled(sheet.size() * 3).save(path));
-        QVERIFY(
-            dense.save(kvtest::galleryDir() + QStringLiteral("/controls-ellipse-buttons-x2.png")));
+        QVERIFY(kvtest::saveToGallery(sheet.scaled(sheet.size() * 3),
+                                      QStringLiteral("controls-ellipse-buttons.png")));
+        QVERIFY(kvtest::saveToGallery(dense, QStringLiteral("controls-ellipse-buttons-x2.png")));
     }
 };
 

@@ -342,8 +342,8 @@ private Q_SLOTS:
         m.menu.setActiveAction(m.forecast);
         QVERIFY(kvtest::handlePostedEvents());
         const QImage image = m.menu.grab().toImage();
-        const QString path = kvtest::galleryDir() + QStringLiteral("/controls-popup-menu.png");
-        QVERIFY(image.scaled(image.size() * 2).save(path));
+        QVERIFY(kvtest::saveToGallery(image.scaled(image.size() * 2),
+                                      QStringLiteral("controls-popup-menu.png")));
         m.menu.close();
     }
 };

@@ -11,7 +11,6 @@
 #include "forecast/forecastwindow.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QLabel>
 #include <QPointer>
 #include <QScrollArea>
@@ -197,7 +196,7 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         const QImage picture = window.grab().toImage();
         QCOMPARE(picture.size(), QSize(403, 284));
-        QVERIFY(picture.save(QDir(kvtest::galleryDir()).filePath(QStringLiteral("forecast.png"))));
+        QVERIFY(kvtest::saveToGallery(picture, QStringLiteral("forecast.png")));
     }
 };
 

@@ -327,8 +327,7 @@ class TestDarkStyle : public QObject {
         QImage last;
         QVERIFY(QTest::qWaitFor([&] { return settled(&window, last, waitForOpening); }, 10000));
         if (m_realTheme)
-            QVERIFY(window.grab().save(kvtest::galleryDir() + QLatin1Char('/') + name +
-                                       QStringLiteral("-dark.png")));
+            QVERIFY(kvtest::saveToGallery(window.grab(), name + QStringLiteral("-dark.png")));
         const QStringList faint = faintTexts(&window);
         QVERIFY2(faint.isEmpty(), qPrintable(name + QStringLiteral(": ") + faint.join("; ")));
         if (!ClassicWindows.contains(window.objectName()))

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright 2026 Kvental developers; licensed under the GPL, version 3 or later.
 // Opens every window with a fixed clock and a fixture settings file, through
-// the commands of the main window, and writes a PNG of each into the build
-// tree for looking at them; then every one again in English, as <name>_en.png,
-// and those of the pass at a device pixel ratio of 2 as well.
+// the commands of the main window, and, run with KVENTAL_GALLERY=1, writes a
+// PNG of each into build/gallery for looking at them; then every one again in
+// English, as <name>_en.png, and those of the pass at a device pixel ratio of 2
+// as well.
 #include "testmain.h"
 
 #include "core/language.h"
@@ -46,9 +47,7 @@ protected:
     {
         const QString mark =
             m_language == kv::Language::English ? QStringLiteral("_en") : QString();
-        const QString file =
-            kvtest::galleryDir() + QLatin1Char('/') + name + mark + QStringLiteral(".png");
-        return window.grab().save(file);
+        return kvtest::saveToGallery(window.grab(), name + mark + QStringLiteral(".png"));
     }
 
     // Runs a command of the main window and photographs the window it opens

@@ -4,6 +4,7 @@
 
 #include "inifile.h"
 #include "mainwindowfixture.h"
+#include "programrun.h"
 
 #include "exchange/personimport.h"
 #include "main/singleinstance.h"
@@ -59,22 +60,14 @@ QString csvOf(const QTemporaryDir& dir, const QString& name, int year)
     return path;
 }
 
-QProcessEnvironment programEnvironment(const QString& configHome)
-{
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), configHome);
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    return env;
-}
-
 // Starts an import of csv into settings; the caller waits.
 std::unique_ptr<QProcess> startImport(const QString& settings, const QString& csv,
                                       const QString& configHome)
 {
     auto process = std::make_unique<QProcess>();
-    process->setProcessEnvironment(programEnvironment(configHome));
-    process->start(QStringLiteral(KVENTAL_PROGRAM),
-                   {QStringLiteral("--import"), csv, QStringLiteral("--settings"), settings});
+    kvtest::startProgram(*process,
+                         {QStringLiteral("--import"), csv, QStringLiteral("--settings"), settings},
+                         kvtest::programEnvironment(kvtest::StartedAs::Window, configHome));
     return process;
 }
 
@@ -88,8 +81,8 @@ bool imported(QProcess& process)
 std::unique_ptr<QProcess> startWindow(const QString& settings, const QString& configHome)
 {
     auto window = std::make_unique<QProcess>();
-    window->setProcessEnvironment(programEnvironment(configHome));
-    window->start(QStringLiteral(KVENTAL_PROGRAM), {QStringLiteral("--settings"), settings});
+    kvtest::startProgram(*window, {QStringLiteral("--settings"), settings},
+                         kvtest::programEnvironment(kvtest::StartedAs::Window, configHome));
     if (!window->waitForStarted())
         return nullptr;
     const QString name = instanceServerName(settings);

@@ -5,6 +5,7 @@
 #include "filetools.h"
 #include "inifile.h"
 #include "main/singleinstance.h"
+#include "programrun.h"
 
 #include <QDir>
 #include <QFile>
@@ -29,14 +30,6 @@ Q_DECLARE_METATYPE(kv::InstanceRequest)
 Q_DECLARE_METATYPE(std::optional<QDate>)
 
 namespace {
-
-QProcessEnvironment programEnvironment(const QString& configHome)
-{
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), configHome);
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    return env;
-}
 
 InstanceRequest requestAt(const QSignalSpy& spy, int i)
 {
@@ -471,10 +464,11 @@ private Q_SLOTS:
         QSignalSpy requested(&running, &SingleInstance::requested);
 
         QProcess second;
-        second.setProcessEnvironment(programEnvironment(m_dir.path()));
-        second.start(QStringLiteral(KVENTAL_PROGRAM),
-                     {QStringLiteral("--settings"), path, QStringLiteral("--person=Анна Ли"),
-                      QStringLiteral("--date=2026-06-15")});
+        kvtest::startProgram(second,
+                             {QStringLiteral("--settings"), path,
+                              QStringLiteral("--person=Анна Ли"),
+                              QStringLiteral("--date=2026-06-15")},
+                             kvtest::programEnvironment(kvtest::StartedAs::Window, m_dir.path()));
         QVERIFY(second.waitForStarted());
         QTRY_COMPARE_WITH_TIMEOUT(requested.size(), 1, 30000);
         QCOMPARE(requestAt(requested, 0),
@@ -496,15 +490,15 @@ private Q_SLOTS:
                                        {QStringLiteral("Борис"), QDate(1975, 7, 9)}})));
         const QString socketFile = instanceServerName(path);
         QProcess first;
-        first.setProcessEnvironment(programEnvironment(m_dir.path()));
-        first.start(QStringLiteral(KVENTAL_PROGRAM), {QStringLiteral("--settings"), path});
+        kvtest::startProgram(first, {QStringLiteral("--settings"), path},
+                             kvtest::programEnvironment(kvtest::StartedAs::Window, m_dir.path()));
         QVERIFY(first.waitForStarted());
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(socketFile), 30000);
 
         QProcess second;
-        second.setProcessEnvironment(programEnvironment(m_dir.path()));
-        second.start(QStringLiteral(KVENTAL_PROGRAM),
-                     {QStringLiteral("--settings"), path, QStringLiteral("--person=Борис")});
+        kvtest::startProgram(second,
+                             {QStringLiteral("--settings"), path, QStringLiteral("--person=Борис")},
+                             kvtest::programEnvironment(kvtest::StartedAs::Window, m_dir.path()));
         QVERIFY(second.waitForStarted());
         QTRY_COMPARE_WITH_TIMEOUT(second.state(), QProcess::NotRunning, 30000);
         QCOMPARE(second.exitCode(), 0);

@@ -11,12 +11,12 @@
 #include "mainwindowfixture.h"
 #include "overview/overviewmodel.h"
 #include "overview/overviewwindow.h"
+#include "programrun.h"
 #include "register/personmodel.h"
 #include "specialdays/specialdays.h"
 
 #include <QComboBox>
 #include <QLabel>
-#include <QProcess>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -253,15 +253,9 @@ private Q_SLOTS:
         const auto run = [&](QStringList arguments) {
             arguments << QStringLiteral("--settings") << settings << QStringLiteral("--date")
                       << QStringLiteral("2026-12-13");
-            QProcess process;
-            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-            env.remove(QStringLiteral("QT_QPA_PLATFORM"));
-            env.remove(QStringLiteral("DISPLAY"));
-            process.setProcessEnvironment(env);
-            process.start(QStringLiteral(KVENTAL_PROGRAM), arguments);
-            const bool finished = process.waitForFinished(60000);
-            return std::make_pair(finished ? process.exitCode() : -1,
-                                  process.readAllStandardOutput());
+            const kvtest::ProgramRun ran = kvtest::runProgram(
+                arguments, kvtest::programEnvironment(kvtest::StartedAs::Session));
+            return std::make_pair(ran.exitCode, ran.out);
         };
         const QByteArray header = "Имя;Дата рождения;Прожито дней;Физический;Эмоциональный;"
                                   "Интеллектуальный;Интуитивный;Событие";

@@ -62,7 +62,7 @@ private Q_SLOTS:
                                  qRgb(255, 255, 255)) < 54 * 53 / 2,
                      qPrintable(QString::number(cell.day)));
         QVERIFY(countColour(page, QRect(0, 0, 553, 22), qRgb(0, 0, 255)) > 50);
-        QVERIFY(page.save(kvtest::galleryDir() + QStringLiteral("/monthpage.png")));
+        QVERIFY(kvtest::saveToGallery(page, QStringLiteral("monthpage.png")));
     }
 
     void printCommandOpensTheComposedPreview()

@@ -731,7 +731,7 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(!f.timer()->isActive(), 10000);
         QCOMPARE(f.host.finished, 1);
         const QImage shot = f.form->grab().toImage();
-        QVERIFY(shot.save(kvtest::galleryDir() + QStringLiteral("/print.png")));
+        QVERIFY(kvtest::saveToGallery(shot, QStringLiteral("print.png")));
     }
 };
 

@@ -846,9 +846,9 @@ private Q_SLOTS:
     void gallery()
     {
         Editor e;
-        e.form->grab().save(kvtest::galleryDir() + QStringLiteral("/personeditor.png"));
+        QVERIFY(kvtest::saveToGallery(e.form->grab(), QStringLiteral("personeditor.png")));
         e.press("SB_izm");
-        e.form->grab().save(kvtest::galleryDir() + QStringLiteral("/personeditor-change.png"));
+        QVERIFY(kvtest::saveToGallery(e.form->grab(), QStringLiteral("personeditor-change.png")));
         QVERIFY(e.editing());
     }
 };

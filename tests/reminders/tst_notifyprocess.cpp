@@ -6,6 +6,7 @@
 #include "core/datevalue.h"
 #include "filetools.h"
 #include "privatebus.h"
+#include "programrun.h"
 #include "register/settings.h"
 
 #include <QDir>
@@ -16,31 +17,13 @@ using namespace remindertest;
 
 namespace {
 
-struct Run {
-    int exitCode = -1;
-    QByteArray out;
-    QByteArray err;
-};
+using Run = kvtest::ProgramRun;
 
 // The program as the desktop starts it at log-in, with the session bus given.
 Run runNotify(const QStringList& arguments, const QProcessEnvironment& base, const QString& config)
 {
-    QProcessEnvironment env = base;
-    for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
-        env.remove(QLatin1String(name));
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
-    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
-    QProcess process;
-    process.setProcessEnvironment(env);
-    process.start(QStringLiteral(KVENTAL_PROGRAM),
-                  QStringList{QStringLiteral("--notify")} + arguments);
-    Run run;
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
-        return run;
-    run.exitCode = process.exitCode();
-    run.out = process.readAllStandardOutput();
-    run.err = process.readAllStandardError();
-    return run;
+    return kvtest::runProgram(QStringList{QStringLiteral("--notify")} + arguments,
+                              kvtest::programEnvironment(kvtest::StartedAs::Session, config, base));
 }
 
 kv::Settings registerOf(const QStringList& names)
