@@ -7,12 +7,23 @@
 #include <QRgb>
 #include <QString>
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <utility>
 
 namespace kv {
 
 enum Cycle { Physical = 0, Emotional = 1, Intellectual = 2, Intuitive = 3 };
 inline constexpr int CycleCount = 4;
+
+// A table of one entry per cycle, in the cycle order, written as
+// perCycle<T>({a, b, c, d}): one entry missing or too many fails to compile,
+// where a plain std::array would fill the gap with zeros.
+template <typename T, std::size_t N> constexpr std::array<T, CycleCount> perCycle(T (&&entries)[N])
+{
+    static_assert(N == CycleCount, "one entry per cycle");
+    return std::to_array(std::move(entries));
+}
 
 // Each cycle's fixed traits, in the fixed cycle order.
 struct CycleInfo {
@@ -43,6 +54,15 @@ std::int64_t daysLived(double elapsed);
 // -period before the birth date.
 int dayInCycle(double elapsed, double period);
 
+// Periods and spans of days the arithmetic can place a day in; the chart
+// draws no curve for a period outside and counts nothing for a span outside.
+bool usablePeriod(double period);
+bool usableElapsed(double elapsed);
+
+// The numbers the chart publishes for a birth date on a current date: the
+// days lived and the day reached in each cycle, 0 where the period or the
+// span of days is unusable. Both chart renderers and every caption take
+// them from here.
 struct CycleDays {
     std::int64_t lived = 0;
     std::array<int, CycleCount> day{};
