@@ -2,28 +2,15 @@
 // Copyright 2026 Kvental developers; licensed under the GPL, version 3 or later.
 #pragma once
 
+#include "core/cycles.h"
 #include "core/datevalue.h"
 
 #include <QRgb>
 #include <QString>
 #include <array>
-#include <cstddef>
 #include <cstdint>
-#include <utility>
 
 namespace kv {
-
-enum Cycle { Physical = 0, Emotional = 1, Intellectual = 2, Intuitive = 3 };
-inline constexpr int CycleCount = 4;
-
-// A table of one entry per cycle, in the cycle order, written as
-// perCycle<T>({a, b, c, d}): one entry missing or too many fails to compile,
-// where a plain std::array would fill the gap with zeros.
-template <typename T, std::size_t N> constexpr std::array<T, CycleCount> perCycle(T (&&entries)[N])
-{
-    static_assert(N == CycleCount, "one entry per cycle");
-    return std::to_array(std::move(entries));
-}
 
 // Each cycle's fixed traits, in the fixed cycle order.
 struct CycleInfo {

@@ -346,8 +346,11 @@ void TForm1::showModelDates()
 {
     const QSignalBlocker quietBirth(DateTimePicker1);
     const QSignalBlocker quietCurrent(DateTimePicker2);
-    DateTimePicker1->setValue(m_model.birth());
-    DateTimePicker2->setValue(m_model.current());
+    // A picker already showing its date is left alone, as the user may be in it.
+    if (DateTimePicker1->value() != m_model.birth())
+        DateTimePicker1->setValue(m_model.birth());
+    if (DateTimePicker2->value() != m_model.current())
+        DateTimePicker2->setValue(m_model.current());
     // The pickers' range bounds the dates.
     m_model.setBirth(DateTimePicker1->value());
     m_model.setCurrent(DateTimePicker2->value());
