@@ -356,10 +356,16 @@ void TForm1::showModelDates()
     m_model.setCurrent(DateTimePicker2->value());
 }
 
-void TForm1::showModelPerson()
+int TForm1::shownPerson() const
 {
     const int i = m_model.person();
-    if (i < 0 || i >= m_persons->count()) {
+    return i >= 0 && i < m_persons->count() ? i : -1;
+}
+
+void TForm1::showModelPerson()
+{
+    const int i = shownPerson();
+    if (i < 0) {
         // An empty register shows nobody and writes into no record.
         setWindowTitle(appTitle());
         showModel();
@@ -627,7 +633,7 @@ void TForm1::N8Click()
 
 void TForm1::N9Click()
 {
-    if (selectedIndex() < 0) {
+    if (shownPerson() < 0) {
         QMessageBox box(QMessageBox::Information, appTitle(),
                         tr("Нет ни одной личности. Добавьте личность кнопкой «+»."),
                         QMessageBox::Ok, this);
@@ -642,7 +648,7 @@ void TForm1::N9Click()
 
 void TForm1::specialDaysExecute()
 {
-    const int i = selectedIndex();
+    const int i = shownPerson();
     if (i < 0)
         return;
     SpecialDaysWindow window(
@@ -662,8 +668,7 @@ void TForm1::overviewExecute()
         CB_FioChange();
     };
     OverviewWindow window(*m_persons, m_clock,
-                          {m_model.currentDate(), m_model.periods(), selectedIndex(), select},
-                          this);
+                          {m_model.currentDate(), m_model.periods(), shownPerson(), select}, this);
     if (m_childHook)
         m_childHook(&window);
     // Not through runModal: the date on show stays as it is.

@@ -175,7 +175,9 @@ private:
     void showPotentials(std::initializer_list<Cycle> order);
     void showPublished();
     MainModel::Surface surface() const;
+    // The person the combo box selects, as input; the one shown, from the model.
     int selectedIndex() const;
+    int shownPerson() const;
     void runModal(QWidget& window);
     void syncAfterRegisterChange();
     void setAppIcon(int face);
