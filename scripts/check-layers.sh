@@ -11,7 +11,7 @@ declare -A floor=(
     [core]=0
     [controls]=1
     [chart]=2 [register]=2
-    [exchange]=3 [forecast]=3 [compare]=3 [print]=3 [about]=3
+    [view]=3 [exchange]=3 [forecast]=3 [compare]=3 [print]=3 [about]=3
     [specialdays]=4
     [overview]=5 [reminders]=5
     [calendar]=6

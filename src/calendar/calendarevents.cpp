@@ -20,12 +20,12 @@ namespace {
 const QRegularExpression OwnUid(QStringLiteral("^(\\d{8})-([0-9a-f]{16})@kvental$"));
 
 // The same column words as the special days' files, so one translation serves.
-const std::array<const char*, CycleCount> CycleWords{
+const std::array<const char*, CycleCount> CycleWords = perCycle<const char*>({
     QT_TRANSLATE_NOOP("SpecialDays", "Физический"),
     QT_TRANSLATE_NOOP("SpecialDays", "Эмоциональный"),
     QT_TRANSLATE_NOOP("SpecialDays", "Интеллектуальный"),
     QT_TRANSLATE_NOOP("SpecialDays", "Интуитивный"),
-};
+});
 
 QString description(const DayReading& reading)
 {

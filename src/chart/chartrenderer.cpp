@@ -20,16 +20,6 @@ namespace chart {
 
 namespace {
 
-bool usablePeriod(double period)
-{
-    return std::isfinite(period) && period > 0;
-}
-
-bool usableElapsed(double elapsed)
-{
-    return std::isfinite(elapsed) && std::abs(elapsed) < 1e12;
-}
-
 QImage blankImage(QSize size, QRgb colour)
 {
     if (size.isEmpty())
@@ -185,9 +175,9 @@ ChartOutput ChartRenderer::render(const ChartInput& input, chart::CurveDrawer dr
     for (;;) {
         const DateValue birth =
             comparison && anyFlag(flags, CompareSecond) ? input.secondBirth : input.birth;
-        const double elapsed = elapsedDays(birth, input.current);
-        const bool usable = usableElapsed(elapsed);
-        out.daysLived = usable ? daysLived(elapsed) : 0;
+        const CycleDays days = cycleDays(birth, input.current, input.periods);
+        out.daysLived = days.lived;
+        out.dayInCycle = days.day;
 
         CurvePass curves;
         curves.dayWidth = dayWidth;
@@ -197,13 +187,10 @@ ChartOutput ChartRenderer::render(const ChartInput& input, chart::CurveDrawer dr
         curves.flags = flags;
         for (std::size_t i = 0; i < CycleCount; ++i) {
             const double period = input.periods[i];
-            const bool periodUsable = usablePeriod(period);
-            const int pos = usable && periodUsable ? dayInCycle(elapsed, period) : 0;
-            out.dayInCycle[i] = pos;
-            out.shift[i] = dayWidth == 0 ? 0 : (pos - D) * dayWidth;
+            out.shift[i] = dayWidth == 0 ? 0 : (days.day[i] - D) * dayWidth;
             curves.shift[i] = out.shift[i];
             curves.colour[i] = cycleTable()[i].colour;
-            if (input.curves && periodUsable && dayWidth > 0)
+            if (input.curves && usablePeriod(period) && dayWidth > 0)
                 curves.step[i] = FullTurn / (dayWidth * period);
             else
                 curves.flags[i] = CompareOther; // nothing sensible to draw

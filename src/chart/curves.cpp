@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <numeric>
 
 namespace kv::chart {
 
@@ -127,7 +128,8 @@ void drawCurves(QImage& chart, const CurvePass& pass)
     // fixed x a curve writes at j = x + shift, so drawing whole curves in the
     // order of their shift (then of the cycle) leaves the same last writes,
     // and each curve needs only the j whose column lies in the picture.
-    std::array<int, CycleCount> order{0, 1, 2, 3};
+    std::array<int, CycleCount> order{};
+    std::iota(order.begin(), order.end(), 0);
     std::sort(order.begin(), order.end(), [&](int a, int b) {
         const int shiftA = pass.shift[static_cast<std::size_t>(a)];
         const int shiftB = pass.shift[static_cast<std::size_t>(b)];

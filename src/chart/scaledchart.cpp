@@ -416,9 +416,9 @@ ChartOutput renderScaled(const ChartInput& input, qreal ratio, ScaledCache& cach
     for (bool first = true;; first = false) {
         const DateValue birth =
             comparison && anyFlag(flags, CompareSecond) ? input.secondBirth : input.birth;
-        const double elapsed = elapsedDays(birth, input.current);
-        const bool usable = std::isfinite(elapsed) && std::abs(elapsed) < 1e12;
-        out.daysLived = usable ? daysLived(elapsed) : 0;
+        const CycleDays days = cycleDays(birth, input.current, input.periods);
+        out.daysLived = days.lived;
+        out.dayInCycle = days.day;
 
         CurvePass curves;
         curves.dayWidth = g.dayWidth;
@@ -428,13 +428,10 @@ ChartOutput renderScaled(const ChartInput& input, qreal ratio, ScaledCache& cach
         curves.flags = flags;
         for (std::size_t i = 0; i < CycleCount; ++i) {
             const double period = input.periods[i];
-            const bool periodUsable = std::isfinite(period) && period > 0;
-            const int pos = usable && periodUsable ? dayInCycle(elapsed, period) : 0;
-            out.dayInCycle[i] = pos;
-            out.shift[i] = g.dayWidth == 0 ? 0 : (pos - D) * g.dayWidth;
+            out.shift[i] = g.dayWidth == 0 ? 0 : (days.day[i] - D) * g.dayWidth;
             curves.shift[i] = out.shift[i];
             curves.colour[i] = cycleTable()[i].colour;
-            if (input.curves && periodUsable && g.dayWidth > 0)
+            if (input.curves && usablePeriod(period) && g.dayWidth > 0)
                 curves.step[i] = FullTurn / (g.dayWidth * period);
             else
                 curves.flags[i] = CompareOther;

@@ -2,7 +2,6 @@
 // Copyright 2026 Kvental developers; licensed under the GPL, version 3 or later.
 #include "chart/shownday.h"
 
-#include "chart/chartrenderer.h"
 #include "core/appinfo.h"
 #include "core/dateformat.h"
 #include "core/language.h"
@@ -25,15 +24,9 @@ ShownDay shownDay(DateValue storedBirth, QDate current, const Periods& periods)
     shown.birth = pickerBirth(storedBirth);
     shown.current = dateValue(current, timeOfDay(CurrentPickerInitial));
 
-    // A render without pictures: the numbers come from the very code that
-    // draws the main window's chart.
-    ChartInput in;
-    in.periods = periods;
-    in.birth = shown.birth;
-    in.current = shown.current;
-    const ChartOutput out = ChartRenderer().render(in);
-    shown.lived = out.daysLived;
-    shown.dayInCycle = out.dayInCycle;
+    const CycleDays days = cycleDays(shown.birth, shown.current, periods);
+    shown.lived = days.lived;
+    shown.dayInCycle = days.day;
     return shown;
 }
 

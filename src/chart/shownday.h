@@ -27,7 +27,7 @@ struct ShownDay {
 };
 
 // The numbers for a stored birth date on a current date, with the pickers'
-// times of day, computed by the chart renderer as for the main window.
+// times of day, by the arithmetic the main window's chart publishes.
 ShownDay shownDay(DateValue storedBirth, QDate current, const Periods& periods);
 
 } // namespace kv

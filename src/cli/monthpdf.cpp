@@ -11,6 +11,8 @@
 #include "print/monthcomposer.h"
 #include "print/monthpage.h"
 #include "print/printing.h"
+#include "view/mainlayout.h"
+#include "view/mainmodel.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,61 +25,46 @@ namespace kv::cli {
 
 namespace {
 
-// The main window's outer size at start and what its frame adds to the client area.
-constexpr QSize StartOuterSize(390, 312);
-constexpr QSize Frame(8, 32);
-// The strips and the panel that share the client area with the chart.
-constexpr int MonthStripHeight = 21;
-constexpr int WeekdayStripHeight = 19;
-constexpr int PanelHeight = 117;
-constexpr int StartDaysEachSide = 7;
 // The three faces of a day cell: physical, emotional, intellectual.
 constexpr std::array<Cycle, 3> CellCycles{Physical, Emotional, Intellectual};
 
-// The main window as the page drives it, without the window: the current date,
-// the size, the days shown and the faces it would show.
+// The main window as the page drives it, without the window: the window's
+// model, at the window's size at start, drawn through the same renderer.
 class HeadlessMainWindow : public PrintHost {
 public:
-    explicit HeadlessMainWindow(const MonthPageInput& input) : m_in(input), m_current(input.today)
+    explicit HeadlessMainWindow(const MonthPageInput& input) : m_in(input)
     {
+        m_model.setPerson(0);
+        m_model.setBirthDateOf(input.storedBirth);
+        m_model.setPeriods(input.periods);
         // The faces keep what they showed before a day that matches no rule: at
         // start the window showed the pickers' first date, then today.
-        showFaces(dateOf(CurrentPickerInitial));
-        showFaces(input.today);
+        showFaces();
+        m_model.setCurrentDate(input.today);
+        showFaces();
     }
 
-    void setCurrentDate(QDate date) override { m_current = date; }
-    void refreshPerson() override { showFaces(m_current); }
+    void setCurrentDate(QDate date) override { m_model.setCurrentDate(date); }
+    void refreshPerson() override { showFaces(); }
     Faces redrawDay() override
     {
-        showFaces(m_current);
+        showFaces();
         Faces faces;
         for (std::size_t i = 0; i < faces.size(); ++i)
-            faces[i] = facePixmap(m_faces[i]);
+            faces[i] = facePixmap(m_model.face(CellCycles[i]));
         return faces;
     }
     QString windowCaption() const override
     {
-        return mainCaption(m_in.name, dateOf(m_in.storedBirth), m_in.locale);
+        return mainCaption(m_in.name, dateOf(m_model.birth()), m_in.locale);
     }
     QSize outerSize() const override { return m_outer; }
     void setOuterSize(QSize size) override { m_outer = size; }
-    void setDaysShown(int days) override { m_daysShown = days; }
+    void setDaysShown(int days) override { m_model.setDaysShown(days); }
     Band renderPrintBand() override
     {
-        const ShownDay shown = shownDay(m_in.storedBirth, m_current, m_in.periods);
-        const QSize client = m_outer - Frame;
-        ChartInput in;
-        in.chartSize = QSize(client.width(),
-                             client.height() - MonthStripHeight - WeekdayStripHeight - PanelHeight);
-        in.stripSize = QSize(client.width(), WeekdayStripHeight);
-        in.monthStripSize = QSize(client.width(), MonthStripHeight);
-        in.daysEachSide = m_daysShown;
-        in.periods = m_in.periods;
-        in.birth = shown.birth;
-        in.current = shown.current;
-        in.locale = m_in.locale;
-        in.font = m_in.font;
+        const ChartInput in = m_model.chartInput(
+            MainModel::surfaceOf(m_outer - mainlayout::Frame, m_in.font, m_in.locale));
         const ChartOutput out = m_renderer.render(in);
         return {out.chart, out.strip, in};
     }
@@ -87,22 +74,17 @@ public:
     void compositionFinished() override {}
 
 private:
-    void showFaces(QDate date)
+    void showFaces()
     {
-        const ShownDay shown = shownDay(m_in.storedBirth, date, m_in.periods);
-        for (std::size_t i = 0; i < CellCycles.size(); ++i) {
-            const auto c = static_cast<std::size_t>(CellCycles[i]);
-            m_faces[i] =
-                potentialFace(cycleTable()[c].indicatorPeriod, shown.dayInCycle[c], m_faces[i]);
-        }
+        m_model.publishShown();
+        for (const Cycle c : CellCycles)
+            m_model.showPotential(c);
     }
 
     const MonthPageInput& m_in;
+    MainModel m_model;
     ChartRenderer m_renderer;
-    QDate m_current;
-    QSize m_outer = StartOuterSize;
-    int m_daysShown = StartDaysEachSide;
-    std::array<Face, CellCycles.size()> m_faces{NoFace, NoFace, NoFace};
+    QSize m_outer = mainlayout::StartOuterSize;
 };
 
 void compose(const MonthPageInput& input, MonthPageComposer& composer, QImage& page)

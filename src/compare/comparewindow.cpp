@@ -148,20 +148,27 @@ void TForm4::buildControls()
     Label1->setAttribute(Qt::WA_TranslucentBackground);
     setColour(Label1, QPalette::WindowText, Qt::blue);
 
-    const std::array<const char*, CycleCount> imageNames{"Image1", "Image2", "Image3", "Image4"};
-    const std::array<QRect, CycleCount> imagePlaces{QRect(3, 77, 271, 81), QRect(3, 173, 271, 81),
-                                                    QRect(3, 267, 271, 81), QRect(3, 365, 271, 69)};
-    const std::array<const char*, CycleCount> labelNames{"Label2", "Label3", "Label4", "Label5"};
-    const std::array<int, CycleCount> labelTops{157, 253, 349, 434};
-    const std::array<QColor, CycleCount> labelColours{clMaroon, clTeal, clNavy, clMaroon};
-    for (int c = 0; c < CycleCount; ++c) {
-        const auto n = static_cast<std::size_t>(c);
-        const QRect& r = imagePlaces[n];
+    // Each cycle's chart and the percentage under it.
+    struct CyclePlace {
+        const char* imageName;
+        QRect image;
+        const char* labelName;
+        int labelTop;
+        QColor labelColour;
+    };
+    const auto places = perCycle<CyclePlace>({
+        {"Image1", QRect(3, 77, 271, 81), "Label2", 157, clMaroon},
+        {"Image2", QRect(3, 173, 271, 81), "Label3", 253, clTeal},
+        {"Image3", QRect(3, 267, 271, 81), "Label4", 349, clNavy},
+        {"Image4", QRect(3, 365, 271, 69), "Label5", 434, clMaroon},
+    });
+    for (std::size_t n = 0; n < places.size(); ++n) {
+        const CyclePlace& p = places[n];
+        const QRect& r = p.image;
         m_images[n] =
-            place(new TKelv1_Image(this), imageNames[n], r.x(), r.y(), r.width(), r.height());
+            place(new TKelv1_Image(this), p.imageName, r.x(), r.y(), r.width(), r.height());
         m_images[n]->setAccessibleName(source(cycleTable()[n].caption));
-        m_percentLabels[n] =
-            label(this, labelNames[n], QString(), 3, labelTops[n], labelColours[n]);
+        m_percentLabels[n] = label(this, p.labelName, QString(), 3, p.labelTop, p.labelColour);
     }
 
     Button1 =

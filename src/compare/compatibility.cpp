@@ -69,12 +69,12 @@ Compatibility compatibility(DateValue birth1, DateValue birth2, const Periods& p
 
 QString percentText(Cycle cycle, int percent)
 {
-    static const std::array<const char*, CycleCount> prefixes{
+    static const std::array<const char*, CycleCount> prefixes = perCycle<const char*>({
         QT_TRANSLATE_NOOP("Compatibility", "Совместимость физического биоритма "),
         QT_TRANSLATE_NOOP("Compatibility", "Эмоциональная Совместимость "),
         QT_TRANSLATE_NOOP("Compatibility", "Интеллектуальная Совместимость "),
         QT_TRANSLATE_NOOP("Compatibility", "Совместимость интуитивного цикла "),
-    };
+    });
     return QCoreApplication::translate("Compatibility", prefixes[static_cast<std::size_t>(cycle)]) +
            QString::number(percent) + u'%';
 }

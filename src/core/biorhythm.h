@@ -2,6 +2,7 @@
 // Copyright 2026 Kvental developers; licensed under the GPL, version 3 or later.
 #pragma once
 
+#include "core/cycles.h"
 #include "core/datevalue.h"
 
 #include <QRgb>
@@ -10,9 +11,6 @@
 #include <cstdint>
 
 namespace kv {
-
-enum Cycle { Physical = 0, Emotional = 1, Intellectual = 2, Intuitive = 3 };
-inline constexpr int CycleCount = 4;
 
 // Each cycle's fixed traits, in the fixed cycle order.
 struct CycleInfo {
@@ -43,6 +41,15 @@ std::int64_t daysLived(double elapsed);
 // -period before the birth date.
 int dayInCycle(double elapsed, double period);
 
+// Periods and spans of days the arithmetic can place a day in; the chart
+// draws no curve for a period outside and counts nothing for a span outside.
+bool usablePeriod(double period);
+bool usableElapsed(double elapsed);
+
+// The numbers the chart publishes for a birth date on a current date: the
+// days lived and the day reached in each cycle, 0 where the period or the
+// span of days is unusable. Both chart renderers and every caption take
+// them from here.
 struct CycleDays {
     std::int64_t lived = 0;
     std::array<int, CycleCount> day{};

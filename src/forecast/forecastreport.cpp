@@ -22,7 +22,7 @@ struct NumberLineFormat {
 
 // Blanks are part of the report's look: they keep the day columns roughly
 // aligned. The texts are Russian, the source of their translations.
-const std::array<NumberLineFormat, CycleCount> NumberLines{{
+const std::array<NumberLineFormat, CycleCount> NumberLines = perCycle<NumberLineFormat>({
     {QT_TRANSLATE_NOOP("ForecastReport", "физицеский цикл = "), 12, "  ",
      QT_TRANSLATE_NOOP("ForecastReport", "%1 День физицеского цикла      ")},
     {QT_TRANSLATE_NOOP("ForecastReport", "Эмоциональный цикл = "), 7, " ",
@@ -31,7 +31,7 @@ const std::array<NumberLineFormat, CycleCount> NumberLines{{
      QT_TRANSLATE_NOOP("ForecastReport", "%1 День Интеллектуального цикла    ")},
     {QT_TRANSLATE_NOOP("ForecastReport", "Интуитивный цикл = "), 13, " ",
      QT_TRANSLATE_NOOP("ForecastReport", "%1 День интуитивного цикла    ")},
-}};
+});
 
 QString translated(const char* text)
 {

@@ -3,27 +3,26 @@
 #include "main/mainprinthost.h"
 
 #include "main/mainwindow.h"
+#include "view/mainlayout.h"
 
 namespace kv {
 
-namespace {
-// The window frame that the classic outer sizes include.
-const QSize Frame(8, 32);
-} // namespace
+// The month page moves the window's model and lets the window show it.
 
 void MainPrintHost::setCurrentDate(QDate date)
 {
-    m_form.setCurrentDateQuietly(date);
+    m_form.model().setCurrentDate(date);
+    m_form.showModelDates();
 }
 
 void MainPrintHost::refreshPerson()
 {
-    m_form.DateTimePicker1Change();
+    m_form.showModelPerson();
 }
 
 PrintHost::Faces MainPrintHost::redrawDay()
 {
-    m_form.Image11Paint();
+    m_form.showModel();
     m_form.showPhysEmoIntelPotentials();
     return {m_form.facePicture(Physical), m_form.facePicture(Emotional),
             m_form.facePicture(Intellectual)};
@@ -36,12 +35,12 @@ QString MainPrintHost::windowCaption() const
 
 QSize MainPrintHost::outerSize() const
 {
-    return m_form.size() + Frame;
+    return m_form.size() + mainlayout::Frame;
 }
 
 void MainPrintHost::setOuterSize(QSize size)
 {
-    m_form.setClientSizeByProgram(size - Frame);
+    m_form.setClientSizeByProgram(size - mainlayout::Frame);
 }
 
 void MainPrintHost::setDaysShown(int days)
@@ -52,10 +51,9 @@ void MainPrintHost::setDaysShown(int days)
 PrintHost::Band MainPrintHost::renderPrintBand()
 {
     // The page takes the band from an ordinary render at the size just set.
-    m_form.SpinEdit1Change();
+    m_form.showModel();
     return {m_form.lastChart().chart, m_form.lastChart().strip, m_form.lastChartInput()};
 }
-
 QFont MainPrintHost::windowFont() const
 {
     return m_form.font();

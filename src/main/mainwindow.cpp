@@ -66,8 +66,10 @@ TForm1::TForm1(Clock& clock, const QString& settingsPath, QWidget* parent)
             [this] { m_shownBeforeTakeIn = m_persons->name(selectedIndex()); });
     connect(m_keeper.get(), &SettingsKeeper::takenIn, this, &TForm1::takeInSettings);
     connect(m_keeper.get(), &SettingsKeeper::saveFailed, this, &TForm1::notice);
-    connect(CB_Fio, &QComboBox::currentIndexChanged, this,
-            [this] { m_keeper->setLine(selectedIndex()); });
+    connect(CB_Fio, &QComboBox::currentIndexChanged, this, [this] {
+        m_model.setPerson(selectedIndex());
+        m_keeper->setLine(selectedIndex());
+    });
     if (!m_keeper->whole()) {
         // Told once, when the window is up; nothing is written over the file.
         QTimer::singleShot(0, this, [this] {
@@ -117,7 +119,9 @@ void TForm1::restoreView(const Settings& s)
         const QSignalBlocker quiet(SpinEdit2);
         SpinEdit2->setValue(s.daysShown);
     }
+    m_model.setDaysShown(SpinEdit2->value());
     Cb_intuit->setChecked(s.intuitive);
+    m_model.setIntuitive(s.intuitive);
     m_storedPlace = s.window;
     if (!s.window)
         return;
@@ -152,7 +156,7 @@ bool TForm1::SaveSettings(QString* error)
             place->position = m_storedPlace ? m_storedPlace->position : std::nullopt;
     }
     m_keeper->setLine(selectedIndex());
-    m_keeper->setView(place, SpinEdit2->value(), Cb_intuit->isChecked());
+    m_keeper->setView(place, m_model.daysShown(), m_model.intuitive());
     return m_keeper->commitWithView(error);
 }
 
@@ -269,7 +273,7 @@ void TForm1::changeEvent(QEvent* event)
         writeDaysWord();
         for (std::size_t n = 0; n < m_faces.size(); ++n) {
             if (m_faces[n])
-                m_faces[n]->setAccessibleDescription(faceWord(m_faceShown[n]));
+                m_faces[n]->setAccessibleDescription(faceWord(m_model.face(static_cast<Cycle>(n))));
         }
     }
     if (event->type() != QEvent::WindowStateChange || !m_shown)
@@ -322,26 +326,55 @@ void TForm1::Button1Click()
 void TForm1::CB_FioChange()
 {
     const int i = selectedIndex();
+    m_model.setPerson(i);
     if (i >= 0) {
-        const QSignalBlocker quiet(DateTimePicker1);
-        DateTimePicker1->setDateOf(m_persons->record(i)->BirthDate);
+        m_model.setBirthDateOf(m_persons->record(i)->BirthDate);
+        showModelDates();
     }
-    DateTimePicker1Change();
+    showModelPerson();
 }
 
 void TForm1::DateTimePicker1Change()
 {
-    const int i = selectedIndex();
+    // Either date typed or chosen: the model takes both as the pickers hold them.
+    m_model.setBirth(DateTimePicker1->value());
+    m_model.setCurrent(DateTimePicker2->value());
+    showModelPerson();
+}
+
+void TForm1::showModelDates()
+{
+    const QSignalBlocker quietBirth(DateTimePicker1);
+    const QSignalBlocker quietCurrent(DateTimePicker2);
+    // A picker already showing its date is left alone, as the user may be in it.
+    if (DateTimePicker1->value() != m_model.birth())
+        DateTimePicker1->setValue(m_model.birth());
+    if (DateTimePicker2->value() != m_model.current())
+        DateTimePicker2->setValue(m_model.current());
+    // The pickers' range bounds the dates.
+    m_model.setBirth(DateTimePicker1->value());
+    m_model.setCurrent(DateTimePicker2->value());
+}
+
+int TForm1::shownPerson() const
+{
+    const int i = m_model.person();
+    return i >= 0 && i < m_persons->count() ? i : -1;
+}
+
+void TForm1::showModelPerson()
+{
+    const int i = shownPerson();
     if (i < 0) {
         // An empty register shows nobody and writes into no record.
         setWindowTitle(appTitle());
-        Image11Paint();
+        showModel();
         showPotentials({Physical, Emotional, Intellectual, Intuitive});
         return;
     }
-    setWindowTitle(mainCaption(m_persons->name(i), DateTimePicker1->date(), locale()));
-    m_persons->setBirthDate(i, DateTimePicker1->value());
-    Image11Paint();
+    setWindowTitle(mainCaption(m_persons->name(i), dateOf(m_model.birth()), locale()));
+    m_persons->setBirthDate(i, m_model.birth());
+    showModel();
     showPotentials({Emotional, Intellectual, Physical, Intuitive});
 }
 
@@ -353,7 +386,7 @@ void TForm1::showPotentials(std::initializer_list<Cycle> order)
 
 void TForm1::SB1Click(int days)
 {
-    setCurrentDateQuietly(DateTimePicker2->date().addDays(days));
+    setCurrentDateQuietly(m_model.currentDate().addDays(days));
     Image11Paint();
     showPotentials({Emotional, Intellectual, Physical, Intuitive});
 }
@@ -362,11 +395,13 @@ void TForm1::SpinEdit1Change()
 {
     // The renderer reads the days shown from SpinEdit2 and works out the pixels
     // per day itself, so the hidden SpinEdit1 has no visible effect.
+    m_model.setDaysShown(SpinEdit2->value());
     Image11Paint();
 }
 
 void TForm1::Cb_intuitClick()
 {
+    m_model.setIntuitive(Cb_intuit->isChecked());
     Image11Paint();
 }
 
@@ -391,7 +426,7 @@ void TForm1::N7Click()
 
 void TForm1::usePeriods(PeriodSet set, QAction* item)
 {
-    m_periods = periods(set);
+    m_model.setPeriodSet(set);
     m_keeper->setStandardSet(set == PeriodSet::Standard);
     Image11Paint();
     item->setChecked(true);
@@ -426,56 +461,48 @@ void TForm1::setAppIcon(int face)
 void TForm1::ShowPotential(int period, Cycle cycle)
 {
     const auto n = static_cast<std::size_t>(cycle);
-    const Face previous = m_faceShown[n];
-    const Face face =
-        m_published ? potentialFace(period, m_published->days[n], previous) : previous;
-    if (face == NoFace || face == previous)
+    if (!m_model.showPotential(cycle, period))
         return;
-    m_faceShown[n] = face;
+    const Face face = m_model.face(cycle);
     m_faces[n]->setAccessibleDescription(faceWord(face));
     m_faces[n]->setPicture(facePixmap(face));
 }
 
 // ---- the chart -----------------------------------------------------------------
 
-ChartInput TForm1::chartInput() const
+MainModel::Surface TForm1::surface() const
 {
-    ChartInput in;
-    in.chartSize = Image11->size();
-    in.stripSize = PB2->size();
-    in.monthStripSize = PB1->size();
-    in.daysEachSide = daysEachSide();
-    in.periods = m_periods;
-    in.birth = DateTimePicker1->value();
-    in.current = DateTimePicker2->value();
-    in.intuitive = Cb_intuit->isChecked();
-    in.locale = locale();
-    in.font = font();
-    in.devicePixelRatio = devicePixelRatioF();
-    return in;
+    MainModel::Surface surface;
+    surface.chart = Image11->size();
+    surface.strip = PB2->size();
+    surface.monthStrip = PB1->size();
+    surface.font = font();
+    surface.locale = locale();
+    surface.devicePixelRatio = devicePixelRatioF();
+    return surface;
 }
 
 ChartInput TForm1::lastChartInput() const
 {
-    ChartInput in = chartInput();
-    in.curves = selectedIndex() >= 0; // as Image11Paint draws
-    return in;
+    return m_model.chartInput(surface());
 }
 
-void TForm1::publish(const ChartOutput& out)
+void TForm1::showPublished()
 {
-    m_published = Published{out.daysLived, out.dayInCycle};
-    Label2->setText(QString::number(m_published->daysLived));
-    Label2->adjustSize();
+    const auto& published = m_model.published();
+    Label2->setText(published ? QString::number(published->lived) : QString());
+    if (published)
+        Label2->adjustSize();
     writeDaysWord();
     for (std::size_t c = 0; c < m_holders.size(); ++c)
-        m_holders[c]->setText(QString::number(m_published->days[c]));
+        m_holders[c]->setText(published ? QString::number(published->day[c]) : QString());
 }
 
 void TForm1::writeDaysWord()
 {
     // Russian keeps its one word whatever the number; another language agrees.
-    const std::int64_t days = m_published ? m_published->daysLived : 0;
+    const auto& published = m_model.published();
+    const std::int64_t days = published ? published->lived : 0;
     const int n = static_cast<int>(std::clamp<std::int64_t>(days, INT_MIN + 1, INT_MAX));
     Label13->setText(tr("Дней", "after the number of days lived", n));
     Label13->adjustSize();
@@ -483,20 +510,15 @@ void TForm1::writeDaysWord()
 
 void TForm1::Image11Paint()
 {
-    ChartInput in = chartInput();
-    const bool nobody = selectedIndex() < 0;
-    in.curves = !nobody;
-    ChartOutput out = m_renderer.render(in);
-    if (nobody) {
-        // Only the band of days: no curves, no numbers of a person.
-        m_published.reset();
-        Label2->setText(QString());
-        writeDaysWord();
-        for (QLabel* holder : m_holders)
-            holder->setText(QString());
-    } else {
-        publish(out);
-    }
+    showModel();
+}
+
+void TForm1::showModel()
+{
+    ChartOutput out = m_renderer.render(m_model.chartInput(surface()));
+    // Only the band of days while nobody is shown: no curves, no numbers of a person.
+    m_model.publishShown();
+    showPublished();
     // At a high resolution most of the chart stays as it was from day to day.
     if (out.chartBefore != 0 && Image11->picture().cacheKey() == out.chartBefore)
         Image11->setPicture(out.chart, out.chartChanged);
@@ -509,13 +531,15 @@ void TForm1::Image11Paint()
 
 QImage TForm1::compareChart(Cycle cycle, DateValue firstBirth, DateValue secondBirth)
 {
-    ChartInput in = chartInput();
-    in.compareFlags = {CompareOther, CompareOther, CompareOther, CompareOther};
+    ChartInput in = m_model.chartInput(surface());
+    in.compareFlags.fill(CompareOther);
     in.compareFlags[static_cast<std::size_t>(cycle)] = CompareFirst;
     in.birth = firstBirth;
     in.secondBirth = secondBirth;
+    in.curves = true;
     ChartOutput out = m_renderer.render(in);
-    publish(out);
+    m_model.publish({out.daysLived, out.dayInCycle});
+    showPublished();
     // The month strip is drawn straight onto this window in every mode.
     PB1->setPicture(out.monthStrip);
     return out.compareCharts[static_cast<std::size_t>(cycle)];
@@ -525,30 +549,28 @@ QImage TForm1::compareChart(Cycle cycle, DateValue firstBirth, DateValue secondB
 
 DateValue TForm1::currentDate() const
 {
-    return DateTimePicker2->value();
+    return m_model.current();
 }
 
 int TForm1::daysEachSide() const
 {
-    // The spin box holds its value within 2 ... 30 while the user types, so the
-    // renderer never sees a count that would break its arithmetic.
-    return SpinEdit2->value();
+    return m_model.daysShown();
 }
 
 std::array<int, CycleCount> TForm1::publishedDays() const
 {
-    return m_published ? m_published->days : std::array<int, CycleCount>{};
+    return m_model.published() ? m_model.published()->day : std::array<int, CycleCount>{};
 }
 
 qint64 TForm1::publishedDaysLived() const
 {
-    return m_published ? m_published->daysLived : 0;
+    return m_model.published() ? m_model.published()->lived : 0;
 }
 
 void TForm1::setCurrentDateQuietly(QDate date)
 {
-    const QSignalBlocker quiet(DateTimePicker2);
-    DateTimePicker2->setDate(date);
+    m_model.setCurrentDate(date);
+    showModelDates();
 }
 
 void TForm1::showPersonOn(int index, QDate date)
@@ -568,7 +590,17 @@ void TForm1::showPhysEmoIntelPotentials()
 
 void TForm1::setDaysShown(int days)
 {
-    SpinEdit2->setValue(days);
+    // The spin box's range bounds the days, so the renderer never sees a count
+    // that would break its arithmetic.
+    days = std::clamp(days, SpinEdit2->minimum(), SpinEdit2->maximum());
+    if (days == m_model.daysShown())
+        return;
+    m_model.setDaysShown(days);
+    {
+        const QSignalBlocker quiet(SpinEdit2);
+        SpinEdit2->setValue(days);
+    }
+    showModel();
 }
 
 void TForm1::setClientSizeByProgram(QSize clientSize)
@@ -601,7 +633,7 @@ void TForm1::N8Click()
 
 void TForm1::N9Click()
 {
-    if (selectedIndex() < 0) {
+    if (shownPerson() < 0) {
         QMessageBox box(QMessageBox::Information, appTitle(),
                         tr("Нет ни одной личности. Добавьте личность кнопкой «+»."),
                         QMessageBox::Ok, this);
@@ -616,11 +648,11 @@ void TForm1::N9Click()
 
 void TForm1::specialDaysExecute()
 {
-    const int i = selectedIndex();
+    const int i = shownPerson();
     if (i < 0)
         return;
     SpecialDaysWindow window(
-        {m_persons->name(i), m_persons->record(i)->BirthDate, m_periods, m_clock.today()},
+        {m_persons->name(i), m_persons->record(i)->BirthDate, m_model.periods(), m_clock.today()},
         [this](QDate date) { DateTimePicker2->setDate(date); }, this);
     if (m_childHook)
         m_childHook(&window);
@@ -636,7 +668,7 @@ void TForm1::overviewExecute()
         CB_FioChange();
     };
     OverviewWindow window(*m_persons, m_clock,
-                          {DateTimePicker2->date(), m_periods, selectedIndex(), select}, this);
+                          {m_model.currentDate(), m_model.periods(), shownPerson(), select}, this);
     if (m_childHook)
         m_childHook(&window);
     // Not through runModal: the date on show stays as it is.
@@ -645,7 +677,7 @@ void TForm1::overviewExecute()
 
 void TForm1::remindersExecute()
 {
-    RemindersWindow window(*m_keeper, m_periods, m_clock.today(),
+    RemindersWindow window(*m_keeper, m_model.periods(), m_clock.today(),
                            m_settingsPath == defaultSettingsPath(), this);
     if (m_childHook)
         m_childHook(&window);
@@ -654,7 +686,7 @@ void TForm1::remindersExecute()
 
 void TForm1::calendarExecute()
 {
-    CalendarWindow window(*m_keeper, m_periods, m_clock.today(),
+    CalendarWindow window(*m_keeper, m_model.periods(), m_clock.today(),
                           m_settingsPath == defaultSettingsPath(), this);
     if (m_childHook)
         m_childHook(&window);

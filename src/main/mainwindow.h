@@ -9,6 +9,7 @@
 #include "core/language.h"
 #include "core/potential.h"
 #include "register/settings.h"
+#include "view/mainmodel.h"
 
 #include <QKeySequence>
 #include <QPointer>
@@ -54,10 +55,22 @@ public:
     std::array<int, CycleCount> publishedDays() const;
     qint64 publishedDaysLived() const;
     // The face each potential indicator shows (NoFace before the first).
-    Face faceShown(Cycle cycle) const { return m_faceShown[static_cast<std::size_t>(cycle)]; }
-    const Periods& activePeriods() const { return m_periods; }
+    Face faceShown(Cycle cycle) const { return m_model.face(cycle); }
+    const Periods& activePeriods() const { return m_model.periods(); }
     int daysEachSide() const;
     int dayWidth() const { return m_lastChart.dayWidth; }
+
+    // The state the window shows. The windows it opens change it and let the
+    // window show it again.
+    MainModel& model() { return m_model; }
+    const MainModel& model() const { return m_model; }
+    // The pickers show the model's dates, without their change handlers.
+    void showModelDates();
+    // The caption for the model's person, then the chart and the indicators
+    // for its dates.
+    void showModelPerson();
+    // The chart of the model, and the numbers it publishes on the labels.
+    void showModel();
 
     // Driving the window from the windows it opens.
     // Moves the current date without running the date-change handler.
@@ -160,9 +173,11 @@ private:
     void takeInSettings();
     void notice(const QString& text);
     void showPotentials(std::initializer_list<Cycle> order);
-    void publish(const ChartOutput& out);
-    ChartInput chartInput() const;
+    void showPublished();
+    MainModel::Surface surface() const;
+    // The person the combo box selects, as input; the one shown, from the model.
     int selectedIndex() const;
+    int shownPerson() const;
     void runModal(QWidget& window);
     void syncAfterRegisterChange();
     void setAppIcon(int face);
@@ -217,26 +232,18 @@ private:
     QAction* m_english = nullptr;
     QTimer* Timer1 = nullptr;
 
-    // The days shown and the pixels per day are read from SpinEdit2 and the last
-    // render; the comparison and print windows pass their modes to the renderer.
+    // The widgets show m_model and their input changes it; the comparison and
+    // print windows pass their modes to the renderer.
     int IconFrame = 0;
-    Periods m_periods{};
+    MainModel m_model;
     ChartRenderer m_renderer;
     ChartOutput m_lastChart;
-    // The numbers of the render that last published (the second person's after
-    // a comparison chart); none while nobody is shown. The labels show them.
     struct KeyHint {
         QPointer<QObject> target;
         QString hint;
         QKeySequence keys;
     };
     std::vector<KeyHint> m_keyHints;
-    struct Published {
-        qint64 daysLived = 0;
-        std::array<int, CycleCount> days{};
-    };
-    std::optional<Published> m_published;
-    std::array<Face, CycleCount> m_faceShown{};
     bool m_shown = false;
     bool m_programResize = false;
     bool m_composing = false;

@@ -14,6 +14,7 @@
 #include "controls/retranslator.h"
 #include "core/palette.h"
 #include "register/personmodel.h"
+#include "view/mainlayout.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -256,7 +257,7 @@ void TForm1::buildControls()
     keepClassicLook(*this);
     setWindowTitle(QString(28, QLatin1Char(' ')) + source(QT_TR_NOOP("Квенталь")));
     setWindowIcon(appIcon());
-    resize(382, 280);
+    resize(mainlayout::StartClientSize);
     // 300 x 250 outside the frame keeps the chart's loops finite.
     setMinimumSize(292, 218);
     setAutoFillBackground(true);
@@ -282,17 +283,17 @@ void TForm1::buildControls()
         return box;
     };
     PB1 = paintBox("PB1");
-    PB1->setFixedHeight(21);
+    PB1->setFixedHeight(mainlayout::MonthStripHeight);
     Image11 = paintBox("Image11");
     Image11->setAccessibleName(source(QT_TR_NOOP("График биоритмов")));
     Image11->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     Image11->setMinimumSize(1, 1);
     PB2 = paintBox("PB2");
-    PB2->setFixedHeight(19);
+    PB2->setFixedHeight(mainlayout::WeekdayStripHeight);
     Panel1 = new QFrame(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    Panel1->setFixedHeight(117);
+    Panel1->setFixedHeight(mainlayout::PanelHeight);
     for (QWidget* w : {static_cast<QWidget*>(PB1), static_cast<QWidget*>(Image11),
                        static_cast<QWidget*>(PB2), static_cast<QWidget*>(Panel1)}) {
         layout->addWidget(w);
@@ -365,7 +366,7 @@ void TForm1::buildPanel(QFrame* panel)
     daysCaption->setBuddy(SpinEdit2);
     SpinEdit2->setToolTip(source(QT_TR_NOOP("Число дней показываемое на экране")));
     SpinEdit2->setRange(2, 30);
-    SpinEdit2->setValue(7);
+    SpinEdit2->setValue(mainlayout::StartDaysEachSide);
     SpinEdit2->setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
     placeLabel(shelf, "Label8", source(QT_TR_NOOP("Масштаб")), 248, 36)->hide();
     for (QWidget* field :
@@ -432,19 +433,25 @@ void TForm1::buildPanel(QFrame* panel)
     connect(compare, &TzelEllipseButton::clicked, this, &TForm1::N8Click);
 
     placeLabel(panel, "Label14", source(QT_TR_NOOP("Потенциал")), 144, 61);
-    new BottomAlignment(bevel(panel, "Bevel1", 1, 117 - 1 - 44, 380, 44, QFrame::Box));
+    new BottomAlignment(
+        bevel(panel, "Bevel1", 1, mainlayout::PanelHeight - 1 - 44, 380, 44, QFrame::Box));
 
-    const std::array<const char*, CycleCount> captionNames{"Label10", "Label11", "Label12",
-                                                           "Label17"};
-    const std::array<QPoint, CycleCount> captionPlaces{QPoint(3, 72), QPoint(76, 71),
-                                                       QPoint(167, 71), QPoint(264, 70)};
-    for (int i = 0; i < CycleCount; ++i) {
-        const CycleInfo& info = cycleTable()[static_cast<std::size_t>(i)];
-        // The source text: the retranslator puts it into any language, back to Russian too.
-        const QString caption = source(info.caption);
-        auto* l = placeLabel(panel, captionNames[static_cast<std::size_t>(i)], caption,
-                             captionPlaces[static_cast<std::size_t>(i)].x(),
-                             captionPlaces[static_cast<std::size_t>(i)].y());
+    // Each cycle's caption; the source text, so the retranslator puts it into
+    // any language, back to Russian too.
+    struct CaptionPlace {
+        const char* name;
+        QPoint at;
+    };
+    const auto captions = perCycle<CaptionPlace>({
+        {"Label10", QPoint(3, 72)},
+        {"Label11", QPoint(76, 71)},
+        {"Label12", QPoint(167, 71)},
+        {"Label17", QPoint(264, 70)},
+    });
+    for (std::size_t n = 0; n < captions.size(); ++n) {
+        const CycleInfo& info = cycleTable()[n];
+        auto* l = placeLabel(panel, captions[n].name, source(info.caption), captions[n].at.x(),
+                             captions[n].at.y());
         l->adjustSize();
         setColour(l, QPalette::WindowText, QColor(info.colour));
     }
@@ -457,40 +464,42 @@ void TForm1::buildPanel(QFrame* panel)
     lineBevel(panel, "Bevel6", 332, 74, 9, 42, false);
     lineBevel(panel, "Bevel5", 379, 74, 17, 42, false);
 
-    const std::array<QPoint, CycleCount> facePlaces{QPoint(22, 83), QPoint(111, 82),
-                                                    QPoint(196, 82), QPoint(278, 82)};
-    const std::array<QString, CycleCount> faceHints{
-        QString(36, QLatin1Char(' ')) +
-            source(QT_TR_NOOP("Физический\n(влияет на силу, выносливость, здоровье, координацию)")),
-        QString(39, QLatin1Char(' ')) +
-            source(QT_TR_NOOP("Эмоциональный\n(влияет на эмоции, творческие способности, любовь, "
-                              "оптимизм)")),
-        QString(32, QLatin1Char(' ')) +
-            source(QT_TR_NOOP("Интеллектуальный\n(влияет на логические способности, обучаемость, "
-                              "памать)")),
-        QString(38, QLatin1Char(' ')) +
-            source(QT_TR_NOOP("Интуитивный ритм\n  отвечает за чувство прекрасного, творческое "
-                              "вдохновение, \nвосприятие неосознанных импульсов, т.е. собственно "
-                              "интуицию.")),
-    };
     // The faces, and the hidden labels that show each cycle's day, per cycle.
-    const std::array<const char*, CycleCount> faceNames{"Image6", "Image7", "Image8", "Image9"};
-    const std::array<QString, CycleCount> faceNamesSpoken{
-        source(QT_TR_NOOP("Физический потенциал")), source(QT_TR_NOOP("Эмоциональный потенциал")),
-        source(QT_TR_NOOP("Интелектуальный потенциал")),
-        source(QT_TR_NOOP("Интуитивный потенциал"))};
-    const std::array<const char*, CycleCount> holderNames{"Label3", "Label6", "Label7", "Label16"};
-    const std::array<QPoint, CycleCount> holderPlaces{QPoint(6, 95), QPoint(94, 95),
-                                                      QPoint(192, 95), QPoint(264, 99)};
-    for (int i = 0; i < CycleCount; ++i) {
-        const auto n = static_cast<std::size_t>(i);
-        m_faces[n] = place(new TKelv1_Image(panel), faceNames[n], facePlaces[n].x(),
-                           facePlaces[n].y(), 30, 30);
+    // A hint's leading blanks centre its first line over the rest.
+    struct FacePlace {
+        const char* faceName;
+        QPoint face;
+        int hintIndent;
+        const char* hint;
+        const char* spokenName;
+        const char* holderName;
+        QPoint holder;
+    };
+    const auto faces = perCycle<FacePlace>({
+        {"Image6", QPoint(22, 83), 36,
+         QT_TR_NOOP("Физический\n(влияет на силу, выносливость, здоровье, координацию)"),
+         QT_TR_NOOP("Физический потенциал"), "Label3", QPoint(6, 95)},
+        {"Image7", QPoint(111, 82), 39,
+         QT_TR_NOOP("Эмоциональный\n(влияет на эмоции, творческие способности, любовь, "
+                    "оптимизм)"),
+         QT_TR_NOOP("Эмоциональный потенциал"), "Label6", QPoint(94, 95)},
+        {"Image8", QPoint(196, 82), 32,
+         QT_TR_NOOP("Интеллектуальный\n(влияет на логические способности, обучаемость, "
+                    "памать)"),
+         QT_TR_NOOP("Интелектуальный потенциал"), "Label7", QPoint(192, 95)},
+        {"Image9", QPoint(278, 82), 38,
+         QT_TR_NOOP("Интуитивный ритм\n  отвечает за чувство прекрасного, творческое "
+                    "вдохновение, \nвосприятие неосознанных импульсов, т.е. собственно "
+                    "интуицию."),
+         QT_TR_NOOP("Интуитивный потенциал"), "Label16", QPoint(264, 99)},
+    });
+    for (std::size_t n = 0; n < faces.size(); ++n) {
+        const FacePlace& f = faces[n];
+        m_faces[n] = place(new TKelv1_Image(panel), f.faceName, f.face.x(), f.face.y(), 30, 30);
         m_faces[n]->setAutoSize(true);
-        m_faces[n]->setToolTip(faceHints[n]);
-        m_faces[n]->setAccessibleName(faceNamesSpoken[n]);
-        m_holders[n] =
-            placeLabel(shelf, holderNames[n], QString(), holderPlaces[n].x(), holderPlaces[n].y());
+        m_faces[n]->setToolTip(QString(f.hintIndent, QLatin1Char(' ')) + source(f.hint));
+        m_faces[n]->setAccessibleName(source(f.spokenName));
+        m_holders[n] = placeLabel(shelf, f.holderName, QString(), f.holder.x(), f.holder.y());
         m_holders[n]->hide();
     }
 

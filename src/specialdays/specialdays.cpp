@@ -15,12 +15,12 @@ QString words(const char* source)
 }
 
 // Adjectives of the cycles in the nominative masculine, lower case.
-const std::array<const char*, CycleCount> CycleAdjective{{
+const std::array<const char*, CycleCount> CycleAdjective = perCycle<const char*>({
     QT_TRANSLATE_NOOP("SpecialDays", "физический"),
     QT_TRANSLATE_NOOP("SpecialDays", "эмоциональный"),
     QT_TRANSLATE_NOOP("SpecialDays", "интеллектуальный"),
     QT_TRANSLATE_NOOP("SpecialDays", "интуитивный"),
-}};
+});
 
 QString adjective(Cycle cycle)
 {

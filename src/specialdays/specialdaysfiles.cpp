@@ -20,12 +20,12 @@ QString words(const char* source)
     return QCoreApplication::translate("SpecialDays", source);
 }
 
-const std::array<const char*, CycleCount> CycleColumns{
+const std::array<const char*, CycleCount> CycleColumns = perCycle<const char*>({
     QT_TRANSLATE_NOOP("SpecialDays", "Физический"),
     QT_TRANSLATE_NOOP("SpecialDays", "Эмоциональный"),
     QT_TRANSLATE_NOOP("SpecialDays", "Интеллектуальный"),
     QT_TRANSLATE_NOOP("SpecialDays", "Интуитивный"),
-};
+});
 
 QString description(const SpecialDay& day)
 {

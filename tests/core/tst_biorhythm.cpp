@@ -6,6 +6,7 @@
 #include "core/clock.h"
 
 #include <QTest>
+#include <limits>
 
 using namespace kv;
 
@@ -95,6 +96,24 @@ private Q_SLOTS:
         QCOMPARE(result.lived, lived);
         for (int i = 0; i < CycleCount; ++i)
             QCOMPARE(result.day[static_cast<std::size_t>(i)], days[i]);
+    }
+
+    // What the chart publishes when the arithmetic cannot place a day.
+    void cycleDaysUnusable()
+    {
+        Periods set = periods(PeriodSet::Standard);
+        set[Emotional] = 0.0;
+        set[Intuitive] = std::numeric_limits<double>::quiet_NaN();
+        const CycleDays some = kv::cycleDays(BirthPicker, BirthPicker + 28.0 + Excess, set);
+        QCOMPARE(some.lived, qint64(28));
+        QCOMPARE(some.day[Physical], 5);
+        QCOMPARE(some.day[Emotional], 0);
+        QCOMPARE(some.day[Intellectual], 28);
+        QCOMPARE(some.day[Intuitive], 0);
+
+        const CycleDays none = kv::cycleDays(BirthPicker, 2e12, periods(PeriodSet::Standard));
+        QCOMPARE(none.lived, qint64(0));
+        QCOMPARE(none.day, (std::array<int, CycleCount>{}));
     }
 
     void periodSets()
