@@ -3,6 +3,9 @@
 #include "testmain.h"
 
 #include "controls/raisedpopupmenu.h"
+#include "core/clock.h"
+#include "fakeprinthost.h"
+#include "print/printwindow.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,7 +18,9 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include <cstdio>
 #include <optional>
@@ -35,6 +40,7 @@ struct View {
     qint64 pid = 0;
     bool focused = false;
     QString name;
+    qint64 id = 0; // the compositor's, for as long as the window is mapped
 };
 
 void collectViews(const QJsonObject& node, QList<View>& views)
@@ -42,7 +48,8 @@ void collectViews(const QJsonObject& node, QList<View>& views)
     if (node.contains(QStringLiteral("pid")) && node.value(QStringLiteral("type")) == "con")
         views << View{node.value(QStringLiteral("pid")).toInteger(),
                       node.value(QStringLiteral("focused")).toBool(),
-                      node.value(QStringLiteral("name")).toString()};
+                      node.value(QStringLiteral("name")).toString(),
+                      node.value(QStringLiteral("id")).toInteger()};
     for (const char* key : {"nodes", "floating_nodes"})
         for (const QJsonValue& child : node.value(QLatin1String(key)).toArray())
             collectViews(child.toObject(), views);
@@ -223,6 +230,62 @@ private Q_SLOTS:
         QVERIFY(placed.height() > 100);
         QVERIFY(area.contains(placed));
         QCOMPARE(placed.bottom(), anchor.y() - 1); // flipped up, ending at the point
+    }
+
+    // The print window opens as the oval alone, without a frame, and once
+    // the oval covers it gets its frame back while staying the same window on
+    // the compositor (sway frames every window that does not negotiate its
+    // decorations, so the frame itself does not show in its tree).
+    void printWindowFrameReturnsWhenWhole()
+    {
+        skipUnlessSway();
+        QTemporaryDir marks;
+        QProcess probe;
+        QProcessEnvironment env = programEnvironment();
+        env.insert(QStringLiteral("KVENTAL_PRINT_PROBE"), marks.path());
+        probe.setProcessEnvironment(env);
+        probe.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("-class"), QStringLiteral("TestSwayHeadless"),
+                     QStringLiteral("printWindowProbe")});
+        QVERIFY(probe.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(marks.filePath(QStringLiteral("oval"))), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(viewOf(probe.processId()), 10000);
+        const qint64 mapped = viewOf(probe.processId())->id;
+        QVERIFY(QFile(marks.filePath(QStringLiteral("grow"))).open(QIODevice::WriteOnly));
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(marks.filePath(QStringLiteral("whole"))), 30000);
+        QTest::qWait(500); // the compositor's turn
+        QVERIFY2(viewOf(probe.processId()), probe.readAll().constData());
+        QCOMPARE(viewOf(probe.processId())->id, mapped);
+        QVERIFY(QFile(marks.filePath(QStringLiteral("done"))).open(QIODevice::WriteOnly));
+        QVERIFY(probe.waitForFinished(30000));
+        const QByteArray said = probe.readAllStandardOutput() + probe.readAllStandardError();
+        QVERIFY2(said.contains("PASS   : TestSwayHeadless::printWindowProbe()"), said.constData());
+    }
+
+    // Run by printWindowFrameReturnsWhenWhole on the compositor.
+    void printWindowProbe()
+    {
+        const QString marks = qEnvironmentVariable("KVENTAL_PRINT_PROBE");
+        if (!onWayland() || marks.isEmpty())
+            QSKIP("started on sway by printWindowFrameReturnsWhenWhole");
+        const QDir dir(marks);
+        kvtest::FakeHost host;
+        Clock clock;
+        clock.setFixedToday(QDate(2026, 6, 15));
+        TForm3 form(host, clock);
+        QVERIFY(form.paintedShape());
+        form.findChild<QTimer*>(QStringLiteral("Timer1"))->stop();
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QVERIFY(form.windowHandle()->flags() & Qt::FramelessWindowHint);
+        QVERIFY(QFile(dir.filePath(QStringLiteral("oval"))).open(QIODevice::WriteOnly));
+        QTRY_VERIFY_WITH_TIMEOUT(dir.exists(QStringLiteral("grow")), 30000);
+        // The window's own timer, with the event loop between its ticks.
+        form.findChild<QTimer*>(QStringLiteral("Timer1"))->start();
+        QTRY_VERIFY_WITH_TIMEOUT((QRegion(form.rect()) - form.shownRegion()).isEmpty(), 20000);
+        QVERIFY(!(form.windowHandle()->flags() & Qt::FramelessWindowHint));
+        QVERIFY(QFile(dir.filePath(QStringLiteral("whole"))).open(QIODevice::WriteOnly));
+        QTRY_VERIFY_WITH_TIMEOUT(dir.exists(QStringLiteral("done")), 30000);
     }
 
 private:
