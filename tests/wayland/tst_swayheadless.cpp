@@ -162,7 +162,8 @@ private Q_SLOTS:
         QVERIFY(second.waitForFinished(30000));
         QCOMPARE(second.exitStatus(), QProcess::NormalExit);
         QCOMPARE(second.exitCode(), 0);
-        QCOMPARE(views().size(), 2); // no window of its own
+        for (const View& view : views()) // no window of its own
+            QVERIFY(view.pid == first->processId() || view.pid == other->processId());
         const QByteArray secondSays = second.readAllStandardError();
         QCOMPARE(secondSays.contains("started without XDG_ACTIVATION_TOKEN"), token.isEmpty());
 
