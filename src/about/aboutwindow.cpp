@@ -61,7 +61,7 @@ QUrl webLink(const QString& shownAddress)
 
 bool TForm2::shapeNeedsPainting()
 {
-    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+    return !masksShapeWindows();
 }
 
 TForm2::TForm2(QWidget* parent, bool paintedShape)

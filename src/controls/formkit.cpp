@@ -20,6 +20,11 @@ QLabel* placeLabel(QWidget* parent, const char* name, const QString& text, int x
     return label;
 }
 
+bool masksShapeWindows()
+{
+    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
 void centreOnScreen(QWidget& window)
 {
     const QWidget* parent = window.parentWidget();

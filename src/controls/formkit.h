@@ -23,6 +23,11 @@ template <typename W> W* place(W* widget, const char* name, int x, int y, int w,
 // A label at its designed place, sized to its text.
 QLabel* placeLabel(QWidget* parent, const char* name, const QString& text, int x, int y);
 
+// Whether the platform shapes a top-level window by its mask. Wayland does not:
+// there a mask is only the input region, and a shaped window is a translucent
+// one that paints its shape.
+bool masksShapeWindows();
+
 // Puts a window in the middle of the desktop it is shown on.
 void centreOnScreen(QWidget& window);
 

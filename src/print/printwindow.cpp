@@ -23,6 +23,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPrinter>
 #include <QPushButton>
 #include <QScrollArea>
@@ -30,6 +31,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace kv {
 
@@ -96,19 +98,22 @@ QString source(const char* text)
 
 } // namespace
 
-TForm3::TForm3(PrintHost& host, Clock& clock, QWidget* parent)
+TForm3::TForm3(PrintHost& host, Clock& clock, QWidget* parent, bool paintedShape)
     : QDialog(parent), m_host(host), m_clock(clock), m_composer(host),
       m_page(PageWidth, PageHeight, QImage::Format_RGB32),
       m_systemPrinters(std::make_unique<CupsPrintSystem>()), m_printSystem(m_systemPrinters.get()),
       m_askSaveFile(defaultAskSaveFile), m_showMessage(defaultShowMessage),
       m_showNotice(defaultShowNotice),
-      m_openUrl([](const QUrl& url) { return QDesktopServices::openUrl(url); })
+      m_openUrl([](const QUrl& url) { return QDesktopServices::openUrl(url); }),
+      m_paintedShape(paintedShape)
 {
     setObjectName(QStringLiteral("Form3"));
     setWindowTitle(source(QT_TR_NOOP("Предпросмотр и Печать")));
     keepClassicLook(*this);
     setColour(this, QPalette::Window, clInfoBk);
-    setAutoFillBackground(true);
+    setAutoFillBackground(!m_paintedShape);
+    if (m_paintedShape)
+        setAttribute(Qt::WA_TranslucentBackground);
     m_page.fill(Qt::white);
 
     buildControls();
@@ -281,8 +286,76 @@ void TForm3::setReveal()
 {
     const int cx = static_cast<int>(roundHalfEven(width() / 2.0));
     const int cy = static_cast<int>(roundHalfEven(height() / 2.0));
-    setMask(QRegion(cx - RevealRadiusX, cy - RevealRadiusY, 2 * RevealRadiusX, 2 * RevealRadiusY,
-                    QRegion::Ellipse));
+    setShown(QRegion(cx - RevealRadiusX, cy - RevealRadiusY, 2 * RevealRadiusX, 2 * RevealRadiusY,
+                     QRegion::Ellipse));
+}
+
+void TForm3::setShown(const QRegion& region)
+{
+    m_shown = region;
+    if (!m_paintedShape) {
+        setMask(region);
+        return;
+    }
+    if (shownWhole()) {
+        // The whole window, as any other: input everywhere, and the frame back.
+        m_shown = QRegion(rect());
+        clearMask();
+        if (QWindow* window = windowHandle())
+            window->setFlags(windowFlags());
+    } else {
+        setMask(region);
+    }
+    applyPaintedShape();
+    update();
+}
+
+bool TForm3::shownWhole() const
+{
+    return (QRegion(rect()) - m_shown).isEmpty();
+}
+
+void TForm3::applyPaintedShape()
+{
+    // The children paint themselves, so each is held to the part of the oval
+    // over it; what a child's mask leaves out its own children do not paint.
+    const bool whole = shownWhole();
+    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (child->isWindow())
+            continue;
+        if (whole) {
+            child->clearMask();
+            continue;
+        }
+        QRegion part = m_shown.translated(-child->pos()) & QRegion(child->rect());
+        // An empty mask is no mask: a child the oval has not reached yet gets
+        // one that lies beside it.
+        if (part.isEmpty())
+            part = QRegion(-1, -1, 1, 1);
+        child->setMask(part);
+    }
+}
+
+void TForm3::showEvent(QShowEvent* event)
+{
+    // The window opens as the oval alone: without a frame until it is whole.
+    // Set on the platform's window before it first shows, so that the widget
+    // keeps its own flags for the window it becomes.
+    if (m_paintedShape && !shownWhole())
+        if (QWindow* window = windowHandle())
+            window->setFlags(windowFlags() | Qt::FramelessWindowHint);
+    QDialog::showEvent(event);
+}
+
+void TForm3::paintEvent(QPaintEvent* event)
+{
+    QDialog::paintEvent(event);
+    if (!m_paintedShape)
+        return;
+    // Only the shown part is painted; the rest of the window stays transparent.
+    QPainter painter(this);
+    painter.setClipRegion(m_shown);
+    painter.fillRect(rect(), palette().color(QPalette::Window));
 }
 
 void TForm3::Timer1Timer()
@@ -303,7 +376,9 @@ void TForm3::resizeEvent(QResizeEvent* event)
 {
     QDialog::resizeEvent(event);
     if (RevealRadiusX >= RectangleRadius)
-        setMask(QRegion(rect()));
+        setShown(QRegion(rect()));
+    else if (m_paintedShape)
+        applyPaintedShape(); // the children have moved under the oval
 }
 
 void TForm3::SpeedButton2Click()

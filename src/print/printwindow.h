@@ -2,11 +2,13 @@
 // Copyright 2026 Kvental developers; licensed under the GPL, version 3 or later.
 #pragma once
 
+#include "controls/formkit.h"
 #include "core/clock.h"
 #include "print/monthcomposer.h"
 
 #include <QDialog>
 #include <QImage>
+#include <QRegion>
 #include <QUrl>
 #include <functional>
 #include <memory>
@@ -37,7 +39,12 @@ public:
     // Hands a file to the desktop; QDesktopServices::openUrl unless replaced.
     using UrlOpener = std::function<bool(const QUrl&)>;
 
-    TForm3(PrintHost& host, Clock& clock, QWidget* parent = nullptr);
+    // paintedShape: where a mask does not shape a window (Wayland) the window
+    // opens translucent and without a frame, painting only the growing oval,
+    // with the mask as its input region; once the oval covers it, it is a
+    // whole framed window again. Elsewhere the mask shapes it.
+    TForm3(PrintHost& host, Clock& clock, QWidget* parent = nullptr,
+           bool paintedShape = !masksShapeWindows());
     ~TForm3() override;
 
     void setSaveFileAsker(SaveFileAsker asker) { m_askSaveFile = std::move(asker); }
@@ -57,6 +64,10 @@ public:
     int scaleDivisor() const { return ScaleDivisor; }
     int revealRadiusX() const { return RevealRadiusX; }
     int revealRadiusY() const { return RevealRadiusY; }
+    bool paintedShape() const { return m_paintedShape; }
+    // The part of the window shown (and taking input) now: the growing oval,
+    // or the whole window.
+    QRegion shownRegion() const { return m_shown; }
     // The index chosen in the printer list; -1 is the system's default printer.
     int printerIndex() const { return m_printerIndex; }
     int pdfEntryIndex() const;
@@ -77,6 +88,8 @@ public Q_SLOTS:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void buildControls();
@@ -84,6 +97,9 @@ private:
     void fitCaptions();
     void fillPrinterList();
     void setReveal();
+    void setShown(const QRegion& region);
+    bool shownWhole() const;
+    void applyPaintedShape();
     void runPending();
     void updateContentSize();
     bool printToPdf();
@@ -107,6 +123,8 @@ private:
     MessageSink m_showMessage;
     NoticeSink m_showNotice;
     UrlOpener m_openUrl;
+    bool m_paintedShape = false;
+    QRegion m_shown;
 
     // The controls that the handlers use; the others live on as children only.
     QLabel* L_M = nullptr;

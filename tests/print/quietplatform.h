@@ -10,8 +10,17 @@
 // it lives, this drops those warnings and passes every other message on.
 class MaskWarningFilter {
 public:
-    MaskWarningFilter() { s_previous = qInstallMessageHandler(&MaskWarningFilter::handle); }
-    ~MaskWarningFilter() { qInstallMessageHandler(s_previous); }
+    // Filters that live at once (two windows side by side) share one handler.
+    MaskWarningFilter()
+    {
+        if (s_living++ == 0)
+            s_previous = qInstallMessageHandler(&MaskWarningFilter::handle);
+    }
+    ~MaskWarningFilter()
+    {
+        if (--s_living == 0)
+            qInstallMessageHandler(s_previous);
+    }
     MaskWarningFilter(const MaskWarningFilter&) = delete;
     MaskWarningFilter& operator=(const MaskWarningFilter&) = delete;
 
@@ -22,4 +31,5 @@ private:
             s_previous(type, context, text);
     }
     static inline QtMessageHandler s_previous = nullptr;
+    static inline int s_living = 0;
 };

@@ -25,11 +25,13 @@
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
+#include <QWindow>
 
 using namespace kv;
 using namespace kvtest;
@@ -41,11 +43,11 @@ const QStringList TwoPrinters = {QStringLiteral("Лазерный"), QStringLite
 // A window with a fixed "today" and two printers of which none is the default,
 // shown, its opening animation stopped so that each test drives it.
 struct Fixture {
-    explicit Fixture(const QStringList& printers = TwoPrinters)
+    explicit Fixture(const QStringList& printers = TwoPrinters, bool paintedShape = false)
     {
         clock.setFixedToday(QDate(2026, 6, 15));
         printSystem.names = printers;
-        form = std::make_unique<TForm3>(host, clock);
+        form = std::make_unique<TForm3>(host, clock, nullptr, paintedShape);
         form->setPrintSystem(printSystem);
         timer()->stop();
         form->setMessageSink([this](QWidget*, const QString& text) { messages << text; });
@@ -220,6 +222,114 @@ private Q_SLOTS:
         f.form->Timer1Timer();
         f.form->resize(500, 480);
         QCOMPARE(f.form->mask(), QRegion(0, 0, 500, 480));
+    }
+
+    // Where a mask does not shape a window (Wayland) the growing oval is what
+    // a translucent window paints, children included, at any scale; the oval
+    // is the input region, and the grown window is whole and framed again.
+    // Inside the oval it looks as the masked window does.
+    void paintedOvalWhereMasksDoNotShape_data()
+    {
+        QTest::addColumn<qreal>("ratio");
+        QTest::newRow("1") << 1.0;
+        QTest::newRow("1.5") << 1.5;
+        QTest::newRow("2") << 2.0;
+    }
+    void paintedOvalWhereMasksDoNotShape()
+    {
+        QFETCH(qreal, ratio);
+        Fixture classic;
+        Fixture painted(TwoPrinters, true);
+        QVERIFY(!classic.form->paintedShape());
+        QVERIFY(!classic.form->testAttribute(Qt::WA_TranslucentBackground));
+        QVERIFY(painted.form->paintedShape());
+        QVERIFY(painted.form->testAttribute(Qt::WA_TranslucentBackground));
+        QVERIFY(QTest::qWaitForWindowExposed(painted.form.get()));
+        QWindow* window = painted.form->windowHandle();
+        QVERIFY(window->flags() & Qt::FramelessWindowHint);
+        QVERIFY(!(classic.form->windowHandle()->flags() & Qt::FramelessWindowHint));
+
+        const auto shoot = [ratio](TForm3& form, QWidget::RenderFlags flags) {
+            QImage image(form.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+            image.setDevicePixelRatio(ratio);
+            image.fill(Qt::transparent);
+            form.render(&image, QPoint(), QRegion(), flags);
+            return image;
+        };
+        int ticks = 0;
+        for (int step : {0, 1, 7, 20, 50, 60, 100}) {
+            // One window after the other: one page is composed at a time.
+            for (Fixture* f : {&classic, &painted}) {
+                for (int tick = ticks; tick < step; ++tick)
+                    f->form->Timer1Timer();
+                if (step >= 7) // the page that the seventh tick composes
+                    QTRY_COMPARE(f->host.finished, 1);
+            }
+            ticks = step;
+            QCoreApplication::processEvents(); // the scroll bars that the page brings
+            QCOMPARE(painted.form->revealRadiusX(), classic.form->revealRadiusX());
+            const QRegion oval = classic.form->mask();
+            const bool whole = (QRegion(painted.form->rect()) - oval).isEmpty();
+            QCOMPARE(whole, step == 100);
+            if (whole) {
+                QCOMPARE(painted.form->shownRegion(), QRegion(painted.form->rect()));
+                QVERIFY(window->mask().isEmpty());
+                QVERIFY(!(window->flags() & Qt::FramelessWindowHint));
+                QCOMPARE(window->flags(), painted.form->windowFlags());
+            } else {
+                QCOMPARE(painted.form->shownRegion(), oval);
+                QCOMPARE(window->mask(), oval);
+                QVERIFY(window->flags() & Qt::FramelessWindowHint);
+            }
+            // What the window paints, its mask ignored: inside the oval what
+            // the masked window shows there, nothing outside.
+            const QWidget::RenderFlags unmasked = QWidget::DrawChildren | QWidget::IgnoreMask;
+            const QImage shot = shoot(*painted.form, unmasked);
+            const QImage expected = shoot(*classic.form, unmasked | QWidget::DrawWindowBackground);
+            const QRegion shown = painted.form->shownRegion();
+            int inside = 0;
+            for (int y = 0; y < shot.height(); ++y)
+                for (int x = 0; x < shot.width(); ++x) {
+                    const QRgb pixel = shot.pixel(x, y);
+                    const bool isShown = shown.contains(QPoint(int(x / ratio), int(y / ratio)));
+                    inside += isShown ? 1 : 0;
+                    const bool right = isShown
+                                           ? pixel == expected.pixel(x, y) && qAlpha(pixel) == 255
+                                           : qAlpha(pixel) == 0;
+                    if (!right)
+                        QFAIL(qPrintable(QStringLiteral("step %1 at %2,%3: %4 for %5")
+                                             .arg(step)
+                                             .arg(x)
+                                             .arg(y)
+                                             .arg(pixel, 8, 16)
+                                             .arg(expected.pixel(x, y), 8, 16)));
+                }
+            QVERIFY(inside > 0);
+            if (whole)
+                QCOMPARE(inside, shot.width() * shot.height());
+        }
+    }
+
+    // The controls under the oval take clicks; those beyond its edge do not.
+    void controlsTakeClicksInsideThePaintedOval()
+    {
+        Fixture f(TwoPrinters, true);
+        QVERIFY(QTest::qWaitForWindowExposed(f.form.get()));
+        for (int tick = 1; tick <= 50; ++tick)
+            f.form->Timer1Timer();
+        QTRY_COMPARE(f.host.finished, 1);
+        // Half-axes 210 about (185, 204): the bottom bar shows from x 84 to
+        // 286 at the buttons' middle, y 388.
+        auto* preview = f.child<TzelEllipseButton>("zelEllipseButton1");
+        QSignalSpy clicks(preview, &QAbstractButton::clicked);
+        QTest::mouseClick(f.form->windowHandle(), Qt::LeftButton, {}, QPoint(30, 388));
+        QCOMPARE(clicks.count(), 0);
+        QTest::mouseClick(f.form->windowHandle(), Qt::LeftButton, {}, QPoint(100, 388));
+        QCOMPARE(clicks.count(), 1);
+        QTRY_COMPARE(f.host.finished, 2);
+        auto* scale = f.child<QComboBox>("ComboBox1");
+        QTest::mouseClick(f.form->windowHandle(), Qt::LeftButton, {}, QPoint(170, 389));
+        QVERIFY(scale->hasFocus());
     }
 
     void views()
