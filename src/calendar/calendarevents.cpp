@@ -19,24 +19,6 @@ namespace {
 
 const QRegularExpression OwnUid(QStringLiteral("^(\\d{8})-([0-9a-f]{16})@kvental$"));
 
-// The same column words as the special days' files, so one translation serves.
-const std::array<const char*, CycleCount> CycleWords = perCycle<const char*>({
-    QT_TRANSLATE_NOOP("SpecialDays", "Физический"),
-    QT_TRANSLATE_NOOP("SpecialDays", "Эмоциональный"),
-    QT_TRANSLATE_NOOP("SpecialDays", "Интеллектуальный"),
-    QT_TRANSLATE_NOOP("SpecialDays", "Интуитивный"),
-});
-
-QString description(const DayReading& reading)
-{
-    QStringList lines;
-    for (std::size_t c = 0; c < CycleWords.size(); ++c) {
-        lines << QCoreApplication::translate("SpecialDays", CycleWords[c]) + QStringLiteral(": ") +
-                     QString::number(reading.values[c]);
-    }
-    return lines.join(QLatin1Char('\n'));
-}
-
 struct ComponentFree {
     void operator()(icalcomponent* c) const { icalcomponent_free(c); }
 };
@@ -104,7 +86,7 @@ std::vector<PublishedEvent> wantedEvents(const std::vector<TFIO>& persons, const
                 continue;
             events.push_back({specialDayUid(person.Fio, person.BirthDate, day.reading.date), id,
                               day.reading.date, specialDayTitle(shownName, day),
-                              description(day.reading)});
+                              cycleValuesText(day.reading)});
         }
     }
     return events;

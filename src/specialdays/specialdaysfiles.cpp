@@ -27,17 +27,15 @@ const std::array<const char*, CycleCount> CycleColumns = perCycle<const char*>({
     QT_TRANSLATE_NOOP("SpecialDays", "Интуитивный"),
 });
 
-QString description(const SpecialDay& day)
+} // namespace
+
+QString cycleValuesText(const DayReading& reading)
 {
     QStringList lines;
-    for (std::size_t c = 0; c < CycleColumns.size(); ++c) {
-        lines << words(CycleColumns[c]) + QStringLiteral(": ") +
-                     QString::number(day.reading.values[c]);
-    }
+    for (std::size_t c = 0; c < CycleColumns.size(); ++c)
+        lines << words(CycleColumns[c]) + QStringLiteral(": ") + QString::number(reading.values[c]);
     return lines.join(QLatin1Char('\n'));
 }
-
-} // namespace
 
 QByteArray specialDaysCsv(const std::vector<SpecialDay>& days, CsvTarget target)
 {
@@ -94,7 +92,7 @@ QByteArray specialDaysIcs(const QString& name, DateValue recordBirthDate,
     events.reserve(days.size());
     for (const SpecialDay& day : days) {
         events.push_back({specialDayUid(name, recordBirthDate, day.reading.date), day.reading.date,
-                          specialDayTitle(shownName, day), description(day)});
+                          specialDayTitle(shownName, day), cycleValuesText(day.reading)});
     }
     return allDayEventsIcs(appTitle() + QStringLiteral(": ") + shownName, events, stamp);
 }

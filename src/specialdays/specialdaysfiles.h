@@ -26,6 +26,10 @@ QByteArray specialDaysIcs(const QString& name, DateValue recordBirthDate,
 // An event's UID depends only on the person (name and birth date) and the day,
 // so a calendar that imports the days again updates its events instead of
 // doubling them, whatever the filters or the period set.
+// Each cycle's value on the day, a line each («Физический: 87»): the
+// description of a day's event in calendars.
+QString cycleValuesText(const DayReading& reading);
+
 QString specialDayUid(const QString& name, DateValue recordBirthDate, QDate date);
 
 // A person's name as a part of a file name: no folder separators, quotes,
