@@ -7,7 +7,6 @@
 #include "register/settings.h"
 
 #include <QByteArray>
-#include <QDateTime>
 #include <QLocale>
 #include <QObject>
 #include <QTimer>
