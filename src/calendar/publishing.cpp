@@ -83,9 +83,7 @@ PublishSettings publishSettings(const SettingsKeeper& keeper)
 
 PublishSettings publishSettings(const StoredSettings& stored)
 {
-    return fromValues([&stored](const QString& key) {
-        return stored.ini.contains(OwnSection, key) ? stored.own(key) : QString();
-    });
+    return fromValues([&stored](const QString& key) { return stored.own(key); });
 }
 
 bool savePublishSettings(SettingsKeeper& keeper, const PublishSettings& s, QString* error)

@@ -47,7 +47,6 @@ public:
     ~TForm1() override;
 
     PersonModel& persons() { return *m_persons; }
-    SettingsKeeper& keeper() { return *m_keeper; }
 
     // What the chart last published, as the other windows read it back; zeros
     // while nobody is shown.
