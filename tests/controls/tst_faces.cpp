@@ -68,6 +68,11 @@ private Q_SLOTS:
             QCOMPARE(qAlpha(image.pixel(0, 0)), 0);
             QVERIFY(image.pixelColor(size / 2, size / 5).red() > 200); // yellow face
         }
+        // Sizes between the drawn ones come from the next larger picture.
+        const QImage between = icon.pixmap(QSize(24, 24), 1.0).toImage();
+        QCOMPARE(between.size(), QSize(24, 24));
+        QVERIFY(between.pixelColor(12, 5).red() > 200);
+        QCOMPARE(icon.pixmap(QSize(32, 32), 2.0).toImage().size(), QSize(64, 64));
     }
 };
 
