@@ -3,16 +3,12 @@
 #include "calendar/caldavclient.h"
 
 #include "calendar/caldavxml.h"
+#include "calendar/onlinemodule.h"
 
 #include <QCoreApplication>
-#include <QCryptographicHash>
-#include <QEventLoop>
-#include <QHostAddress>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
-#include <QSslCertificate>
-#include <QSslError>
+#include <algorithm>
+#include <arpa/inet.h>
+#include <netinet/in.h>
 
 namespace kv {
 
@@ -24,11 +20,6 @@ QString words(const char* source)
 }
 
 constexpr int MaxRedirects = 5;
-
-QString fingerprint(const QSslCertificate& certificate)
-{
-    return QString::fromLatin1(certificate.digest(QCryptographicHash::Sha256).toHex());
-}
 
 bool isRedirect(int status)
 {
@@ -132,8 +123,16 @@ bool isLocalAddress(const QUrl& url)
     const QString host = url.host().toLower();
     if (host == QLatin1String("localhost"))
         return true;
-    const QHostAddress address(host);
-    return !address.isNull() && address.isLoopback();
+    const QByteArray text = host.toLatin1();
+    in_addr v4{};
+    if (::inet_pton(AF_INET, text.constData(), &v4) == 1)
+        return (ntohl(v4.s_addr) >> 24) == 127;
+    in6_addr v6{};
+    if (::inet_pton(AF_INET6, text.constData(), &v6) != 1)
+        return false;
+    if (IN6_IS_ADDR_LOOPBACK(&v6))
+        return true;
+    return IN6_IS_ADDR_V4MAPPED(&v6) && v6.s6_addr[12] == 127;
 }
 
 bool sameOrigin(const QUrl& a, const QUrl& b)
@@ -145,19 +144,11 @@ bool sameOrigin(const QUrl& a, const QUrl& b)
            a.host().toLower() == b.host().toLower() && port(a) == port(b);
 }
 
-CalDavClient::CalDavClient(QNetworkAccessManager* network) : m_network(network)
-{
-    if (!m_network) {
-        m_network = new QNetworkAccessManager;
-        m_ownNetwork = true;
-    }
-}
+CalDavClient::CalDavClient() = default;
 
-CalDavClient::~CalDavClient()
-{
-    if (m_ownNetwork)
-        delete m_network;
-}
+CalDavClient::CalDavClient(std::unique_ptr<HttpSession> session) : m_session(std::move(session)) {}
+
+CalDavClient::~CalDavClient() = default;
 
 void CalDavClient::setCredentials(const QString& user, const QString& password)
 {
@@ -178,67 +169,54 @@ DavReply CalDavClient::send(const QByteArray& verb, const QUrl& url, const QByte
         result.error = DavError::Insecure;
         return result;
     }
+    if (!m_session) {
+        QString why;
+        OnlineModule* module = onlineModule(&why);
+        if (!module) {
+            result.error = DavError::Network;
+            result.detail = why;
+            return result;
+        }
+        m_session = module->newSession();
+    }
+    HttpRequest request;
+    request.verb = verb;
+    request.body = body;
+    request.trustedFingerprint = m_trusted;
+    request.timeoutMs = m_timeout;
+    request.headers << std::pair{QByteArrayLiteral("User-Agent"),
+                                 QByteArrayLiteral("Kvental/" KVENTAL_VERSION)};
+    if (!m_authorization.isEmpty())
+        request.headers << std::pair{QByteArrayLiteral("Authorization"), m_authorization};
+    const bool typed = std::any_of(headers.begin(), headers.end(), [](const auto& header) {
+        return header.first.compare("Content-Type", Qt::CaseInsensitive) == 0;
+    });
+    if (!body.isEmpty() && !typed)
+        request.headers << std::pair{QByteArrayLiteral("Content-Type"),
+                                     QByteArrayLiteral("application/xml; charset=utf-8")};
+    request.headers << headers;
+
     QUrl target = url;
     for (int hop = 0; hop <= MaxRedirects; ++hop) {
-        QNetworkRequest request(target);
-        request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                             QNetworkRequest::ManualRedirectPolicy);
-        request.setAttribute(QNetworkRequest::CacheLoadControlAttribute,
-                             QNetworkRequest::AlwaysNetwork);
-        request.setTransferTimeout(m_timeout);
-        request.setHeader(QNetworkRequest::UserAgentHeader,
-                          QByteArrayLiteral("Kvental/" KVENTAL_VERSION));
-        if (!m_authorization.isEmpty())
-            request.setRawHeader("Authorization", m_authorization);
-        if (!body.isEmpty() && !request.hasRawHeader("Content-Type"))
-            request.setRawHeader("Content-Type", "application/xml; charset=utf-8");
-        for (const auto& [name, value] : headers)
-            request.setRawHeader(name, value);
-
-        QNetworkReply* reply = m_network->sendCustomRequest(request, verb, body);
-        QString refused;
-        QObject::connect(
-            reply, &QNetworkReply::sslErrors, reply, [&, reply](const QList<QSslError>& errors) {
-                const QSslCertificate peer = reply->sslConfiguration().peerCertificate();
-                const QString seen = fingerprint(peer);
-                if (!m_trusted.isEmpty() && seen == m_trusted) {
-                    // Only the errors of that very certificate.
-                    QList<QSslError> expected;
-                    for (const QSslError& e : errors)
-                        expected << QSslError(e.error(), peer);
-                    reply->ignoreSslErrors(expected);
-                    return;
-                }
-                refused = seen;
-            });
-        QEventLoop loop;
-        QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-        if (!reply->isFinished())
-            loop.exec(QEventLoop::ExcludeUserInputEvents);
-
+        request.url = target;
+        const HttpAnswer answer = m_session->exchange(request);
         result.url = target;
-        result.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        result.body = reply->readAll();
-        result.etag = QString::fromLatin1(reply->rawHeader("ETag"));
-        const QNetworkReply::NetworkError networkError = reply->error();
-        const QString networkText = reply->errorString();
-        const QByteArray location = reply->rawHeader("Location");
-        reply->deleteLater();
+        result.status = answer.status;
+        result.body = answer.body;
+        result.etag = QString::fromLatin1(answer.etag);
 
-        if (!refused.isEmpty()) {
+        if (!answer.refusedFingerprint.isEmpty()) {
             result.error = DavError::Certificate;
-            result.certificateFingerprint = refused;
+            result.certificateFingerprint = answer.refusedFingerprint;
             return result;
         }
         if (result.status == 0) {
-            result.error = networkError == QNetworkReply::SslHandshakeFailedError
-                               ? DavError::Certificate
-                               : DavError::Network;
-            result.detail = networkText;
+            result.error = answer.handshakeFailed ? DavError::Certificate : DavError::Network;
+            result.detail = answer.networkText;
             return result;
         }
-        if (isRedirect(result.status) && !location.isEmpty()) {
-            const QUrl next = target.resolved(QUrl::fromEncoded(location));
+        if (isRedirect(result.status) && !answer.location.isEmpty()) {
+            const QUrl next = target.resolved(QUrl::fromEncoded(answer.location));
             if (!sameOrigin(next, target)) {
                 result.error = DavError::Redirect;
                 result.detail = next.toDisplayString(QUrl::RemoveUserInfo | QUrl::RemoveQuery);

@@ -8,12 +8,13 @@
 #include <QList>
 #include <QString>
 #include <QUrl>
+#include <memory>
 #include <utility>
 #include <vector>
 
-class QNetworkAccessManager;
-
 namespace kv {
+
+class HttpSession;
 
 // What went wrong with a request, as the window and the command line tell it.
 enum class DavError {
@@ -65,7 +66,9 @@ struct EventListing {
 // The credentials go into the requests and nowhere else.
 class CalDavClient {
 public:
-    explicit CalDavClient(QNetworkAccessManager* network = nullptr);
+    CalDavClient();
+    // Over the given session instead of one of the online module's.
+    explicit CalDavClient(std::unique_ptr<HttpSession> session);
     ~CalDavClient();
     CalDavClient(const CalDavClient&) = delete;
     CalDavClient& operator=(const CalDavClient&) = delete;
@@ -92,8 +95,7 @@ public:
 private:
     DavReply propfind(const QUrl& url, int depth, const QByteArray& body);
 
-    QNetworkAccessManager* m_network;
-    bool m_ownNetwork = false;
+    std::unique_ptr<HttpSession> m_session; // made on the first request
     QByteArray m_authorization;
     QString m_trusted;
     int m_timeout = 30000;

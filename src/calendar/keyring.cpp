@@ -2,9 +2,7 @@
 // Copyright 2026 Kvental developers; licensed under the GPL, version 3 or later.
 #include "calendar/keyring.h"
 
-#include <QEventLoop>
-
-#include <qt6keychain/keychain.h>
+#include "calendar/onlinemodule.h"
 
 namespace kv {
 
@@ -12,17 +10,15 @@ namespace {
 
 const QString Service = QStringLiteral("Kvental calendar");
 
-// Runs a job to its end; the plain-file fallback stays off, so a password is
-// kept by a keyring or not at all.
-void run(QKeychain::Job& job, const QString& key)
+// Without the module there is no keyring to ask: the window then asks for the
+// password each time, as on a desktop without one.
+OnlineModule* keyring(QString* error)
 {
-    job.setAutoDelete(false);
-    job.setInsecureFallback(false);
-    job.setKey(key);
-    QEventLoop loop;
-    QObject::connect(&job, &QKeychain::Job::finished, &loop, &QEventLoop::quit);
-    job.start();
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    QString why;
+    OnlineModule* module = onlineModule(&why);
+    if (!module && error)
+        *error = why;
+    return module;
 }
 
 } // namespace
@@ -37,46 +33,21 @@ QString keyringKey(const QString& user, const QUrl& calendar)
 
 KeyringAnswer readPassword(const QString& key)
 {
-    QKeychain::ReadPasswordJob job(Service);
-    run(job, key);
     KeyringAnswer answer;
-    switch (job.error()) {
-    case QKeychain::NoError:
-        answer.status = KeyringAnswer::Found;
-        answer.password = job.textData();
-        break;
-    case QKeychain::EntryNotFound:
-        answer.status = KeyringAnswer::NotFound;
-        break;
-    default:
-        answer.status = KeyringAnswer::Unavailable;
-        answer.error = job.errorString();
-        break;
-    }
-    return answer;
+    OnlineModule* module = keyring(&answer.error);
+    return module ? module->readPassword(Service, key) : answer;
 }
 
 bool writePassword(const QString& key, const QString& password, QString* error)
 {
-    QKeychain::WritePasswordJob job(Service);
-    job.setTextData(password);
-    run(job, key);
-    if (job.error() == QKeychain::NoError)
-        return true;
-    if (error)
-        *error = job.errorString();
-    return false;
+    OnlineModule* module = keyring(error);
+    return module && module->writePassword(Service, key, password, error);
 }
 
 bool deletePassword(const QString& key, QString* error)
 {
-    QKeychain::DeletePasswordJob job(Service);
-    run(job, key);
-    if (job.error() == QKeychain::NoError || job.error() == QKeychain::EntryNotFound)
-        return true;
-    if (error)
-        *error = job.errorString();
-    return false;
+    OnlineModule* module = keyring(error);
+    return module && module->deletePassword(Service, key, error);
 }
 
 } // namespace kv

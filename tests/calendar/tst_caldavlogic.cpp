@@ -343,6 +343,11 @@ private Q_SLOTS:
         QVERIFY(isLocalAddress(QUrl(QStringLiteral("http://localhost/"))));
         QVERIFY(isLocalAddress(QUrl(QStringLiteral("http://[::1]/"))));
         QVERIFY(!isLocalAddress(QUrl(QStringLiteral("http://cal.example/"))));
+        QVERIFY(isLocalAddress(QUrl(QStringLiteral("http://127.8.9.10/"))));
+        QVERIFY(isLocalAddress(QUrl(QStringLiteral("http://[::ffff:127.0.0.1]/"))));
+        QVERIFY(!isLocalAddress(QUrl(QStringLiteral("http://128.0.0.1/"))));
+        QVERIFY(!isLocalAddress(QUrl(QStringLiteral("http://[::2]/"))));
+        QVERIFY(!isLocalAddress(QUrl(QStringLiteral("http://127.0.0.1.example/"))));
     }
 
     void typedAddresses_data()

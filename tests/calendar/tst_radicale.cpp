@@ -3,12 +3,11 @@
 #include "testmain.h"
 
 #include "calendar/caldavclient.h"
+#include "calendar/onlinemodule.h"
 #include "calendar/publishing.h"
 #include "radicaleserver.h"
 
 #include <QMap>
-#include <QNetworkAccessManager>
-#include <QNetworkRequest>
 #include <QSslSocket>
 #include <QTest>
 #include <QTimeZone>
@@ -123,25 +122,25 @@ QUrl makeCalendar(CalDavClient& client, const RadicaleServer& server, const QStr
 }
 
 // Takes the server away when the nth PUT is about to go.
-class FailingNetwork : public QNetworkAccessManager {
+class FailingSession : public HttpSession {
 public:
-    FailingNetwork(RadicaleServer& server, int failAt) : m_server(server), m_failAt(failAt) {}
-
-protected:
-    QNetworkReply* createRequest(Operation op, const QNetworkRequest& request,
-                                 QIODevice* data) override
+    FailingSession(RadicaleServer& server, int failAt)
+        : m_server(server), m_failAt(failAt), m_real(onlineModule()->newSession())
     {
-        if (op == CustomOperation &&
-            request.attribute(QNetworkRequest::CustomVerbAttribute).toByteArray() == "PUT" &&
-            ++m_puts == m_failAt)
+    }
+
+    HttpAnswer exchange(const HttpRequest& request) override
+    {
+        if (request.verb == "PUT" && ++m_puts == m_failAt)
             m_server.stop();
-        return QNetworkAccessManager::createRequest(op, request, data);
+        return m_real->exchange(request);
     }
 
 private:
     RadicaleServer& m_server;
     int m_failAt;
     int m_puts = 0;
+    std::unique_ptr<HttpSession> m_real;
 };
 
 } // namespace
@@ -312,8 +311,7 @@ private Q_SLOTS:
         const std::vector<PublishedEvent> expected = wanted({Anna, Boris}, Today);
         Publisher home{calendar, {}};
         {
-            FailingNetwork network(m_server, 5);
-            CalDavClient client(&network);
+            CalDavClient client(std::make_unique<FailingSession>(m_server, 5));
             client.setCredentials(RadicaleServer::User, RadicaleServer::Password);
             const PublishResult r = home.publish(client, {Anna, Boris}, Today);
             QCOMPARE(r.failure.error, DavError::Network);
