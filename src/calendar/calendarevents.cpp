@@ -9,7 +9,7 @@
 #include <QRegularExpression>
 #include <QTimeZone>
 
-#include <libical/ical.h>
+#include "exchange/icallibrary.h"
 
 #include <memory>
 
@@ -20,13 +20,13 @@ namespace {
 const QRegularExpression OwnUid(QStringLiteral("^(\\d{8})-([0-9a-f]{16})@kvental$"));
 
 struct ComponentFree {
-    void operator()(icalcomponent* c) const { icalcomponent_free(c); }
+    void operator()(icalcomponent* c) const { ical().icalcomponent_free(c); }
 };
 using Component = std::unique_ptr<icalcomponent, ComponentFree>;
 
 icaltimetype icalDate(QDate date)
 {
-    icaltimetype t = icaltime_null_date();
+    icaltimetype t = ical().icaltime_null_date();
     t.year = date.year();
     t.month = date.month();
     t.day = date.day();
@@ -94,80 +94,89 @@ std::vector<PublishedEvent> wantedEvents(const std::vector<TFIO>& persons, const
 
 QByteArray eventIcs(const PublishedEvent& e, std::optional<QTime> alarm, const QDateTime& stamp)
 {
-    Component calendar(icalcomponent_new(ICAL_VCALENDAR_COMPONENT));
-    icalcomponent_add_property(calendar.get(), icalproperty_new_version("2.0"));
-    icalcomponent_add_property(
-        calendar.get(), icalproperty_new_prodid("-//Kvental//Kvental " KVENTAL_VERSION "//"));
-    icalcomponent_add_property(calendar.get(), icalproperty_new_calscale("GREGORIAN"));
+    Component calendar(ical().icalcomponent_new(ICAL_VCALENDAR_COMPONENT));
+    ical().icalcomponent_add_property(calendar.get(), ical().icalproperty_new_version("2.0"));
+    ical().icalcomponent_add_property(
+        calendar.get(),
+        ical().icalproperty_new_prodid("-//Kvental//Kvental " KVENTAL_VERSION "//"));
+    ical().icalcomponent_add_property(calendar.get(),
+                                      ical().icalproperty_new_calscale("GREGORIAN"));
 
-    icalcomponent* event = icalcomponent_new(ICAL_VEVENT_COMPONENT);
-    icalcomponent_add_property(event, icalproperty_new_uid(e.uid.toUtf8().constData()));
+    icalcomponent* event = ical().icalcomponent_new(ICAL_VEVENT_COMPONENT);
+    ical().icalcomponent_add_property(event,
+                                      ical().icalproperty_new_uid(e.uid.toUtf8().constData()));
     const QDateTime utc = stamp.toTimeZone(QTimeZone::utc());
-    icaltimetype stamped = icaltime_null_time();
+    icaltimetype stamped = ical().icaltime_null_time();
     stamped.year = utc.date().year();
     stamped.month = utc.date().month();
     stamped.day = utc.date().day();
     stamped.hour = utc.time().hour();
     stamped.minute = utc.time().minute();
     stamped.second = utc.time().second();
-    stamped.zone = icaltimezone_get_utc_timezone();
-    icalcomponent_add_property(event, icalproperty_new_dtstamp(stamped));
-    icalcomponent_add_property(event, icalproperty_new_dtstart(icalDate(e.date)));
-    icalcomponent_add_property(event, icalproperty_new_dtend(icalDate(e.date.addDays(1))));
-    icalcomponent_add_property(event, icalproperty_new_summary(e.summary.toUtf8().constData()));
-    icalcomponent_add_property(event,
-                               icalproperty_new_description(e.description.toUtf8().constData()));
-    icalcomponent_add_property(event, icalproperty_new_transp(ICAL_TRANSP_TRANSPARENT));
+    stamped.zone = ical().icaltimezone_get_utc_timezone();
+    ical().icalcomponent_add_property(event, ical().icalproperty_new_dtstamp(stamped));
+    ical().icalcomponent_add_property(event, ical().icalproperty_new_dtstart(icalDate(e.date)));
+    ical().icalcomponent_add_property(event,
+                                      ical().icalproperty_new_dtend(icalDate(e.date.addDays(1))));
+    ical().icalcomponent_add_property(
+        event, ical().icalproperty_new_summary(e.summary.toUtf8().constData()));
+    ical().icalcomponent_add_property(
+        event, ical().icalproperty_new_description(e.description.toUtf8().constData()));
+    ical().icalcomponent_add_property(event,
+                                      ical().icalproperty_new_transp(ICAL_TRANSP_TRANSPARENT));
     if (alarm) {
         // An all-day event starts at the local midnight of its day, so a
         // trigger after the start rings at that local time wherever the phone is.
-        icalcomponent* valarm = icalcomponent_new(ICAL_VALARM_COMPONENT);
-        icalcomponent_add_property(valarm, icalproperty_new_action(ICAL_ACTION_DISPLAY));
-        icalcomponent_add_property(valarm,
-                                   icalproperty_new_description(e.summary.toUtf8().constData()));
+        icalcomponent* valarm = ical().icalcomponent_new(ICAL_VALARM_COMPONENT);
+        ical().icalcomponent_add_property(valarm,
+                                          ical().icalproperty_new_action(ICAL_ACTION_DISPLAY));
+        ical().icalcomponent_add_property(
+            valarm, ical().icalproperty_new_description(e.summary.toUtf8().constData()));
         icaltriggertype trigger{};
-        trigger.time = icaltime_null_time();
+        trigger.time = ical().icaltime_null_time();
         trigger.duration =
-            icaldurationtype_from_int(alarm->msecsSinceStartOfDay() / 1000 / 60 * 60);
-        icalcomponent_add_property(valarm, icalproperty_new_trigger(trigger));
-        icalcomponent_add_component(event, valarm);
+            ical().icaldurationtype_from_int(alarm->msecsSinceStartOfDay() / 1000 / 60 * 60);
+        ical().icalcomponent_add_property(valarm, ical().icalproperty_new_trigger(trigger));
+        ical().icalcomponent_add_component(event, valarm);
     }
-    icalcomponent_add_component(calendar.get(), event);
+    ical().icalcomponent_add_component(calendar.get(), event);
 
-    char* text = icalcomponent_as_ical_string_r(calendar.get());
+    char* text = ical().icalcomponent_as_ical_string_r(calendar.get());
     const QByteArray bytes(text);
-    icalmemory_free_buffer(text);
+    ical().icalmemory_free_buffer(text);
     return bytes;
 }
 
 EventContent readEvent(const QByteArray& ics)
 {
     EventContent content;
-    Component calendar(icalparser_parse_string(ics.constData()));
+    Component calendar(ical().icalparser_parse_string(ics.constData()));
     if (!calendar)
         return content;
     icalcomponent* event =
-        icalcomponent_isa(calendar.get()) == ICAL_VEVENT_COMPONENT
+        ical().icalcomponent_isa(calendar.get()) == ICAL_VEVENT_COMPONENT
             ? calendar.get()
-            : icalcomponent_get_first_component(calendar.get(), ICAL_VEVENT_COMPONENT);
+            : ical().icalcomponent_get_first_component(calendar.get(), ICAL_VEVENT_COMPONENT);
     if (!event)
         return content;
-    content.uid = text(icalcomponent_get_uid(event));
+    content.uid = text(ical().icalcomponent_get_uid(event));
     content.valid = !content.uid.isEmpty();
-    if (icalproperty* p = icalcomponent_get_first_property(event, ICAL_DTSTART_PROPERTY)) {
-        const icaltimetype start = icalproperty_get_dtstart(p);
-        if (!icaltime_is_null_time(start) && start.is_date)
+    if (icalproperty* p = ical().icalcomponent_get_first_property(event, ICAL_DTSTART_PROPERTY)) {
+        const icaltimetype start = ical().icalproperty_get_dtstart(p);
+        if (!ical().icaltime_is_null_time(start) && start.is_date)
             content.date = QDate(start.year, start.month, start.day);
     }
-    if (icalproperty* p = icalcomponent_get_first_property(event, ICAL_SUMMARY_PROPERTY))
-        content.summary = plain(text(icalproperty_get_summary(p)));
-    if (icalproperty* p = icalcomponent_get_first_property(event, ICAL_DESCRIPTION_PROPERTY))
-        content.description = plain(text(icalproperty_get_description(p)));
-    if (icalcomponent* valarm = icalcomponent_get_first_component(event, ICAL_VALARM_COMPONENT)) {
-        if (icalproperty* p = icalcomponent_get_first_property(valarm, ICAL_TRIGGER_PROPERTY)) {
-            const icaltriggertype trigger = icalproperty_get_trigger(p);
-            const int seconds = icaldurationtype_as_int(trigger.duration);
-            if (icaltime_is_null_time(trigger.time) && seconds >= 0 && seconds < 24 * 3600)
+    if (icalproperty* p = ical().icalcomponent_get_first_property(event, ICAL_SUMMARY_PROPERTY))
+        content.summary = plain(text(ical().icalproperty_get_summary(p)));
+    if (icalproperty* p = ical().icalcomponent_get_first_property(event, ICAL_DESCRIPTION_PROPERTY))
+        content.description = plain(text(ical().icalproperty_get_description(p)));
+    if (icalcomponent* valarm =
+            ical().icalcomponent_get_first_component(event, ICAL_VALARM_COMPONENT)) {
+        if (icalproperty* p =
+                ical().icalcomponent_get_first_property(valarm, ICAL_TRIGGER_PROPERTY)) {
+            const icaltriggertype trigger = ical().icalproperty_get_trigger(p);
+            const int seconds = ical().icaldurationtype_as_int(trigger.duration);
+            if (ical().icaltime_is_null_time(trigger.time) && seconds >= 0 && seconds < 24 * 3600)
                 content.alarm = QTime::fromMSecsSinceStartOfDay(seconds * 1000);
             else
                 content.alarm = QTime(); // an alarm of another kind: not ours as it stands

@@ -3,10 +3,9 @@
 #include "exchange/icalwriter.h"
 
 #include "core/language.h"
+#include "exchange/icallibrary.h"
 
 #include <QTimeZone>
-
-#include <libical/ical.h>
 
 #include <memory>
 
@@ -15,7 +14,7 @@ namespace kv {
 namespace {
 
 struct ComponentFree {
-    void operator()(icalcomponent* c) const { icalcomponent_free(c); }
+    void operator()(icalcomponent* c) const { ical().icalcomponent_free(c); }
 };
 using Component = std::unique_ptr<icalcomponent, ComponentFree>;
 
@@ -28,9 +27,9 @@ icalproperty* dateProperty(const char* name, QDate date)
                                  .arg(date.month(), 2, 10, QLatin1Char('0'))
                                  .arg(date.day(), 2, 10, QLatin1Char('0'))
                                  .toLatin1();
-    icalproperty* property = icalproperty_new_x(value.constData());
-    icalproperty_set_x_name(property, name);
-    icalproperty_add_parameter(property, icalparameter_new_value(ICAL_VALUE_DATE));
+    icalproperty* property = ical().icalproperty_new_x(value.constData());
+    ical().icalproperty_set_x_name(property, name);
+    ical().icalproperty_add_parameter(property, ical().icalparameter_new_value(ICAL_VALUE_DATE));
     return property;
 }
 
@@ -79,14 +78,14 @@ constexpr char NamePlaceholder[] = "KVENTAL-CALENDAR-NAME";
 icaltimetype icalUtc(const QDateTime& moment)
 {
     const QDateTime utc = moment.toTimeZone(QTimeZone::utc());
-    icaltimetype t = icaltime_null_time();
+    icaltimetype t = ical().icaltime_null_time();
     t.year = utc.date().year();
     t.month = utc.date().month();
     t.day = utc.date().day();
     t.hour = utc.time().hour();
     t.minute = utc.time().minute();
     t.second = utc.time().second();
-    t.zone = icaltimezone_get_utc_timezone();
+    t.zone = ical().icaltimezone_get_utc_timezone();
     return t;
 }
 
@@ -95,37 +94,42 @@ icaltimetype icalUtc(const QDateTime& moment)
 QByteArray allDayEventsIcs(const QString& calendarName, const std::vector<CalendarEvent>& events,
                            const QDateTime& stamp)
 {
-    Component calendar(icalcomponent_new(ICAL_VCALENDAR_COMPONENT));
-    icalcomponent_add_property(calendar.get(), icalproperty_new_version("2.0"));
+    Component calendar(ical().icalcomponent_new(ICAL_VCALENDAR_COMPONENT));
+    ical().icalcomponent_add_property(calendar.get(), ical().icalproperty_new_version("2.0"));
     // The identifier ends in the language of the calendar's texts.
     const QByteArray prodid = QByteArrayLiteral("-//Kvental//Kvental " KVENTAL_VERSION "//") +
                               languageCode(currentLanguage()).toUpper().toLatin1();
-    icalcomponent_add_property(calendar.get(), icalproperty_new_prodid(prodid.constData()));
-    icalcomponent_add_property(calendar.get(), icalproperty_new_calscale("GREGORIAN"));
-    icalproperty* name = icalproperty_new_x(NamePlaceholder);
-    icalproperty_set_x_name(name, "X-WR-CALNAME");
-    icalcomponent_add_property(calendar.get(), name);
+    ical().icalcomponent_add_property(calendar.get(),
+                                      ical().icalproperty_new_prodid(prodid.constData()));
+    ical().icalcomponent_add_property(calendar.get(),
+                                      ical().icalproperty_new_calscale("GREGORIAN"));
+    icalproperty* name = ical().icalproperty_new_x(NamePlaceholder);
+    ical().icalproperty_set_x_name(name, "X-WR-CALNAME");
+    ical().icalcomponent_add_property(calendar.get(), name);
 
     const icaltimetype stamped = icalUtc(stamp);
     for (const CalendarEvent& e : events) {
-        icalcomponent* event = icalcomponent_new(ICAL_VEVENT_COMPONENT);
-        icalcomponent_add_property(event, icalproperty_new_uid(e.uid.toUtf8().constData()));
-        icalcomponent_add_property(event, icalproperty_new_dtstamp(stamped));
-        icalcomponent_add_property(event, dateProperty("DTSTART", e.date));
+        icalcomponent* event = ical().icalcomponent_new(ICAL_VEVENT_COMPONENT);
+        ical().icalcomponent_add_property(event,
+                                          ical().icalproperty_new_uid(e.uid.toUtf8().constData()));
+        ical().icalcomponent_add_property(event, ical().icalproperty_new_dtstamp(stamped));
+        ical().icalcomponent_add_property(event, dateProperty("DTSTART", e.date));
         // Without an end an all-day event lasts its one day, which is how the
         // last day of the year 9999 goes.
         if (e.date.addDays(1).year() <= 9999)
-            icalcomponent_add_property(event, dateProperty("DTEND", e.date.addDays(1)));
-        icalcomponent_add_property(event, icalproperty_new_summary(e.summary.toUtf8().constData()));
-        icalcomponent_add_property(
-            event, icalproperty_new_description(e.description.toUtf8().constData()));
-        icalcomponent_add_property(event, icalproperty_new_transp(ICAL_TRANSP_TRANSPARENT));
-        icalcomponent_add_component(calendar.get(), event);
+            ical().icalcomponent_add_property(event, dateProperty("DTEND", e.date.addDays(1)));
+        ical().icalcomponent_add_property(
+            event, ical().icalproperty_new_summary(e.summary.toUtf8().constData()));
+        ical().icalcomponent_add_property(
+            event, ical().icalproperty_new_description(e.description.toUtf8().constData()));
+        ical().icalcomponent_add_property(event,
+                                          ical().icalproperty_new_transp(ICAL_TRANSP_TRANSPARENT));
+        ical().icalcomponent_add_component(calendar.get(), event);
     }
 
-    char* text = icalcomponent_as_ical_string_r(calendar.get());
+    char* text = ical().icalcomponent_as_ical_string_r(calendar.get());
     QByteArray bytes(text);
-    icalmemory_free_buffer(text);
+    ical().icalmemory_free_buffer(text);
     const QByteArray placeholderLine =
         QByteArrayLiteral("X-WR-CALNAME:") + NamePlaceholder + QByteArrayLiteral("\r\n");
     bytes.replace(placeholderLine,
