@@ -492,8 +492,9 @@ void SingleInstance::read(InstanceConnection* connection)
         n = ::read(connection->fd(), message.data() + had,
                    static_cast<std::size_t>(message.size() - had));
     while (n < 0 && errno == EINTR);
+    const int error = n < 0 ? errno : 0;
     message.resize(had + std::max<ssize_t>(n, 0));
-    if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
+    if (error == EAGAIN || error == EWOULDBLOCK)
         return;
     if (n <= 0) {
         // The start went, or the socket failed, before a whole message.
