@@ -8,10 +8,11 @@
 #include <QString>
 #include <optional>
 
-class QLocalServer;
-class QLocalSocket;
+class QSocketNotifier;
 
 namespace kv {
+
+class InstanceConnection;
 
 // What a second start of the window asks of the one already running: the
 // person and the date of its command line, empty when it named none.
@@ -74,12 +75,18 @@ Q_SIGNALS:
     void requested(const kv::InstanceRequest& request);
 
 private:
+    bool bindName();
     void accept();
-    void read(QLocalSocket* socket);
+    void read(InstanceConnection* connection);
 
     QString m_folder;
     QString m_name;
-    QLocalServer* m_server = nullptr;
+    bool m_triedToListen = false;
+    int m_listener = -1;
+    QSocketNotifier* m_notifier = nullptr;
+    // The socket file bound, to remove at the end only while it is still ours.
+    quint64 m_fileDevice = 0;
+    quint64 m_fileInode = 0;
 };
 
 } // namespace kv

@@ -14,11 +14,13 @@
 #include <QLocalSocket>
 #include <QMutex>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
+#include <memory>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -429,6 +431,8 @@ private Q_SLOTS:
         QTest::newRow("garbage") << QByteArray("\x01\x02 open /etc/passwd\n\n");
         QTest::newRow("other version") << QByteArray("kvental-instance 9\nperson A\ndate \n\n");
         QTest::newRow("endless") << QByteArray(MaxInstanceMessage + 10, 'x');
+        QTest::newRow("end past the limit") << QByteArray(
+            "kvental-instance 1\nperson " + QByteArray(MaxInstanceMessage, 'A') + "\ndate \n\n");
     }
 
     void serverIgnoresMalformedInput()
@@ -452,6 +456,69 @@ private Q_SLOTS:
         good.write(encodeInstanceRequest({QStringLiteral("B"), QDate(2026, 1, 2)}));
         QTRY_COMPARE(requested.size(), 1);
         QCOMPARE(requestAt(requested, 0).person, QStringLiteral("B"));
+    }
+
+    // A start that connects and then says no more is let go, and the window
+    // goes on serving.
+    void silentPeerIsLetGo()
+    {
+        const QString path = settings(QStringLiteral("quiet.ini"));
+        RunningInstance first(path, instanceFolder());
+        QVERIFY(first.listening());
+        QLocalSocket quiet;
+        quiet.connectToServer(instanceServerName(path));
+        QTRY_COMPARE(quiet.state(), QLocalSocket::ConnectedState);
+        quiet.write("kvental-instance 1\nperson A\n");
+        QTRY_COMPARE_WITH_TIMEOUT(quiet.state(), QLocalSocket::UnconnectedState, 30000);
+        QVERIFY(quiet.readAll().isEmpty());
+        QVERIFY(first.requests().isEmpty());
+        SingleInstance second(path, this);
+        QVERIFY(second.handOver({QStringLiteral("B"), std::nullopt}, 10000));
+        QTRY_COMPARE(first.requests().size(), 1);
+        QCOMPARE(first.requests().at(0).person, QStringLiteral("B"));
+    }
+
+    // Only this user may connect to the socket, whatever the umask; the file
+    // goes with the window that made it, but not one another start put there.
+    void socketFileIsTheListenersOwn()
+    {
+        const QString path = settings(QStringLiteral("own.ini"));
+        const mode_t umask = ::umask(0);
+        auto first = std::make_unique<SingleInstance>(path, this);
+        const bool listening = first->listen();
+        ::umask(umask);
+        QVERIFY(listening);
+        struct stat info {};
+        QCOMPARE(::lstat(QFile::encodeName(first->serverName()).constData(), &info), 0);
+        QVERIFY(S_ISSOCK(info.st_mode));
+        QCOMPARE(info.st_mode & 0777, mode_t(0600));
+        first.reset();
+        QVERIFY(!QFile::exists(instanceServerName(path)));
+
+        first = std::make_unique<SingleInstance>(path, this);
+        QVERIFY(first->listen());
+        QVERIFY(QFile::remove(first->serverName()));
+        QVERIFY(leaveStaleSocket(first->serverName()));
+        first.reset();
+        QVERIFY(QFile::exists(instanceServerName(path)));
+    }
+
+    // A folder so deep that the socket's path does not fit an address: no
+    // single window, told once, and the start goes on to open its own.
+    void pathTooLongForASocket()
+    {
+        const QString deep = m_dir.filePath(QString(60, QLatin1Char('d')) + QLatin1Char('/') +
+                                            QString(60, QLatin1Char('e')));
+        QVERIFY(QDir().mkpath(QFileInfo(deep).path()));
+        QVERIFY(preparePrivateFolder(deep));
+        SingleInstance start(settings(QStringLiteral("deep.ini")), deep, this);
+        QVERIFY(QFile::encodeName(start.serverName()).size() > 108);
+        QVERIFY(!start.handOver({QStringLiteral("A"), std::nullopt}, 1000));
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral("^no single window for the file: ") +
+                                                QRegularExpression::escape(start.serverName())));
+        QVERIFY(!start.listen());
+        QVERIFY(QDir(deep).isEmpty());
     }
 
     // The real program, started a second time for a file whose window is open,
