@@ -140,8 +140,17 @@ std::optional<QByteArray> ProfileFile::readFile(const QString& path, bool* exist
             *error = QStringLiteral("Unable to read ") + path;
         return std::nullopt;
     }
-    // Read at most one byte past the limit: the size of a device file says nothing.
-    QByteArray bytes = file.read(MaxFileSize + 1);
+    // Read at most one byte past the limit, growing as it comes: the size of a
+    // device file says nothing, and a buffer of the limit's size is 4 MiB
+    // reserved for a file of a few kilobytes.
+    QByteArray bytes;
+    while (bytes.size() <= MaxFileSize) {
+        const QByteArray chunk =
+            file.read(std::min<qint64>(64 * 1024, MaxFileSize + 1 - bytes.size()));
+        if (chunk.isEmpty())
+            break;
+        bytes += chunk;
+    }
     if (bytes.size() > MaxFileSize) {
         if (error)
             *error = QStringLiteral("File too large: ") + path;
