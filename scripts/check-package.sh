@@ -59,13 +59,15 @@ dpkg -x "$deb" "$root"
 # know (image rows), so no runtime check applies. That test is shown, and blhc
 # checks instead that every compiler and linker line had the hardening flags.
 hardening-check --nocfprotection "$root/usr/bin/kvental" || true
-module=$root/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/kvental/kvental-online.so
-hardening-check --quiet --nocfprotection --nofortify "$root/usr/bin/kvental" "$module"
+modules=$root/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/kvental
+hardening-check --quiet --nocfprotection --nofortify "$root/usr/bin/kvental" \
+    "$modules/kvental-online.so" "$modules/kvental-printer.so"
 blhc --arch "$(dpkg --print-architecture)" "$log"
 
 dpkg-deb --field "$deb" Depends | grep -q 'libqt6widgets6' || { echo "Depends lacks Qt"; exit 1; }
 dpkg-deb --field "$deb" Depends | grep -q 'fonts-paratype' || { echo "Depends lacks fonts"; exit 1; }
 dpkg-deb --field "$deb" Depends | grep -q 'libqt6keychain1' || { echo "Depends lacks the module's keychain"; exit 1; }
+dpkg-deb --field "$deb" Depends | grep -q 'libqt6printsupport6' || { echo "Depends lacks Qt Print Support"; exit 1; }
 for f in usr/bin/kvental usr/share/applications/kvental.desktop usr/share/doc/kvental/copyright \
          usr/share/metainfo/org.example.kvental.metainfo.xml \
          usr/share/man/man1/kvental.1.gz usr/share/man/ru/man1/kvental.1.gz \

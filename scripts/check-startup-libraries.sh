@@ -7,7 +7,7 @@
 set -euo pipefail
 program=${1:?usage: check-startup-libraries.sh PROGRAM}
 command -v readelf >/dev/null || { echo "readelf not installed"; exit 77; }
-deferred='libQt6Network|libqt6keychain|libcups|libical'
+deferred='libQt6Network|libQt6PrintSupport|libqt6keychain|libcups|libical'
 needed=$(readelf -d "$program" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p')
 if found=$(grep -E "^($deferred)" <<<"$needed"); then
     echo "$program is linked with what it should load on first use:"

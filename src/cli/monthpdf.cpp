@@ -18,7 +18,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPainter>
-#include <QPrinter>
+#include <QPdfWriter>
 #include <QTemporaryDir>
 
 namespace kv::cli {
@@ -128,10 +128,12 @@ bool writeMonthPdf(const MonthPageInput& input, const QString& path, QString* er
     if (!scratch.isValid())
         return fail(scratch.errorString());
     const QString draft = scratch.filePath(QStringLiteral("page.pdf"));
-    QPrinter printer(QPrinter::HighResolution);
-    preparePdfPrinter(printer, draft);
-    if (!printMonthPage(printer, composer.content()))
-        return fail(CommandLineText::tr("печать не удалась"));
+    {
+        QPdfWriter printer(draft);
+        preparePdfWriter(printer);
+        if (!printMonthPage(printer, composer.content()))
+            return fail(CommandLineText::tr("печать не удалась"));
+    }
     QFile written(draft);
     if (!written.open(QIODevice::ReadOnly))
         return fail(written.errorString());

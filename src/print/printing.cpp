@@ -4,12 +4,12 @@
 
 #include "core/datevalue.h"
 #include "print/monthpage.h"
+#include "print/printermodule.h"
 
 #include <QDir>
 #include <QPageLayout>
 #include <QPainter>
-#include <QPrinter>
-#include <QPrinterInfo>
+#include <QPdfWriter>
 #include <QStandardPaths>
 #include <algorithm>
 
@@ -32,13 +32,20 @@ QString suggestedPdfPath(int year, int month, const QLocale& locale)
         QStringLiteral("%1-%2.pdf").arg(monthListName(month, locale)).arg(year));
 }
 
-void preparePdfPrinter(QPrinter& printer, const QString& path)
+// The resolution of a printer's high-resolution mode, which the page's
+// drawing and its pictures' density follow.
+constexpr int PdfDpi = 1200;
+
+void preparePdfWriter(QPdfWriter& writer, const QPageLayout& printerPage)
 {
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(path);
-    printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                      QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
-    printer.setFullPage(false);
+    writer.setResolution(PdfDpi);
+    writer.setPageLayout(printerPage);
+}
+
+void preparePdfWriter(QPdfWriter& writer)
+{
+    preparePdfWriter(writer, QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                         QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
 }
 
 static QSize wholeMillimetres(QSizeF size)
@@ -47,9 +54,9 @@ static QSize wholeMillimetres(QSizeF size)
                  static_cast<int>(roundHalfEven(size.height())));
 }
 
-QSize printableMillimetres(const QPrinter& printer)
+QSize printableMillimetres(const QPageLayout& page)
 {
-    return wholeMillimetres(printer.pageLayout().paintRect(QPageLayout::Millimeter).size());
+    return wholeMillimetres(page.paintRect(QPageLayout::Millimeter).size());
 }
 
 QSize pdfSheetMillimetres()
@@ -59,13 +66,13 @@ QSize pdfSheetMillimetres()
 
 QSize pageMillimetres(const QString& printerName)
 {
-    if (printerName.isEmpty())
-        return pdfSheetMillimetres();
-    const QPrinter printer(QPrinterInfo::printerInfo(printerName), QPrinter::HighResolution);
-    return printer.isValid() ? printableMillimetres(printer) : pdfSheetMillimetres();
+    PrinterModule* printers = printerName.isEmpty() ? nullptr : printerModule();
+    const std::optional<QPageLayout> page =
+        printers ? printers->pageLayout(printerName) : std::nullopt;
+    return page ? printableMillimetres(*page) : pdfSheetMillimetres();
 }
 
-bool printMonthPage(QPrinter& printer, const PageContent& page)
+bool printMonthPage(QPdfWriter& printer, const PageContent& page)
 {
     QPainter painter;
     if (!painter.begin(&printer))

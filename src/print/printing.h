@@ -10,7 +10,8 @@
 #include <QStringList>
 
 class QImage;
-class QPrinter;
+class QPageLayout;
+class QPdfWriter;
 
 namespace kv {
 
@@ -21,10 +22,12 @@ QString monthListName(int month, const QLocale& locale);
 QString suggestedPdfPath(int year, int month, const QLocale& locale);
 
 // A PDF file of one A4 sheet without margins of its own, so that the page's
-// margins are the whole sheet's.
-void preparePdfPrinter(QPrinter& printer, const QString& path);
-// The printable area of a printer's page in whole millimetres.
-QSize printableMillimetres(const QPrinter& printer);
+// margins are the whole sheet's, at a printer's high resolution.
+void preparePdfWriter(QPdfWriter& writer);
+// A PDF file of one sheet as a printer takes it: its page and its margins.
+void preparePdfWriter(QPdfWriter& writer, const QPageLayout& printerPage);
+// The printable area of a page in whole millimetres.
+QSize printableMillimetres(const QPageLayout& page);
 // The printable area of the PDF file's sheet.
 QSize pdfSheetMillimetres();
 // The printable area of a named printer's page; the PDF file's sheet stands in
@@ -34,10 +37,10 @@ QSize pageMillimetres(const QString& printerName);
 // Images in print: fine enough for paper, coarse enough to keep files small.
 inline constexpr int PrintImageDpi = 600;
 
-// One print job of one sheet: the month page stretched into the margins and
-// drawn at the printer's resolution (text and lines as such, pictures at up
-// to PrintImageDpi, never compressed with loss). Returns false when the
-// printer cannot start the job.
-bool printMonthPage(QPrinter& printer, const PageContent& page);
+// One sheet: the month page stretched into the margins and drawn at the
+// writer's resolution (text and lines as such, pictures at up to
+// PrintImageDpi, never compressed with loss). Returns false when the file
+// cannot be started.
+bool printMonthPage(QPdfWriter& writer, const PageContent& page);
 
 } // namespace kv

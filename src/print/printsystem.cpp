@@ -2,14 +2,14 @@
 // Copyright 2026 Kvental developers; licensed under the GPL, version 3 or later.
 #include "print/printsystem.h"
 
+#include "print/printermodule.h"
 #include "print/printing.h"
 
 #include <QCoreApplication>
 #include <QImage>
 #include <QLibrary>
 #include <QPageLayout>
-#include <QPrinter>
-#include <QPrinterInfo>
+#include <QPdfWriter>
 #include <QTemporaryDir>
 
 #include <cups/cups.h>
@@ -159,12 +159,14 @@ QString printerStoppedText(const QString& printer, const QString& reason)
 
 QStringList CupsPrintSystem::printers() const
 {
-    return QPrinterInfo::availablePrinterNames();
+    PrinterModule* module = printerModule();
+    return module ? module->printers() : QStringList();
 }
 
 QString CupsPrintSystem::defaultPrinter() const
 {
-    return QPrinterInfo::defaultPrinterName();
+    PrinterModule* module = printerModule();
+    return module ? module->defaultPrinter() : QString();
 }
 
 QSize CupsPrintSystem::pageMillimetres(const QString& printer) const
@@ -174,23 +176,23 @@ QSize CupsPrintSystem::pageMillimetres(const QString& printer) const
 
 PrintOutcome CupsPrintSystem::print(const QString& printer, const PageContent& page)
 {
-    const QPrinterInfo info = QPrinterInfo::printerInfo(printer);
-    if (info.isNull() || !CupsDestination(printer).exists())
+    PrinterModule* module = printerModule();
+    const std::optional<QPageLayout> native = module ? module->pageLayout(printer) : std::nullopt;
+    if (!native || !CupsDestination(printer).exists())
         return {false, printerNotFoundText(printer)};
 
     // The sheet as the printer takes it, written as a PDF that the server
     // converts for the printer like any other document.
-    const QPrinter native(info, QPrinter::HighResolution);
     QTemporaryDir folder;
     if (!folder.isValid())
         return {false, submitFailedText(printer, folder.errorString())};
     const QString path = folder.filePath(QStringLiteral("page.pdf"));
-    QPrinter sheet(QPrinter::HighResolution);
-    sheet.setOutputFormat(QPrinter::PdfFormat);
-    sheet.setOutputFileName(path);
-    sheet.setPageLayout(native.pageLayout());
-    if (!printMonthPage(sheet, page))
-        return {false, submitFailedText(printer, QString())};
+    {
+        QPdfWriter sheet(path);
+        preparePdfWriter(sheet, *native);
+        if (!printMonthPage(sheet, page))
+            return {false, submitFailedText(printer, QString())};
+    }
 
     const int job = cups().printFile2(CUPS_HTTP_DEFAULT, printer.toUtf8().constData(),
                                       path.toLocal8Bit().constData(), nullptr, 0, nullptr);

@@ -24,7 +24,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
-#include <QPrinter>
+#include <QPdfWriter>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSignalBlocker>
@@ -500,12 +500,16 @@ bool TForm3::printToPdf()
     // the page is drawn into a scratch file and then put in place whole.
     QTemporaryDir scratch;
     const QString draft = scratch.filePath(QStringLiteral("page.pdf"));
-    QPrinter printer(QPrinter::HighResolution);
-    preparePdfPrinter(printer, draft);
+    bool drawnWhole = false;
+    if (scratch.isValid()) {
+        QPdfWriter printer(draft);
+        preparePdfWriter(printer);
+        drawnWhole = printMonthPage(printer, m_composer.content());
+    }
     QString reason;
     QFile drawn(draft);
-    if (!scratch.isValid() || !printMonthPage(printer, m_composer.content()) ||
-        !drawn.open(QIODevice::ReadOnly) || !saveAtomically(path, drawn.readAll(), &reason)) {
+    if (!drawnWhole || !drawn.open(QIODevice::ReadOnly) ||
+        !saveAtomically(path, drawn.readAll(), &reason)) {
         report(reason.isEmpty() ? tr("Не удалось записать PDF-файл «%1».").arg(path)
                                 : tr("Не удалось записать PDF-файл «%1»:\n%2").arg(path, reason));
         return false;

@@ -8,7 +8,7 @@
 #include "print/monthgrid.h"
 #include "print/printing.h"
 
-#include <QPrinter>
+#include <QPdfWriter>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QSet>
@@ -51,8 +51,8 @@ private Q_SLOTS:
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("page.pdf"));
         {
-            QPrinter printer(QPrinter::HighResolution);
-            preparePdfPrinter(printer, path);
+            QPdfWriter printer(path);
+            preparePdfWriter(printer);
             QVERIFY(printMonthPage(printer, page));
         }
         QProcess list;
@@ -86,8 +86,8 @@ private Q_SLOTS:
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("page.pdf"));
         {
-            QPrinter printer(QPrinter::HighResolution);
-            preparePdfPrinter(printer, path);
+            QPdfWriter printer(path);
+            preparePdfWriter(printer);
             QVERIFY(printMonthPage(printer, composer.content()));
         }
 
