@@ -76,7 +76,8 @@ Started startProbe(const QString& program, const QStringList& arguments)
 // From process start to the first painted main window, with a register of 255
 // persons; the peak resident memory until then is reported as a counter, beside
 // that of the least Qt Widgets program that shows a window, started in turn with
-// it, and their ratio.
+// it, and their ratio; and, for scale, that of a window with three controls
+// with text (text_MB, text_ratio).
 static void BM_StartupToFirstPaint(benchmark::State& state)
 {
     QTemporaryDir dir;
@@ -84,21 +85,26 @@ static void BM_StartupToFirstPaint(benchmark::State& state)
     kvtest::writeFile(settings, settingsWithPersons(255));
     double peakKb = 0;
     double floorKb = 0;
+    double textKb = 0;
     for (auto _ : state) {
         const Started main = startProbe(QStringLiteral(KVENTAL_STARTUP_PROBE), {settings});
         state.PauseTiming();
         const Started floor = startProbe(QStringLiteral(KVENTAL_STARTUP_FLOOR), {});
+        const Started text = startProbe(QStringLiteral(KVENTAL_STARTUP_TEXT), {});
         state.ResumeTiming();
-        if (main.peakKb < 0 || floor.peakKb < 0) {
+        if (main.peakKb < 0 || floor.peakKb < 0 || text.peakKb < 0) {
             state.SkipWithError("a probe did not report its first paint");
             return;
         }
         peakKb = std::max(peakKb, main.peakKb);
         floorKb = std::max(floorKb, floor.peakKb);
+        textKb = std::max(textKb, text.peakKb);
         state.SetIterationTime(main.seconds);
     }
     state.counters["peak_MB"] = peakKb / 1024.0;
     state.counters["floor_MB"] = floorKb / 1024.0;
     state.counters["peak_ratio"] = peakKb / floorKb;
+    state.counters["text_MB"] = textKb / 1024.0;
+    state.counters["text_ratio"] = textKb / floorKb;
 }
 BENCHMARK(BM_StartupToFirstPaint)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
