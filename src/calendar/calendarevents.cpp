@@ -7,22 +7,14 @@
 
 #include <QCoreApplication>
 #include <QRegularExpression>
-#include <QTimeZone>
 
 #include "exchange/icallibrary.h"
-
-#include <memory>
 
 namespace kv {
 
 namespace {
 
 const QRegularExpression OwnUid(QStringLiteral("^(\\d{8})-([0-9a-f]{16})@kvental$"));
-
-struct ComponentFree {
-    void operator()(icalcomponent* c) const { ical().icalcomponent_free(c); }
-};
-using Component = std::unique_ptr<icalcomponent, ComponentFree>;
 
 icaltimetype icalDate(QDate date)
 {
@@ -94,7 +86,7 @@ std::vector<PublishedEvent> wantedEvents(const std::vector<TFIO>& persons, const
 
 QByteArray eventIcs(const PublishedEvent& e, std::optional<QTime> alarm, const QDateTime& stamp)
 {
-    Component calendar(ical().icalcomponent_new(ICAL_VCALENDAR_COMPONENT));
+    IcalComponent calendar(ical().icalcomponent_new(ICAL_VCALENDAR_COMPONENT));
     ical().icalcomponent_add_property(calendar.get(), ical().icalproperty_new_version("2.0"));
     ical().icalcomponent_add_property(
         calendar.get(),
@@ -105,16 +97,7 @@ QByteArray eventIcs(const PublishedEvent& e, std::optional<QTime> alarm, const Q
     icalcomponent* event = ical().icalcomponent_new(ICAL_VEVENT_COMPONENT);
     ical().icalcomponent_add_property(event,
                                       ical().icalproperty_new_uid(e.uid.toUtf8().constData()));
-    const QDateTime utc = stamp.toTimeZone(QTimeZone::utc());
-    icaltimetype stamped = ical().icaltime_null_time();
-    stamped.year = utc.date().year();
-    stamped.month = utc.date().month();
-    stamped.day = utc.date().day();
-    stamped.hour = utc.time().hour();
-    stamped.minute = utc.time().minute();
-    stamped.second = utc.time().second();
-    stamped.zone = ical().icaltimezone_get_utc_timezone();
-    ical().icalcomponent_add_property(event, ical().icalproperty_new_dtstamp(stamped));
+    ical().icalcomponent_add_property(event, ical().icalproperty_new_dtstamp(icalUtcTime(stamp)));
     ical().icalcomponent_add_property(event, ical().icalproperty_new_dtstart(icalDate(e.date)));
     ical().icalcomponent_add_property(event,
                                       ical().icalproperty_new_dtend(icalDate(e.date.addDays(1))));
@@ -150,7 +133,7 @@ QByteArray eventIcs(const PublishedEvent& e, std::optional<QTime> alarm, const Q
 EventContent readEvent(const QByteArray& ics)
 {
     EventContent content;
-    Component calendar(ical().icalparser_parse_string(ics.constData()));
+    IcalComponent calendar(ical().icalparser_parse_string(ics.constData()));
     if (!calendar)
         return content;
     icalcomponent* event =

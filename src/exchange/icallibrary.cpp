@@ -2,7 +2,9 @@
 // Copyright 2026 Kvental developers; licensed under the GPL, version 3 or later.
 #include "exchange/icallibrary.h"
 
+#include <QDateTime>
 #include <QLibrary>
+#include <QTimeZone>
 #include <QtGlobal>
 
 namespace kv {
@@ -31,6 +33,20 @@ const IcalLibrary& ical()
 {
     static const IcalLibrary table = opened();
     return table;
+}
+
+icaltimetype icalUtcTime(const QDateTime& moment)
+{
+    const QDateTime utc = moment.toTimeZone(QTimeZone::utc());
+    icaltimetype t = ical().icaltime_null_time();
+    t.year = utc.date().year();
+    t.month = utc.date().month();
+    t.day = utc.date().day();
+    t.hour = utc.time().hour();
+    t.minute = utc.time().minute();
+    t.second = utc.time().second();
+    t.zone = ical().icaltimezone_get_utc_timezone();
+    return t;
 }
 
 } // namespace kv

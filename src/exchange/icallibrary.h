@@ -4,6 +4,10 @@
 
 #include <libical/ical.h>
 
+#include <memory>
+
+class QDateTime;
+
 // libical is opened on the first iCalendar written or read, not at every
 // start: the functions the program calls are looked up once into a table.
 #define KV_ICAL_FUNCTIONS(X)                                                                       \
@@ -57,5 +61,14 @@ struct IcalLibrary {
 // libical, so a library that cannot be opened ends the process with the
 // reason rather than letting an empty calendar pass for a written one.
 const IcalLibrary& ical();
+
+// A component that frees itself and all it holds.
+struct IcalComponentFree {
+    void operator()(icalcomponent* c) const { ical().icalcomponent_free(c); }
+};
+using IcalComponent = std::unique_ptr<icalcomponent, IcalComponentFree>;
+
+// A moment as a UTC DATE-TIME, to the second.
+icaltimetype icalUtcTime(const QDateTime& moment);
 
 } // namespace kv

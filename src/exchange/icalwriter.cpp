@@ -5,18 +5,9 @@
 #include "core/language.h"
 #include "exchange/icallibrary.h"
 
-#include <QTimeZone>
-
-#include <memory>
-
 namespace kv {
 
 namespace {
-
-struct ComponentFree {
-    void operator()(icalcomponent* c) const { ical().icalcomponent_free(c); }
-};
-using Component = std::unique_ptr<icalcomponent, ComponentFree>;
 
 // A DATE property written as it stands: libical's own times end at the year
 // 3000 and would write the days after it as 00000000.
@@ -75,26 +66,12 @@ QByteArray foldedLine(const QByteArray& line)
 
 constexpr char NamePlaceholder[] = "KVENTAL-CALENDAR-NAME";
 
-icaltimetype icalUtc(const QDateTime& moment)
-{
-    const QDateTime utc = moment.toTimeZone(QTimeZone::utc());
-    icaltimetype t = ical().icaltime_null_time();
-    t.year = utc.date().year();
-    t.month = utc.date().month();
-    t.day = utc.date().day();
-    t.hour = utc.time().hour();
-    t.minute = utc.time().minute();
-    t.second = utc.time().second();
-    t.zone = ical().icaltimezone_get_utc_timezone();
-    return t;
-}
-
 } // namespace
 
 QByteArray allDayEventsIcs(const QString& calendarName, const std::vector<CalendarEvent>& events,
                            const QDateTime& stamp)
 {
-    Component calendar(ical().icalcomponent_new(ICAL_VCALENDAR_COMPONENT));
+    IcalComponent calendar(ical().icalcomponent_new(ICAL_VCALENDAR_COMPONENT));
     ical().icalcomponent_add_property(calendar.get(), ical().icalproperty_new_version("2.0"));
     // The identifier ends in the language of the calendar's texts.
     const QByteArray prodid = QByteArrayLiteral("-//Kvental//Kvental " KVENTAL_VERSION "//") +
@@ -107,7 +84,7 @@ QByteArray allDayEventsIcs(const QString& calendarName, const std::vector<Calend
     ical().icalproperty_set_x_name(name, "X-WR-CALNAME");
     ical().icalcomponent_add_property(calendar.get(), name);
 
-    const icaltimetype stamped = icalUtc(stamp);
+    const icaltimetype stamped = icalUtcTime(stamp);
     for (const CalendarEvent& e : events) {
         icalcomponent* event = ical().icalcomponent_new(ICAL_VEVENT_COMPONENT);
         ical().icalcomponent_add_property(event,
