@@ -3,12 +3,11 @@
 #include "calendar/calendarevents.h"
 
 #include "core/daystate.h"
+#include "exchange/icallibrary.h"
 #include "specialdays/specialdaysfiles.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>
-
-#include "exchange/icallibrary.h"
 
 namespace kv {
 
