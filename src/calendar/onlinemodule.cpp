@@ -8,18 +8,8 @@ namespace kv {
 
 OnlineModule* onlineModule(QString* why)
 {
-    static OnlineModule* module = nullptr;
-    if (module)
-        return module;
-    const QString file = QStringLiteral("kvental-online.so");
-    const auto entry =
-        reinterpret_cast<OnlineModuleFunction>(moduleEntry(file, OnlineModuleEntry, why));
-    if (!entry)
-        return nullptr;
-    module = entry(OnlineModuleVersion);
-    if (!module && why)
-        *why = file + QStringLiteral(": another version");
-    return module;
+    return moduleObject<OnlineModule>(QStringLiteral("kvental-online.so"), OnlineModuleEntry,
+                                      OnlineModuleVersion, why);
 }
 
 } // namespace kv

@@ -60,7 +60,6 @@ protected:
 // against another version of this header.
 inline constexpr char OnlineModuleEntry[] = "kventalOnlineModule";
 inline constexpr int OnlineModuleVersion = 1;
-using OnlineModuleFunction = OnlineModule* (*)(int version);
 
 // The module, loaded on the first call; null, with the reason, when it cannot
 // be loaded (a failed load is tried again on the next call).

@@ -5,10 +5,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QHash>
 #include <QLibrary>
 #include <QStringList>
-#include <memory>
 
 namespace kv {
 
@@ -28,21 +26,16 @@ QStringList moduleFolders()
 
 ModuleEntry moduleEntry(const QString& fileName, const char* entry, QString* why)
 {
-    // Never unloaded: what the modules made lives on to the end.
-    static QHash<QString, std::shared_ptr<QLibrary>> loaded;
-    if (const auto found = loaded.constFind(fileName); found != loaded.cend())
-        return reinterpret_cast<ModuleEntry>((*found)->resolve(entry));
     QStringList tried;
     for (const QString& folder : moduleFolders()) {
         const QString path = QDir(folder).filePath(fileName);
         if (!QFileInfo::exists(path))
             continue;
-        auto library = std::make_shared<QLibrary>(path);
-        if (const auto function = reinterpret_cast<ModuleEntry>(library->resolve(entry))) {
-            loaded.insert(fileName, library);
+        // A QLibrary going out of scope leaves its library loaded.
+        QLibrary library(path);
+        if (const auto function = reinterpret_cast<ModuleEntry>(library.resolve(entry)))
             return function;
-        }
-        tried << library->errorString();
+        tried << library.errorString();
     }
     if (why)
         *why = tried.isEmpty() ? fileName + QStringLiteral(" not found") : tried.join(u"; ");

@@ -6,12 +6,26 @@
 
 namespace kv {
 
-// The entry function of one of the program's modules (kvental-*.so), loaded
-// on the first call and never unloaded; null, with the reason, when it is not
-// there (a failed load is tried again on the next call). Searched beside the
-// program (a build tree), then where the package installs them relative to the
-// program; KVENTAL_MODULE_DIR first, for the tests.
+// The entry function of one of the program's modules (kvental-*.so); null,
+// with the reason, when it is not there. Searched in KVENTAL_MODULE_DIR (the
+// tests'), beside the program (a build tree), then where the package installs
+// them relative to the program. A loaded module stays to the end.
 using ModuleEntry = void (*)();
 ModuleEntry moduleEntry(const QString& fileName, const char* entry, QString* why);
+
+// A module's one object, from its entry function taking the interface's
+// version; loaded on the first call, a failed load tried again on the next.
+template <typename Module>
+Module* moduleObject(const QString& fileName, const char* entry, int version, QString* why)
+{
+    static Module* module = nullptr;
+    if (module)
+        return module;
+    const auto make = reinterpret_cast<Module* (*)(int)>(moduleEntry(fileName, entry, why));
+    module = make ? make(version) : nullptr;
+    if (make && !module && why)
+        *why = fileName + QStringLiteral(": another version");
+    return module;
+}
 
 } // namespace kv

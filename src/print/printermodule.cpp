@@ -8,18 +8,8 @@ namespace kv {
 
 PrinterModule* printerModule(QString* why)
 {
-    static PrinterModule* module = nullptr;
-    if (module)
-        return module;
-    const QString file = QStringLiteral("kvental-printer.so");
-    const auto entry =
-        reinterpret_cast<PrinterModuleFunction>(moduleEntry(file, PrinterModuleEntry, why));
-    if (!entry)
-        return nullptr;
-    module = entry(PrinterModuleVersion);
-    if (!module && why)
-        *why = file + QStringLiteral(": another version");
-    return module;
+    return moduleObject<PrinterModule>(QStringLiteral("kvental-printer.so"), PrinterModuleEntry,
+                                       PrinterModuleVersion, why);
 }
 
 } // namespace kv

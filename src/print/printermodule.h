@@ -29,7 +29,6 @@ protected:
 
 inline constexpr char PrinterModuleEntry[] = "kventalPrinterModule";
 inline constexpr int PrinterModuleVersion = 1;
-using PrinterModuleFunction = PrinterModule* (*)(int version);
 
 // The module, loaded on the first call; null, with the reason, when it cannot
 // be loaded (the print window then offers the PDF file alone).
